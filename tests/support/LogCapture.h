@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/LogConsole.h"
+
+namespace BrixelTest {
+
+// Starts a test with an empty, enabled console and gives the captured lines.
+class LogCapture {
+public:
+    LogCapture() { Engine::LogConsole::Reset(); }
+    ~LogCapture() { Engine::LogConsole::Reset(); }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& line : Engine::LogConsole::Captured()) {
+            texts.push_back(line.text);
+        }
+        return texts;
+    }
+    std::vector<std::string> Texts(Engine::LogType type) const {
+        std::vector<std::string> texts;
+        for (const auto& line : Engine::LogConsole::Captured()) {
+            if (line.type == type) {
+                texts.push_back(line.text);
+            }
+        }
+        return texts;
+    }
+    bool Has(const std::string& text) const { return Engine::LogConsole::HasLine(text); }
+    bool HasContaining(const std::string& text) const {
+        return Engine::LogConsole::HasLineContaining(text);
+    }
+    size_t Count() const { return Engine::LogConsole::Captured().size(); }
+    void Clear() { Engine::LogConsole::ClearCaptured(); }
+};
+
+}  // namespace BrixelTest
