@@ -90,6 +90,9 @@ class ListenerTable {
     // One table's turn for the id. A lone listener is not guarded: its
     // exception leaves the turn. With two or more, each is guarded and logged.
     void Invoke(View id, const Param& param) {
+        if (m_lists.empty()) {
+            return;  // most tables of a bus hold nothing; skip hashing the id
+        }
         auto it = m_lists.find(id);
         if (it == m_lists.end()) {
             return;
