@@ -6,7 +6,13 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <vector>
 
+#include "core/bus/AppDispatcher.h"
+#include "core/bus/CtrlDispatcher.h"
+#include "core/bus/GameDispatcher.h"
+#include "core/bus/ModelDispatcher.h"
+#include "core/bus/UICtrlDispatcher.h"
 #include "core/msg/ViewMsg.h"
 #include "support/LogCapture.h"
 
@@ -137,6 +143,102 @@ TEST_F(MsgUtilTest, Id2NameGivesTheFullNameOrNone) {
     EXPECT_EQ(std::nullopt, MsgUtil::Id2Name("GameMsg", 130006));
     EXPECT_EQ(std::nullopt, MsgUtil::Id2Name(typeid(int), 1));
     EXPECT_EQ(0u, log.Count());
+}
+
+// Listens to a set of ids on each of the five synchronous buses that MsgUtil reaches and records
+// which bus received which id, and whether the payload was null.
+class MsgUtilDispatchTest : public MsgUtilTest {
+  protected:
+    struct Received {
+        std::string bus;
+        uint32_t id;
+        bool isNull;
+        bool operator==(const Received&) const = default;
+    };
+
+    void SetUp() override {
+        for (uint32_t id : {0u, 2u, 11u, 300008u}) {
+            Listen<QuorelCore::AppDispatcher>("AppDispatcher", id);
+            Listen<QuorelCore::CtrlDispatcher>("CtrlDispatcher", id);
+            Listen<QuorelCore::UICtrlDispatcher>("UICtrlDispatcher", id);
+            Listen<QuorelCore::ModelDispatcher>("ModelDispatcher", id);
+            Listen<QuorelCore::GameDispatcher>("GameDispatcher", id);
+        }
+    }
+    void TearDown() override {
+        QuorelCore::AppDispatcher::Instance()->Clear();
+        QuorelCore::CtrlDispatcher::Instance()->Clear();
+        QuorelCore::UICtrlDispatcher::Instance()->Clear();
+        QuorelCore::ModelDispatcher::Instance()->Clear();
+        QuorelCore::GameDispatcher::Instance()->Clear();
+    }
+
+    template <class Bus>
+    void Listen(std::string bus, uint32_t id) {
+        Bus::Instance()->AddListener(
+            id,
+            Bus::ListenerType::FromFunction([this, bus, id](const QuorelCore::Payload& payload) {
+                received.push_back({bus, id, !payload.has_value()});
+            }));
+    }
+
+    std::vector<Received> received;
+};
+
+TEST_F(MsgUtilDispatchTest, FullNameSendsTheIdWithANullPayloadOnTheClassBus) {
+    MsgUtil::Dispatch("ModelMsg.Database_UpdateCredit");
+    EXPECT_EQ(std::vector<Received>({{"ModelDispatcher", 2, true}}), received);
+}
+
+TEST_F(MsgUtilDispatchTest, EachClassNameReachesItsOwnBus) {
+    const std::pair<const char*, const char*> routes[] = {
+        {"AppMsg", "AppDispatcher"},       {"CtrlMsg", "CtrlDispatcher"},
+        {"UICtrlMsg", "UICtrlDispatcher"}, {"ModelMsg", "ModelDispatcher"},
+        {"GameMsg", "GameDispatcher"},
+    };
+    for (const auto& [className, bus] : routes) {
+        received.clear();
+        MsgUtil::Dispatch(className, 11);
+        EXPECT_EQ(std::vector<Received>({{bus, 11, true}}), received) << className;
+        received.clear();
+        MsgUtil::Dispatch(*MsgUtil::GetTypeByClassName(className), 2);
+        EXPECT_EQ(std::vector<Received>({{bus, 2, true}}), received) << className;
+    }
+}
+
+TEST_F(MsgUtilDispatchTest, EqualNumbersOfCtrlAndUICtrlNeverMeet) {
+    MsgUtil::Dispatch("CtrlMsg.MM_BackToMain");
+    EXPECT_EQ(std::vector<Received>({{"CtrlDispatcher", 300008, true}}), received);
+    received.clear();
+    MsgUtil::Dispatch("UICtrlMsg.MM_CommonWindowUI_Open");
+    EXPECT_EQ(std::vector<Received>({{"UICtrlDispatcher", 300008, true}}), received);
+}
+
+TEST_F(MsgUtilDispatchTest, OtherNamesSendNothing) {
+    for (const char* className : {"ViewMsg", "GamePlayMsg", "appmsg", ""}) {
+        MsgUtil::Dispatch(className, 2);
+    }
+    for (const char* fullName : {"AppMsg", "ViewMsg.App_Quit", "", "."}) {
+        MsgUtil::Dispatch(fullName);
+    }
+    MsgUtil::Dispatch(typeid(int), 2);
+    MsgUtil::Dispatch(typeid(QuorelCore::ViewMsg), 2);
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(0u, log.Count());
+}
+
+TEST_F(MsgUtilDispatchTest, AnUnknownIdNameStillSendsOnTheClassBus) {
+    // The name is translated first; a name the class lacks translates to 0, which is sent.
+    MsgUtil::Dispatch("CtrlMsg.NoSuchId");
+    EXPECT_EQ(std::vector<Received>({{"CtrlDispatcher", 0, true}}), received);
+}
+
+TEST_F(MsgUtilDispatchTest, QueuedAndBadgeClassesNeverReachASynchronousBus) {
+    for (const char* className : {"MainThreadMsg", "ChannelRawMsg", "ChannelMsg", "RedDotMsg"}) {
+        MsgUtil::Dispatch(className, 2);
+    }
+    MsgUtil::Dispatch("MainThreadMsg.App_Pause_False");
+    EXPECT_TRUE(received.empty());
 }
 
 }  // namespace

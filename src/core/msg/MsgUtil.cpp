@@ -5,32 +5,50 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/bus/AppDispatcher.h"
+#include "core/bus/CtrlDispatcher.h"
+#include "core/bus/GameDispatcher.h"
+#include "core/bus/ModelDispatcher.h"
+#include "core/bus/Payload.h"
+#include "core/bus/UICtrlDispatcher.h"
+
 namespace QuorelCore {
 
 namespace {
+
+using DispatchFunction = void (*)(uint32_t id);
 
 struct MsgClass {
     std::string_view name;
     MsgUtil::MsgType type;
     std::span<const MsgField> fields;
+    // Sends an id with a null payload on the class's bus; null while that bus is not built.
+    DispatchFunction dispatch;
 };
 
 template <class Msg>
-MsgClass ClassOf() {
-    return {Msg::NAME, typeid(Msg), Msg::Fields};
+void DispatchOnBus(uint32_t id) {
+    Msg::Dispatcher::Instance()->Dispatch(id, Payload{});
+}
+
+template <class Msg>
+MsgClass ClassOf(DispatchFunction dispatch) {
+    return {Msg::NAME, typeid(Msg), Msg::Fields, dispatch};
 }
 
 const std::array<MsgClass, 9>& Classes() {
     static const std::array<MsgClass, 9> classes{
-        ClassOf<AppMsg>(),
-        ClassOf<MainThreadMsg>(),
-        ClassOf<ChannelRawMsg>(),
-        ClassOf<ProjectApp::ChannelMsg>(),
-        ClassOf<ProjectApp::CtrlMsg>(),
-        ClassOf<ProjectApp::UICtrlMsg>(),
-        ClassOf<ProjectApp::ModelMsg>(),
-        ClassOf<GameMsg>(),
-        ClassOf<RedDotMsg>(),
+        ClassOf<AppMsg>(&DispatchOnBus<AppMsg>),
+        // The queued buses (main-thread, native-callback) and the badge bus are not in the
+        // build yet: their classes are looked up by name but dispatch nothing.
+        ClassOf<MainThreadMsg>(nullptr),
+        ClassOf<ChannelRawMsg>(nullptr),
+        ClassOf<ProjectApp::ChannelMsg>(nullptr),
+        ClassOf<ProjectApp::CtrlMsg>(&DispatchOnBus<ProjectApp::CtrlMsg>),
+        ClassOf<ProjectApp::UICtrlMsg>(&DispatchOnBus<ProjectApp::UICtrlMsg>),
+        ClassOf<ProjectApp::ModelMsg>(&DispatchOnBus<ProjectApp::ModelMsg>),
+        ClassOf<GameMsg>(&DispatchOnBus<GameMsg>),
+        ClassOf<RedDotMsg>(nullptr),
     };
     return classes;
 }
@@ -133,6 +151,26 @@ std::optional<std::string> MsgUtil::Id2Name(std::string_view msgClassName, uint3
 
 std::optional<std::string> MsgUtil::Id2Name(MsgType msgType, uint32_t id) {
     return NameOf(FindClass(msgType), id);
+}
+
+void MsgUtil::Dispatch(std::string_view className, uint32_t id) {
+    const MsgClass* msgClass = FindClass(className);
+    if (msgClass != nullptr && msgClass->dispatch != nullptr) {
+        msgClass->dispatch(id);
+    }
+}
+
+void MsgUtil::Dispatch(std::string_view fullMsgName) {
+    // A name without a dot names no id, so nothing is sent for it.
+    if (auto parts = SplitFullName(fullMsgName)) {
+        Dispatch(parts->first, Name2Id(parts->first, parts->second));
+    }
+}
+
+void MsgUtil::Dispatch(MsgType msgType, uint32_t id) {
+    if (auto className = GetClassNameByType(msgType)) {
+        Dispatch(*className, id);
+    }
 }
 
 }  // namespace QuorelCore

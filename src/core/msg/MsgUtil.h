@@ -52,6 +52,12 @@ class MsgUtil {
     // an id the class does not have.
     static std::optional<std::string> Id2Name(std::string_view msgClassName, uint32_t id);
     static std::optional<std::string> Id2Name(MsgType msgType, uint32_t id);
+
+    // Sends the id with a null payload on the bus of the named class; nothing for any other name.
+    static void Dispatch(std::string_view className, uint32_t id);
+    // Dispatch of the full name's class and FullName2Id; nothing without a dot.
+    static void Dispatch(std::string_view fullMsgName);
+    static void Dispatch(MsgType msgType, uint32_t id);
 };
 
 }  // namespace QuorelCore
