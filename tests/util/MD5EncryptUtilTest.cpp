@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include "support/Bytes.h"
+#include "support/TempFolder.h"
 
 using QuorelCore::MD5EncryptUtil;
 
@@ -32,24 +32,12 @@ TEST(MD5EncryptUtilTest, EmptyTextHasNoDigest) {
 
 class MD5FileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("brixel_md5_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     std::filesystem::path Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-        const std::filesystem::path path = folder_ / name;
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        return path;
+        return folder_.Write(
+            name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
 
-    std::filesystem::path folder_;
+    BrixelTest::TempFolder folder_;
 };
 
 TEST_F(MD5FileTest, FileDigestIsLowerCaseHexOfTheWholeContent) {
@@ -63,7 +51,7 @@ TEST_F(MD5FileTest, FileDigestIsLowerCaseHexOfTheWholeContent) {
 }
 
 TEST_F(MD5FileTest, FailureRaisesWithTheFixedPrefix) {
-    for (const std::filesystem::path& path : {folder_ / "missing.txt", folder_}) {
+    for (const std::filesystem::path& path : {folder_.Path() / "missing.txt", folder_.Path()}) {
         try {
             MD5EncryptUtil::GetFileMD5(path);
             ADD_FAILURE() << "no error for " << path;
