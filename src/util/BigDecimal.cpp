@@ -271,7 +271,12 @@ BigDecimal operator^(const BigDecimal& l, const BigDecimal& r) {
     if (power->negative) {
         return std::string(BigDecimal::ZERO);
     }
+    if (base->AllZero()) {
+        return std::string(BigDecimal::ZERO);
+    }
     // Square-and-multiply on the scaled integer; the scale multiplies alike.
+    // A result with more fraction digits than a text can hold is refused.
+    constexpr int64_t kMaxScale = std::numeric_limits<int32_t>::max();
     BigInteger result = 1;
     BigInteger factor = Scaled(*base, base->Scale());
     int64_t resultScale = 0;
@@ -282,6 +287,9 @@ BigDecimal operator^(const BigDecimal& l, const BigDecimal& r) {
             resultScale += factorScale;
         }
         if (rest > 1) {
+            if (factorScale > kMaxScale / 2) {
+                throw OverflowException("The power has too many fraction digits.");
+            }
             factor = factor * factor;
             factorScale *= 2;
         }

@@ -155,11 +155,16 @@ TEST_F(BigDecimalTest, PowerSquaresAndMultipliesExactly) {
         {{"2", ""}, "1"},
         {{"abc", "2"}, "0"},
         {{"2", "1234567890123456789"}, "0"},  // more than 18 digits
+        {{"0.000", "999999999999999999"}, "0"},
     };
     for (auto [operands, power] : cases) {
         EXPECT_EQ(power, Text(BigDecimal(operands.first) ^ BigDecimal(operands.second)))
             << operands.first << " ^ " << operands.second;
     }
+}
+
+TEST_F(BigDecimalTest, PowerRefusesAResultTooLongForAText) {
+    EXPECT_THROW(BigDecimal("0.01") ^ BigDecimal("999999999999999999"), OverflowException);
 }
 
 TEST_F(BigDecimalTest, TextsThatAreNotNumbersGiveTheOperandErrorText) {
