@@ -12,7 +12,9 @@ namespace QuorelCore {
 
 // Base64 of RFC 4648: "A"-"Z", "a"-"z", "0"-"9", "+", "/", "=" padding, no
 // line breaks. Decoding is strict: any other character, a length that is not a
-// multiple of 4 or misplaced padding raises FormatException (util/TextFormat.h).
+// multiple of 4 or misplaced padding raises FormatException (util/TextFormat.h);
+// whitespace and line breaks are refused too. The unused low bits of a padded
+// last group are not checked, as most decoders do.
 // Stateless; callable from any thread.
 class Base64EncodeUtil {
   public:
