@@ -78,14 +78,16 @@ class Component : public Object {
   private:
     friend class SceneObject;
     friend class Runtime;
-    friend class ComponentLoop;
+
+    // OnDisable (if enabled) and OnDestroy (if awoken), routines stopped; once.
+    void Teardown();
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableNotified_ = false;
     bool started_ = false;
-    int order_ = 0;
+    bool tornDown_ = false;
     std::int64_t bornFrame_ = 0;
 };
 

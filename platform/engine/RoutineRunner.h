@@ -43,6 +43,8 @@ class RoutineRunner {
     // Runs the first step at once.
     RoutineHandle Start(Component* owner, Routine routine);
     void Stop(std::uint64_t id);
+    // Only when `owner` started it.
+    void Stop(std::uint64_t id, const Component* owner);
     void StopAll(const Component* owner);
     bool IsRunning(std::uint64_t id) const;
     std::size_t RunningCount() const;
@@ -56,8 +58,10 @@ class RoutineRunner {
     void Clear();
 
   private:
-    using Due = bool (*)(const RoutineState&, const Runtime&);
-    void ResumeWhere(RoutineWait::Kind first, RoutineWait::Kind last, Due due);
+    enum class Phase { Frame, FixedStep, EndOfFrame };
+    void ResumeDue(Phase phase);
+    bool IsDue(RoutineState& state, Phase phase);
+    RoutineState* FindState(std::uint64_t id) const;
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     void Compact();

@@ -158,7 +158,11 @@ class SceneObject final : public Object {
     void SyncActivity();
     void SyncEnable();
     void SyncDisable();
+    // Runs the destruction hooks of the subtree: children first, last first,
+    // then this object's components, last first.
+    void Teardown();
     void DestroyComponentNow(Component* component);
+    bool IsInSubtreeOf(const SceneObject* root) const;
 
     std::string name_;
     SceneObject* parent_ = nullptr;
@@ -168,5 +172,15 @@ class SceneObject final : public Object {
     bool activeSelf_ = true;
     bool dontDestroyOnLoad_ = false;
 };
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_ != nullptr ? owner_->GetComponent<T>() : nullptr;
+}
+
+template <class T, class... Args>
+T* Component::AddComponent(Args&&... args) {
+    return owner_ != nullptr ? owner_->AddComponent<T>(std::forward<Args>(args)...) : nullptr;
+}
 
 }  // namespace Engine
