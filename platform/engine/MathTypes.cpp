@@ -64,11 +64,12 @@ Vector3 Quaternion::EulerAngles() const {
     float m11 = 1 - 2 * (x * x + z * z);
     float m20 = 2 * (x * z - w * y);
     float m00 = 1 - 2 * (y * y + z * z);
-    float sinX = std::fmax(-1.0f, std::fmin(1.0f, -m12));
-    float ax = std::asin(sinX);
+    // cos(x) from the matrix itself keeps x precise near +-90 degrees.
+    float cosX = std::hypot(m10, m11);
+    float ax = std::atan2(-m12, cosX);
     float ay;
     float az;
-    if (std::fabs(sinX) < 0.99999f) {
+    if (cosX > 1e-6f) {
         ay = std::atan2(m02, m22);
         az = std::atan2(m10, m11);
     } else {
