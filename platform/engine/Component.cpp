@@ -42,11 +42,11 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr || tornDown_ || !owner_->ActiveInHierarchy()) {
+    if (runtime == nullptr || owner_ == nullptr || tornDown_ || !owner_->ActiveInHierarchy()) {
+        std::string name = owner_ != nullptr ? owner_->Name() : std::string("(none)");
         LogConsole::Write(LogType::Error,
-                          "[Component]Routine couldn't be started because the "
-                          "scene object '" +
-                              owner_->Name() + "' is inactive or destroyed");
+                          "[Component]Routine couldn't be started because the scene object '" +
+                              name + "' is inactive or destroyed");
         return {};
     }
     return runtime->Routines().Start(this, std::move(routine));

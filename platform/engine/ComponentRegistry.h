@@ -19,7 +19,8 @@ class ComponentRegistry {
     template <class T>
     static void Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>);
-        Register(std::move(name), [] { return std::unique_ptr<Component>(new T()); });
+        Register(std::move(name),
+                 []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
     }
     static void Register(std::string name, Factory factory);
     static bool Has(std::string_view name);

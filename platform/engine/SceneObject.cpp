@@ -40,6 +40,17 @@ std::vector<Ref<T>> RefsOf(const std::vector<std::unique_ptr<T>>& owned) {
     return refs;
 }
 
+// Calls `visit` on each still living item of a snapshot of `owned`, last first.
+template <class T, class F>
+void ForEachLastFirst(const std::vector<std::unique_ptr<T>>& owned, F visit) {
+    std::vector<Ref<T>> snapshot = RefsOf(owned);
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+        if (T* item = it->Get()) {
+            visit(*item);
+        }
+    }
+}
+
 }  // namespace
 
 SceneObject::SceneObject(Key, std::string name) : name_(std::move(name)), transform_(*this) {}
@@ -135,6 +146,9 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Quaternion rotation = transform_.Rotation();
     Vector3 scale = transform_.LossyScale();
     std::unique_ptr<SceneObject> self = Detach();
+    if (!self) {
+        return;
+    }
     parent_ = parent;
     SiblingList().push_back(std::move(self));
     if (worldPositionStays) {
@@ -269,26 +283,16 @@ void SceneObject::SyncEnable() {
 }
 
 void SceneObject::SyncDisable() {
-    std::vector<Ref<SceneObject>> children = RefsOf(children_);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (*it) {
-            (*it)->SyncDisable();
-        }
-    }
-    std::vector<Ref<Component>> components = RefsOf(components_);
-    for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        Component* c = it->Get();
-        if (c == nullptr) {
-            continue;
-        }
+    ForEachLastFirst(children_, [](SceneObject& child) { child.SyncDisable(); });
+    ForEachLastFirst(components_, [](Component& c) {
         if (Runtime* runtime = Runtime::Current()) {
-            runtime->Routines().StopAll(c);
+            runtime->Routines().StopAll(&c);
         }
-        if (c->enableNotified_) {
-            c->enableNotified_ = false;
-            CallbackGuard::Run([c] { c->OnDisable(); });
+        if (c.enableNotified_) {
+            c.enableNotified_ = false;
+            CallbackGuard::Run([&c] { c.OnDisable(); });
         }
-    }
+    });
 }
 
 // --- components
@@ -336,18 +340,8 @@ Component* SceneObject::GetComponentAt(std::size_t index) const {
 
 void SceneObject::Teardown() {
     destroying_ = true;
-    std::vector<Ref<SceneObject>> children = RefsOf(children_);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (*it) {
-            (*it)->Teardown();
-        }
-    }
-    std::vector<Ref<Component>> components = RefsOf(components_);
-    for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        if (Component* c = it->Get()) {
-            c->Teardown();
-        }
-    }
+    ForEachLastFirst(children_, [](SceneObject& child) { child.Teardown(); });
+    ForEachLastFirst(components_, [](Component& c) { c.Teardown(); });
 }
 
 void SceneObject::DestroyNow() {

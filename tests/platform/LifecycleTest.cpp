@@ -462,3 +462,48 @@ TEST_F(LifecycleTest, AddComponentOnAnObjectBeingDestroyedIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A manual clock that lets the app come back to the foreground after a few
+// idle sleeps, so that a paused Run loop can be watched.
+class ResumingClock : public Engine::Clock {
+  public:
+    double Now() const override { return now; }
+    void Sleep(double seconds) override {
+        now += seconds;
+        if (++sleeps == 3 && runtime != nullptr) {
+            runtime->SetPause(false);
+        }
+    }
+    double now = 0;
+    int sleeps = 0;
+    Engine::Runtime* runtime = nullptr;
+};
+
+class QuitAtFrame : public Engine::Component {
+  public:
+    void Update() override {
+        if (Engine::Time::FrameCount() == 2) {
+            Engine::Application::Quit();
+        }
+    }
+};
+
+TEST(RunLoopTest, APausedAppRunsNoFramesUnlessItRunsInTheBackground) {
+    BrixelTest::LogCapture log;
+    Engine::Application::Reset();
+    auto owned = std::make_unique<ResumingClock>();
+    ResumingClock* clock = owned.get();
+    Engine::Runtime runtime(std::move(owned));
+    clock->runtime = &runtime;
+    Engine::SceneObject::Create("Q")->AddComponent<QuitAtFrame>();
+    runtime.SetPause(true);
+    runtime.Run();
+    // Three idle sleeps while paused, then frame 1, a paced sleep, frame 2.
+    EXPECT_EQ(Engine::Time::FrameCount(), 2);
+    EXPECT_EQ(clock->sleeps, 4);
+    Engine::Application::Reset();
+}
+
+}  // namespace
