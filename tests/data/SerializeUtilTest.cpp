@@ -225,6 +225,13 @@ TEST(SerializeUtilTest, MalformedTextIsAJsonErrorNeverACrash) {
     }
 }
 
+TEST(SerializeUtilTest, DeeplyNestedTextIsRefusedNotOverflowingTheStack) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_THROW(SerializeUtil::Parse(deep), JsonError);
+    const std::string fine = std::string(200, '[') + std::string(200, ']');
+    EXPECT_TRUE(SerializeUtil::Parse(fine).is_array());
+}
+
 TEST(SerializeUtilTest, CommentsInTheTextAreSkipped) {
     const Sample s = SerializeUtil::ToObject<Sample>("{/* note */ \"count\": 2 // end\n}");
     EXPECT_EQ(s.count, 2);

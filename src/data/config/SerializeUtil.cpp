@@ -1,8 +1,14 @@
 #include "data/config/SerializeUtil.h"
 
+#include "util/TextFormat.h"
+
 namespace QuorelCore {
 
 namespace {
+
+// Deeper texts are refused: copying and writing a tree recurse once per
+// level, so an unbounded nesting from outside could exhaust the stack.
+constexpr int MaxDepth = 256;
 
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
@@ -15,7 +21,13 @@ Json SerializeUtil::Parse(std::string_view text) {
         return Json(nullptr);
     }
     try {
-        return Json::parse(text, nullptr, true, true);
+        auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+            if (depth > MaxDepth) {
+                throw JsonError(TextFormat::Of("nesting deeper than {0} levels", MaxDepth));
+            }
+            return true;
+        };
+        return Json::parse(text, limitDepth, true, true);
     } catch (const nlohmann::json::exception& e) {
         throw JsonError(e.what());
     }

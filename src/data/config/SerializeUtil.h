@@ -58,7 +58,8 @@ class SerializeUtil {
         return tree;
     }
 
-    // Any JSON text to a tree (comments skipped); malformed text throws JsonError.
+    // Any JSON text to a tree (comments skipped); malformed or too deeply nested
+    // text throws JsonError.
     static Json Parse(std::string_view text);
     // A tree to text; bytes that are not UTF-8 are written as U+FFFD rather than failing.
     static std::string Dump(const Json& tree, const JsonTextSettings& settings = JsonSettings);
