@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/JsonErrorCases.h"
 #include "data/config/SerializeUtil.h"
 #include "data/player/GameData.h"
 #include "data/player/LevelData.h"
@@ -470,13 +471,8 @@ TEST(PreferencesTest, ASavedBoardIsTwoArraysOfTenArraysOfTenNumbers) {
     EXPECT_EQ(SerializeUtil::GetJObjectByObject(empty)["blockTypes"][9][9], 0);
 }
 
-struct WrongCase {
-    const char* text;
-    const char* path;
-};
-
 TEST(PreferencesTest, AWrongTypedMemberIsAnErrorNamingIt) {
-    const WrongCase cases[] = {
+    const BrixelTest::JsonErrorCase cases[] = {
         {R"({"curLevel":"1"})", "curLevel"},
         {R"({"configFlag":0})", "configFlag"},
         {R"({"data_ver":1.5})", "data_ver"},
@@ -494,14 +490,7 @@ TEST(PreferencesTest, AWrongTypedMemberIsAnErrorNamingIt) {
         {R"({"paypalRedeemDataList":[{"reward":"1"}]})", "paypalRedeemDataList[0].reward"},
         {R"({"life":[]})", "life"},
     };
-    for (const auto& c : cases) {
-        try {
-            SerializeUtil::ToObject<Preferences>(c.text);
-            ADD_FAILURE() << "no error for " << c.text;
-        } catch (const JsonError& e) {
-            EXPECT_EQ(e.Path(), c.path) << c.text << " -> " << e.what();
-        }
-    }
+    BrixelTest::ExpectJsonErrors<Preferences>(cases);
 }
 
 TEST(PreferencesTest, VideoChestsStartAtTheTableMaximumWhenTheDocumentIsCreated) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "data/JsonErrorCases.h"
+
 using QuorelCore::Json;
 using QuorelCore::JsonError;
 using QuorelCore::SerializeUtil;
@@ -165,13 +167,8 @@ TEST(SerializeUtilTest, ACollectionFromTheTextReplacesTheDefaultWhole) {
     EXPECT_EQ(s.list, (std::vector<int32_t>{9}));
 }
 
-struct BadCase {
-    const char* text;
-    const char* path;  // where the error must say it failed
-};
-
 TEST(SerializeUtilTest, AMemberOfTheWrongShapeIsAnErrorNamingTheMember) {
-    const BadCase cases[] = {
+    const BrixelTest::JsonErrorCase cases[] = {
         {R"({"count":"7"})", "count"},
         {R"({"count":1.5})", "count"},
         {R"({"count":true})", "count"},
@@ -206,14 +203,7 @@ TEST(SerializeUtilTest, AMemberOfTheWrongShapeIsAnErrorNamingTheMember) {
         {R"([1,2])", ""},
         {R"(42)", ""},
     };
-    for (const auto& c : cases) {
-        try {
-            SerializeUtil::ToObject<Sample>(c.text);
-            ADD_FAILURE() << "no error for " << c.text;
-        } catch (const JsonError& e) {
-            EXPECT_EQ(e.Path(), c.path) << c.text << " -> " << e.what();
-        }
-    }
+    BrixelTest::ExpectJsonErrors<Sample>(cases);
 }
 
 TEST(SerializeUtilTest, MalformedTextIsAJsonErrorNeverACrash) {

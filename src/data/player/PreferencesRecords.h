@@ -11,27 +11,22 @@ namespace ProjectApp::Data {
 // The element records of the preferences document's lists. Each belongs to
 // the feature that fills it; the document stores them as JSON objects.
 
-// One day of the seasonal event's sign-in.
-struct ChristmasSigns {
+// One day of a sign-in: its number and whether it is done.
+struct DaySign {
     int32_t day = 0;
     bool isFinish = false;
 
     static constexpr auto JsonFields = std::tuple{
-        BRIXEL_JSON_FIELD(ChristmasSigns, day),
-        BRIXEL_JSON_FIELD(ChristmasSigns, isFinish),
+        BRIXEL_JSON_FIELD(DaySign, day),
+        BRIXEL_JSON_FIELD(DaySign, isFinish),
     };
 };
+
+// One day of the seasonal event's sign-in.
+struct ChristmasSigns : DaySign {};
 
 // One day of the 7-day sign-in.
-struct FinishSigns {
-    int32_t day = 0;
-    bool isFinish = false;
-
-    static constexpr auto JsonFields = std::tuple{
-        BRIXEL_JSON_FIELD(FinishSigns, day),
-        BRIXEL_JSON_FIELD(FinishSigns, isFinish),
-    };
-};
+struct FinishSigns : DaySign {};
 
 // The state of one seasonal-event task.
 struct ChristmasTaskDate {
