@@ -10,6 +10,7 @@
 #include "engine/Collider.h"
 #include "engine/Time.h"
 #include "support/EngineFixture.h"
+#include "util/EngineObjectUtil.h"
 #include "util/NullReferenceException.h"
 
 namespace {
@@ -161,6 +162,20 @@ TEST_F(EngineUtilTest, InstantiateClonesATemplateAndRefusesAMissingOne) {
 
     EXPECT_EQ(nullptr, EngineUtil::Instantiate(nullptr));
     EXPECT_TRUE(Log().Has("The Object you want to instantiate is null."));
+}
+
+TEST_F(EngineUtilTest, MarkedObjectsSurviveASceneLoad) {
+    Ref<SceneObject> byObject(SceneObject::Create("ByObject"));
+    Ref<SceneObject> byComponent(SceneObject::Create("ByComponent"));
+    Ref<SceneObject> plain(SceneObject::Create("Plain"));
+    QuorelCore::EngineObjectUtil::SetDontDestroyOnLoad(byObject.Get());
+    QuorelCore::EngineObjectUtil::SetDontDestroyOnLoad(
+        byComponent->AddComponent<Engine::BoxCollider>());
+    QuorelCore::EngineObjectUtil::SetDontDestroyOnLoad(static_cast<SceneObject*>(nullptr));
+    Runtime().LoadScene("Next");
+    EXPECT_TRUE(byObject);
+    EXPECT_TRUE(byComponent);
+    EXPECT_FALSE(plain);
 }
 
 }  // namespace
