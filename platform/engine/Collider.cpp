@@ -31,6 +31,16 @@ bool ClipAxis(float origin, float direction, float lo, float hi, float& enter, f
 
 }  // namespace
 
+bool Collider::Hit(const Ray& ray, float distance, float maxDistance, RaycastHit& hit) const {
+    if (distance < 0 || distance > maxDistance) {
+        return false;
+    }
+    hit.collider = const_cast<Collider*>(this);
+    hit.distance = distance;
+    hit.point = ray.GetPoint(distance);
+    return true;
+}
+
 bool Collider::IsQueryable() const {
     return IsActiveAndEnabled();
 }
@@ -50,13 +60,7 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
         !ClipAxis(o.z, d.z, lo.z, hi.z, enter, exit)) {
         return false;
     }
-    if (enter < 0 || enter > maxDistance) {
-        return false;
-    }
-    hit.collider = const_cast<BoxCollider*>(this);
-    hit.distance = enter;
-    hit.point = ray.GetPoint(enter);
-    return true;
+    return Hit(ray, enter, maxDistance, hit);
 }
 
 bool BoxCollider::OverlapsSphere(Vector3 sphereCenter, float sphereRadius) const {
@@ -86,14 +90,7 @@ bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit)
     if (c <= 0 || discriminant < 0) {
         return false;  // starts inside, or passes by
     }
-    const float enter = -b - std::sqrt(discriminant);
-    if (enter < 0 || enter > maxDistance) {
-        return false;
-    }
-    hit.collider = const_cast<SphereCollider*>(this);
-    hit.distance = enter;
-    hit.point = ray.GetPoint(enter);
-    return true;
+    return Hit(ray, -b - std::sqrt(discriminant), maxDistance, hit);
 }
 
 bool SphereCollider::OverlapsSphere(Vector3 sphereCenter, float sphereRadius) const {

@@ -27,6 +27,11 @@ class Collider : public Component {
     virtual bool OverlapsSphere(Vector3 center, float radius) const = 0;
     // Takes part in physics queries now.
     bool IsQueryable() const;
+
+  protected:
+    // Fills `hit` for an entry `distance` along the ray, when it lies in
+    // [0, maxDistance].
+    bool Hit(const Ray& ray, float distance, float maxDistance, RaycastHit& hit) const;
 };
 
 // A box of `size` around the local point `center`, through the object's

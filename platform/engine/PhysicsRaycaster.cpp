@@ -8,67 +8,53 @@
 namespace Engine {
 namespace {
 
-RaycastResult ResultOf(BaseRaycaster* module, SceneObject* object, float distance, int index,
-                       Vector3 point, const PointerEventData& eventData) {
+RaycastResult HitOf(SceneObject* object, float distance, Vector3 point) {
     RaycastResult result;
     result.gameObject = object;
-    result.module = module;
     result.distance = distance;
-    result.index = index;
     result.worldPosition = point;
-    result.screenPosition = eventData.position;
     return result;
-}
-
-Ray PointerRay(const Camera& camera, const PointerEventData& eventData) {
-    return camera.ScreenPointToRay({eventData.position.x, eventData.position.y, 0});
-}
-
-float ViewDepth(const Camera& camera) {
-    return camera.farClipPlane - camera.nearClipPlane;
 }
 
 }  // namespace
 
-Camera* PhysicsRaycaster::EventCamera() const {
+Camera* CameraRaycaster::EventCamera() const {
     return GetComponent<Camera>();
 }
 
-void PhysicsRaycaster::Raycast(const PointerEventData& eventData,
-                               std::vector<RaycastResult>& resultAppendList) {
+void CameraRaycaster::Raycast(const PointerEventData& eventData,
+                              std::vector<RaycastResult>& resultAppendList) {
     Camera* camera = EventCamera();
     if (camera == nullptr) {
         return;
     }
-    const std::vector<RaycastHit> hits = Physics::RaycastAll(
-        PointerRay(*camera, eventData), ViewDepth(*camera), camera->cullingMask & eventMask);
+    const Ray ray = camera->ScreenPointToRay({eventData.position.x, eventData.position.y, 0});
+    std::vector<RaycastResult> hits;
+    CastRay(ray, camera->farClipPlane - camera->nearClipPlane, camera->cullingMask & eventMask,
+            hits);
     for (std::size_t i = 0; i < hits.size(); ++i) {
-        resultAppendList.push_back(ResultOf(this, hits[i].collider->GetSceneObject(),
-                                            hits[i].distance, static_cast<int>(i), hits[i].point,
-                                            eventData));
+        hits[i].module = this;
+        hits[i].index = static_cast<int>(i);
+        hits[i].screenPosition = eventData.position;
+        resultAppendList.push_back(hits[i]);
     }
 }
 
-Camera* Physics2DRaycaster::EventCamera() const {
-    return GetComponent<Camera>();
+void PhysicsRaycaster::CastRay(const Ray& ray, float distance, int layerMask,
+                               std::vector<RaycastResult>& hits) const {
+    for (const RaycastHit& hit : Physics::RaycastAll(ray, distance, layerMask)) {
+        hits.push_back(HitOf(hit.collider->GetSceneObject(), hit.distance, hit.point));
+    }
 }
 
-void Physics2DRaycaster::Raycast(const PointerEventData& eventData,
-                                 std::vector<RaycastResult>& resultAppendList) {
-    Camera* camera = EventCamera();
-    if (camera == nullptr) {
-        return;
-    }
-    const std::vector<RaycastHit2D> hits = Physics2D::GetRayIntersectionAll(
-        PointerRay(*camera, eventData), ViewDepth(*camera), camera->cullingMask & eventMask);
-    for (std::size_t i = 0; i < hits.size(); ++i) {
-        SceneObject* object = hits[i].collider->GetSceneObject();
-        RaycastResult result =
-            ResultOf(this, object, hits[i].distance, static_cast<int>(i), hits[i].point, eventData);
+void Physics2DRaycaster::CastRay(const Ray& ray, float distance, int layerMask,
+                                 std::vector<RaycastResult>& hits) const {
+    for (const RaycastHit2D& hit : Physics2D::GetRayIntersectionAll(ray, distance, layerMask)) {
+        SceneObject* object = hit.collider->GetSceneObject();
+        hits.push_back(HitOf(object, hit.distance, hit.point));
         if (const Renderer* renderer = object->GetComponent<Renderer>()) {
-            result.sortingOrder = renderer->sortingOrder;
+            hits.back().sortingOrder = renderer->sortingOrder;
         }
-        resultAppendList.push_back(result);
     }
 }
 

@@ -17,28 +17,23 @@ class ComponentChainExtend {
 
     template <class T>
     static T* Position(T* component, Vector3 position) {
-        NodeOf(component).SetPosition(position);
-        return component;
+        return OnNode(component, [&](Engine::Transform& node) { node.SetPosition(position); });
     }
     template <class T>
     static T* Rotation(T* component, Quaternion rotation) {
-        NodeOf(component).SetRotation(rotation);
-        return component;
+        return OnNode(component, [&](Engine::Transform& node) { node.SetRotation(rotation); });
     }
     template <class T>
     static T* LocalPosition(T* component, Vector3 position) {
-        NodeOf(component).SetLocalPosition(position);
-        return component;
+        return OnNode(component, [&](Engine::Transform& node) { node.SetLocalPosition(position); });
     }
     template <class T>
     static T* LocalRotation(T* component, Quaternion rotation) {
-        NodeOf(component).SetLocalRotation(rotation);
-        return component;
+        return OnNode(component, [&](Engine::Transform& node) { node.SetLocalRotation(rotation); });
     }
     template <class T>
     static T* LocalScale(T* component, Vector3 scale) {
-        NodeOf(component).SetLocalScale(scale);
-        return component;
+        return OnNode(component, [&](Engine::Transform& node) { node.SetLocalScale(scale); });
     }
     // The same value on all three axes.
     template <class T>
@@ -47,40 +42,39 @@ class ComponentChainExtend {
     }
     template <class T>
     static T* DOSetPositionAndRotation(T* component, Vector3 position, Quaternion rotation) {
-        Engine::Transform& node = NodeOf(component);
-        node.SetPosition(position);
-        node.SetRotation(rotation);
-        return component;
+        return OnNode(component, [&](Engine::Transform& node) {
+            node.SetPosition(position);
+            node.SetRotation(rotation);
+        });
     }
     // A null parent makes the object a root of the scene.
     template <class T>
     static T* DOSetParent(T* component, Engine::Transform* parent, bool worldPositionStays) {
-        ObjectOf(component).SetParent(parent != nullptr ? &parent->Owner() : nullptr,
-                                      worldPositionStays);
-        return component;
+        return OnNode(component, [&](Engine::Transform& node) {
+            node.Owner().SetParent(parent != nullptr ? &parent->Owner() : nullptr,
+                                   worldPositionStays);
+        });
     }
     template <class T>
     static T* DOSetAsFirstSibling(T* component) {
-        ObjectOf(component).SetAsFirstSibling();
-        return component;
+        return OnNode(component, [](Engine::Transform& node) { node.Owner().SetAsFirstSibling(); });
     }
     template <class T>
     static T* DOSetAsLastSibling(T* component) {
-        ObjectOf(component).SetAsLastSibling();
-        return component;
+        return OnNode(component, [](Engine::Transform& node) { node.Owner().SetAsLastSibling(); });
     }
     template <class T>
     static T* DOSetSiblingIndex(T* component, int index) {
-        ObjectOf(component).SetSiblingIndex(index);
-        return component;
+        return OnNode(component,
+                      [index](Engine::Transform& node) { node.Owner().SetSiblingIndex(index); });
     }
 
   private:
-    static Engine::SceneObject& ObjectOf(Engine::Component* component) {
-        return *Required(component, "component").GetSceneObject();
-    }
-    static Engine::Transform& NodeOf(Engine::Component* component) {
-        return ObjectOf(component).GetTransform();
+    // Applies one change to the component's node; returns the component.
+    template <class T, class F>
+    static T* OnNode(T* component, F&& change) {
+        change(Required(static_cast<Engine::Component*>(component), "component").GetTransform());
+        return component;
     }
 };
 

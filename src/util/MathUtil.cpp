@@ -61,16 +61,8 @@ int32_t MathUtil::RandomIndex(int32_t length) {
     return RandomRange(0, length);
 }
 
-int32_t MathUtil::RandomWeight(std::span<const int32_t> weights) {
-    int64_t sum = 0;
-    for (int32_t weight : weights) {
-        sum += weight;
-    }
-    if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min()) {
-        throw OverflowException("Arithmetic operation resulted in an overflow.");
-    }
-    const int32_t r = RandomRange(0, static_cast<int32_t>(sum));
-    int64_t total = 0;
+template <class T, class R, class Total>
+int32_t MathUtil::FirstAbove(std::span<const T> weights, R r, Total total) {
     for (std::size_t i = 0; i < weights.size(); ++i) {
         total += weights[i];
         if (total > r) {
@@ -80,20 +72,23 @@ int32_t MathUtil::RandomWeight(std::span<const int32_t> weights) {
     return -1;
 }
 
+int32_t MathUtil::RandomWeight(std::span<const int32_t> weights) {
+    int64_t sum = 0;
+    for (int32_t weight : weights) {
+        sum += weight;
+    }
+    if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min()) {
+        throw OverflowException("Arithmetic operation resulted in an overflow.");
+    }
+    return FirstAbove(weights, RandomRange(0, static_cast<int32_t>(sum)), int64_t{0});
+}
+
 int32_t MathUtil::RandomWeight(std::span<const float> weights) {
     float sum = 0;
     for (float weight : weights) {
         sum += weight;
     }
-    const float r = RandomRange(0.0f, sum);
-    float total = 0;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        total += weights[i];
-        if (total > r) {
-            return static_cast<int32_t>(i);
-        }
-    }
-    return -1;
+    return FirstAbove(weights, RandomRange(0.0f, sum), 0.0f);
 }
 
 float MathUtil::RoundChina(float value, int32_t digit) {

@@ -269,6 +269,9 @@ class MathUtil {
     static std::uint32_t ClockSeed();
     template <class T>
     static T RangeOf(const std::vector<T>* range, bool includeEnd);
+    // The first index whose running total (kept in Total) exceeds r; -1 if none.
+    template <class T, class R, class Total>
+    static int32_t FirstAbove(std::span<const T> weights, R r, Total total);
 };
 
 }  // namespace QuorelCore
