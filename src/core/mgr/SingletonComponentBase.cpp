@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/launch/AppObjConst.h"
+#include "engine/Ref.h"
 
 namespace QuorelCore {
 
@@ -17,7 +18,7 @@ bool IsLiving(const Engine::SceneObject* go) {
 }
 
 // The slot of AppObjConst that records a group of that name, if the framework has one.
-AppObjConst::ObjectRef* GroupSlot(std::string_view groupName) {
+Engine::Ref<Engine::SceneObject>* GroupSlot(std::string_view groupName) {
     if (groupName == AppObjConst::ComponentMgrGoName) {
         return &AppObjConst::ComponentMgrGo;
     }
@@ -49,7 +50,7 @@ Engine::SceneObject* SingletonComponentBase::FindOrCreateGroup(Engine::SceneObje
         }
     }
     Engine::SceneObject* group = Engine::SceneObject::Create(std::string(groupName), root);
-    if (AppObjConst::ObjectRef* slot = GroupSlot(groupName)) {
+    if (Engine::Ref<Engine::SceneObject>* slot = GroupSlot(groupName)) {
         *slot = group;
     }
     return group;
