@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "TempFolder.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using BrixelTest::TempFolder;
 using QuorelCore::GZipHelper;
