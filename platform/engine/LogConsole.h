@@ -18,7 +18,7 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 // Tests read the captured lines; listeners (the on-screen viewer, the error
 // capture) receive every line that passes, on the thread that wrote it.
 class LogConsole {
-public:
+  public:
     struct Line {
         LogType type;
         std::string text;

@@ -1,104 +1,102 @@
 #include "util/Base64EncodeUtil.h"
 
+#include <openssl/evp.h>
+
+#include <algorithm>
+
+#include "util/EncodeConst.h"
 #include "util/TextFormat.h"
 
 namespace QuorelCore {
 namespace {
 
-constexpr std::string_view kAlphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// OpenSSL counts in int: work in slices of whole Base64 groups.
+constexpr size_t kGroups = size_t{1} << 16;
+constexpr size_t kRawSlice = kGroups * 3;
+constexpr size_t kTextSlice = kGroups * 4;
 
-int SextetOf(char c) {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
+bool InAlphabet(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+           c == '/';
 }
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-[[noreturn]] void Invalid() {
-    throw FormatException(
-        "The input is not a valid Base-64 string as it contains a non-base 64 character, more "
-        "than two padding characters, or an illegal character among the padding characters.");
+// Checks the whole text before any of it is decoded; gives the count of "=".
+size_t CheckedPadding(std::string_view text) {
+    const auto fail = [] {
+        throw FormatException(
+            "The input is not a valid Base-64 string as it contains a non-base 64 character, more "
+            "than two padding characters, or an illegal character among the padding characters.");
+    };
+    if (text.size() % 4 != 0) {
+        fail();
+    }
+    size_t padding = 0;
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') {
+        ++padding;
+    }
+    const std::string_view body = text.substr(0, text.size() - padding);
+    if (!std::all_of(body.begin(), body.end(), InAlphabet)) {
+        fail();
+    }
+    return padding;
 }
 
 }  // namespace
 
 std::string Base64EncodeUtil::Base64EncodeString(std::span<const uint8_t> bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        uint32_t v = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8) | bytes[i + 2];
-        for (int shift = 18; shift >= 0; shift -= 6) {
-            out.push_back(kAlphabet[(v >> shift) & 0x3F]);
-        }
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    size_t written = 0;
+    for (size_t at = 0; at < bytes.size(); at += kRawSlice) {
+        const size_t count = std::min(kRawSlice, bytes.size() - at);
+        written += static_cast<size_t>(
+            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + written),
+                            bytes.data() + at, static_cast<int>(count)));
     }
-    std::size_t rest = bytes.size() - i;
-    if (rest > 0) {
-        uint32_t v = uint32_t(bytes[i]) << 16;
-        if (rest == 2) {
-            v |= uint32_t(bytes[i + 1]) << 8;
-        }
-        out.push_back(kAlphabet[(v >> 18) & 0x3F]);
-        out.push_back(kAlphabet[(v >> 12) & 0x3F]);
-        out.push_back(rest == 2 ? kAlphabet[(v >> 6) & 0x3F] : '=');
-        out.push_back('=');
-    }
-    return out;
+    text.resize(written);
+    return text;
 }
 
 std::vector<uint8_t> Base64EncodeUtil::Base64DecodeBytes(std::string_view text) {
-    std::string symbols;
-    symbols.reserve(text.size());
-    for (char c : text) {
-        if (!IsSpace(c)) {
-            symbols.push_back(c);
+    const size_t padding = CheckedPadding(text);
+    // EVP_DecodeBlock writes a terminating group's padding as zero bytes.
+    std::vector<uint8_t> bytes(text.size() / 4 * 3);
+    size_t written = 0;
+    for (size_t at = 0; at < text.size(); at += kTextSlice) {
+        const size_t count = std::min(kTextSlice, text.size() - at);
+        const int length = EVP_DecodeBlock(bytes.data() + written,
+                                           reinterpret_cast<const unsigned char*>(text.data() + at),
+                                           static_cast<int>(count));
+        if (length < 0) {
+            throw FormatException("The input is not a valid Base-64 string.");
         }
+        written += static_cast<size_t>(length);
     }
-    if (symbols.size() % 4 != 0) {
-        Invalid();
-    }
-    std::size_t padding = 0;
-    while (padding < 2 && padding < symbols.size() &&
-           symbols[symbols.size() - 1 - padding] == '=') {
-        ++padding;
-    }
-    std::vector<uint8_t> out;
-    out.reserve(symbols.size() / 4 * 3);
-    uint32_t v = 0;
-    int count = 0;
-    for (std::size_t i = 0; i < symbols.size() - padding; ++i) {
-        int sextet = SextetOf(symbols[i]);
-        if (sextet < 0) {
-            Invalid();
-        }
-        v = (v << 6) | static_cast<uint32_t>(sextet);
-        if (++count == 4) {
-            out.push_back(static_cast<uint8_t>(v >> 16));
-            out.push_back(static_cast<uint8_t>(v >> 8));
-            out.push_back(static_cast<uint8_t>(v));
-            v = 0;
-            count = 0;
-        }
-    }
-    if (count == 2) {
-        out.push_back(static_cast<uint8_t>(v >> 4));
-    } else if (count == 3) {
-        out.push_back(static_cast<uint8_t>(v >> 10));
-        out.push_back(static_cast<uint8_t>(v >> 2));
-    }
-    return out;
+    bytes.resize(written - padding);
+    return bytes;
+}
+
+std::string Base64EncodeUtil::Base64Encode(std::string_view source) {
+    return Base64Encode(EncodeConst::UTF8, source);
+}
+
+std::string Base64EncodeUtil::Base64Encode(const TextEncoding& encoding, std::string_view source) {
+    return Base64EncodeString(encoding.GetBytes(source));
+}
+
+std::string Base64EncodeUtil::Base64Decode(std::string_view result) {
+    return Base64Decode(EncodeConst::UTF8, result);
+}
+
+std::string Base64EncodeUtil::Base64Decode(const TextEncoding& encoding, std::string_view result) {
+    return encoding.GetString(Base64DecodeBytes(result));
+}
+
+std::string Base64EncodeUtil::Base64EncodeUTF8NoBOM(std::string_view source) {
+    return Base64Encode(EncodeConst::UTF8_NoBOM, source);
+}
+
+std::string Base64EncodeUtil::Base64DecodeUTF8NoBOM(std::string_view result) {
+    return Base64Decode(EncodeConst::UTF8_NoBOM, result);
 }
 
 }  // namespace QuorelCore

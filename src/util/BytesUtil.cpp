@@ -1,10 +1,10 @@
 #include "util/BytesUtil.h"
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "util/NumberErrors.h"
 
 #include "util/TextFormat.h"
-#include "util/Utf16.h"
 
 namespace QuorelCore {
 namespace {
@@ -51,7 +51,7 @@ uint8_t ParseByte(std::string_view piece, int base) {
         value = std::min(256u, value * static_cast<unsigned>(base) + static_cast<unsigned>(digit));
     }
     if (value > 255 || (negative && value != 0)) {
-        throw std::overflow_error("Value was either too large or too small for an unsigned byte.");
+        throw OverflowException("Value was either too large or too small for an unsigned byte.");
     }
     return static_cast<uint8_t>(value);
 }
@@ -83,17 +83,17 @@ BytesUtil::Bytes BytesUtil::Combine(std::span<const uint8_t> bytes1,
 BytesUtil::Bytes BytesUtil::Combine(std::span<const uint8_t> first, std::span<const uint8_t> second,
                                     int secondLength) {
     if (secondLength < 0 || static_cast<std::size_t>(secondLength) > second.size()) {
-        throw std::out_of_range("secondLength is outside the second array");
+        throw ArgumentOutOfRangeException("secondLength");
     }
     return Combine(first, second.first(static_cast<std::size_t>(secondLength)));
 }
 
 BytesUtil::Bytes BytesUtil::String2Bytes(std::string_view text) {
-    return Bytes(text.begin(), text.end());
+    return TextEncode.GetBytes(text);
 }
 
 std::string BytesUtil::Bytes2String(std::span<const uint8_t> bytes) {
-    return Utf16::ValidUtf8(bytes);
+    return TextEncode.GetString(bytes);
 }
 
 std::string BytesUtil::GetHexDesc(std::span<const uint8_t> bytes) {

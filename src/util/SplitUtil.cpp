@@ -1,6 +1,6 @@
 #include "util/SplitUtil.h"
 
-#include <stdexcept>
+#include "util/NumberErrors.h"
 
 #include "util/Utf16.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 std::string_view Required(std::optional<std::string_view> text) {
     if (!text) {
-        throw std::invalid_argument("Value cannot be null. (Parameter 'parserStr')");
+        throw ArgumentNullException("parserStr");
     }
     return *text;
 }
@@ -41,7 +41,8 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
 SplitUtil::Groups SplitGroups(std::string_view text, char open, char close) {
     if (text.empty()) {
         // Dropping the first character of an empty text is out of range.
-        throw std::out_of_range("startIndex cannot be larger than length of string.");
+        throw ArgumentOutOfRangeException("startIndex",
+                                          "startIndex cannot be larger than length of string.");
     }
     SplitUtil::Groups groups;
     for (std::string_view part : SplitAt(text.substr(1), open)) {
@@ -82,8 +83,8 @@ SplitUtil::Dictionary SplitUtil::SplitDictionary(std::optional<std::string_view>
             continue;
         }
         if (!dictionary.try_emplace(group[0], group[1]).second) {
-            throw std::invalid_argument("An item with the same key has already been added. Key: " +
-                                        group[0]);
+            throw ArgumentException(
+                "key", "An item with the same key has already been added. Key: " + group[0]);
         }
     }
     return dictionary;

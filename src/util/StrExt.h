@@ -13,7 +13,7 @@ class StrExt {
   public:
     static constexpr std::size_t MaxLength = 50;
 
-    // std::out_of_range when the text would pass 50 characters; the builder
+    // ArgumentOutOfRangeException when the text would pass 50 characters; the builder
     // keeps what was appended before.
     static std::string Format(std::string_view format_string, const ConcatArg& arg1,
                               const ConcatArg& arg2 = {}, const ConcatArg& arg3 = {},

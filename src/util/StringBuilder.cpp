@@ -1,7 +1,7 @@
 #include "util/StringBuilder.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include "util/NumberErrors.h"
 
 #include "util/Utf16.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 void CheckFits(std::size_t length, std::size_t added, std::size_t maxCapacity) {
     if (added > maxCapacity || length > maxCapacity - added) {
-        throw std::out_of_range("Capacity exceeds maximum capacity.");
+        throw ArgumentOutOfRangeException("requiredLength", "Capacity exceeds maximum capacity.");
     }
 }
 

@@ -24,8 +24,8 @@ class StringBuilder {
     std::size_t Capacity() const { return capacity_; }
     std::size_t MaxCapacity() const { return maxCapacity_; }
 
-    // Appends all of the text, or nothing and std::out_of_range when the
-    // length would pass the maximum capacity.
+    // Appends all of the text, or nothing and ArgumentOutOfRangeException when
+    // the length would pass the maximum capacity.
     StringBuilder& Append(std::string_view text);
     // `count` copies of an ASCII character, all or nothing as above.
     StringBuilder& Append(char c, std::size_t count);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+
+#include "util/NumberErrors.h"
 
 #include "util/TextFormat.h"
 
@@ -13,7 +14,7 @@ namespace {
 // keeps what it had before the call's field.
 void CheckRoom(const StringBuilder& builder, std::size_t units) {
     if (units > builder.MaxCapacity() - builder.Length()) {
-        throw std::out_of_range("Capacity exceeds maximum capacity.");
+        throw ArgumentOutOfRangeException("requiredLength", "Capacity exceeds maximum capacity.");
     }
 }
 
@@ -55,7 +56,7 @@ Placeholder ReadPlaceholder(std::string_view format, std::size_t& pos) {
     auto at = [&](std::size_t i) { return i < format.size() ? format[i] : '\0'; };
     Placeholder p;
     if (pos + 1 >= format.size()) {
-        throw std::out_of_range("Index was outside the bounds of the format string.");
+        throw IndexOutOfRangeException();
     }
     p.index = format[pos + 1];
     std::size_t i = pos + 2;
@@ -82,7 +83,7 @@ Placeholder ReadPlaceholder(std::string_view format, std::size_t& pos) {
         ++i;
     }
     if (i >= format.size()) {
-        throw std::out_of_range("Index was outside the bounds of the format string.");
+        throw IndexOutOfRangeException();
     }
     pos = i + 1;
     return p;
@@ -113,7 +114,7 @@ StringBuilder& StringBuilderExtensions::Concat(StringBuilder& builder, uint32_t 
                                                uint32_t pad_amount, char pad_char,
                                                uint32_t base_val) {
     if (base_val < 2 || base_val > ms_digits.size()) {
-        throw std::invalid_argument("base_val must be between 2 and 16");
+        throw ArgumentOutOfRangeException("base_val");
     }
     char digits[32];
     std::size_t count = 0;

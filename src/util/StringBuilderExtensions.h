@@ -49,7 +49,7 @@ class StringBuilderExtensions {
     static constexpr char ms_default_pad_char = '0';
 
     // The value right-aligned in a field of at least `pad_amount` characters,
-    // in base `base_val` (2 to 16; std::invalid_argument otherwise).
+    // in base `base_val` (2 to 16; ArgumentOutOfRangeException otherwise).
     static StringBuilder& Concat(StringBuilder& builder, uint32_t uint_val, uint32_t pad_amount,
                                  char pad_char, uint32_t base_val);
     static StringBuilder& Concat(StringBuilder& builder, uint32_t uint_val, uint32_t pad_amount = 0,
@@ -75,7 +75,7 @@ class StringBuilderExtensions {
 
     // Copies the format, replacing "{0}" … "{3}" (settings "00", "X4", ".00")
     // with the arguments; "{{" gives "{". A placeholder the format ends before
-    // closing raises std::out_of_range.
+    // closing raises IndexOutOfRangeException.
     static StringBuilder& ConcatFormat(StringBuilder& builder, std::string_view format_string,
                                        const ConcatArg& arg1, const ConcatArg& arg2 = {},
                                        const ConcatArg& arg3 = {}, const ConcatArg& arg4 = {});

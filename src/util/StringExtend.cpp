@@ -1,142 +1,29 @@
 #include "util/StringExtend.h"
 
-#include <charconv>
-#include <limits>
 #include <string>
 
+#include "util/NumberErrors.h"
+#include "util/NumberParse.h"
 #include "util/StringUtil.h"
 
 namespace QuorelCore {
 namespace {
 
-// The white space number texts may carry before and after them.
-bool IsNumberSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view TrimNumberSpace(std::string_view s) {
-    while (!s.empty() && IsNumberSpace(s.front())) {
-        s.remove_prefix(1);
+// The platform's strict parse, with every refusal turned into 0.
+template <class T, class Parse>
+T Tolerant(Parse parse) {
+    try {
+        return parse();
+    } catch (const FormatException&) {
+        return 0;
+    } catch (const OverflowException&) {
+        return 0;
     }
-    while (!s.empty() && IsNumberSpace(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// [ws][+|-]digits[ws] into a sign and magnitude; false when it is no such
-// text or the magnitude passes 64 bits.
-bool ParseInteger(std::string_view str, bool& negative, uint64_t& magnitude) {
-    std::string_view s = TrimNumberSpace(str);
-    negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    if (s.empty()) {
-        return false;
-    }
-    magnitude = 0;
-    for (char c : s) {
-        if (!IsDigit(c)) {
-            return false;
-        }
-        uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) {
-            return false;
-        }
-        magnitude = magnitude * 10 + digit;
-    }
-    return true;
 }
 
 template <class T>
 T ToInteger(std::string_view str) {
-    bool negative = false;
-    uint64_t magnitude = 0;
-    if (!ParseInteger(str, negative, magnitude)) {
-        return 0;
-    }
-    if (!negative) {
-        return magnitude <= static_cast<uint64_t>(std::numeric_limits<T>::max())
-                   ? static_cast<T>(magnitude)
-                   : T(0);
-    }
-    if (magnitude == 0) {
-        return 0;
-    }
-    if constexpr (std::is_unsigned_v<T>) {
-        return 0;
-    } else {
-        uint64_t limit = static_cast<uint64_t>(std::numeric_limits<T>::max()) + 1;
-        return magnitude <= limit ? static_cast<T>(0 - static_cast<int64_t>(magnitude - 1) - 1)
-                                  : T(0);
-    }
-}
-
-// [ws][sign]digits-with-groups[.digits][e[sign]digits][ws], as the invariant
-// culture reads it, into the plain form from_chars takes; false when it is
-// no such text.
-bool NormaliseReal(std::string_view str, std::string& plain) {
-    std::string_view s = TrimNumberSpace(str);
-    std::size_t i = 0;
-    plain.clear();
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') {
-            plain.push_back('-');
-        }
-        ++i;
-    }
-    bool digits = false;
-    for (; i < s.size() && (IsDigit(s[i]) || (s[i] == ',' && digits)); ++i) {
-        if (s[i] != ',') {
-            plain.push_back(s[i]);
-            digits = true;
-        }
-    }
-    if (i < s.size() && s[i] == '.') {
-        plain.push_back('.');
-        for (++i; i < s.size() && IsDigit(s[i]); ++i) {
-            plain.push_back(s[i]);
-            digits = true;
-        }
-    }
-    if (!digits) {
-        return false;
-    }
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        plain.push_back('e');
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-            plain.push_back(s[i++]);
-        }
-        std::size_t start = i;
-        for (; i < s.size() && IsDigit(s[i]); ++i) {
-            plain.push_back(s[i]);
-        }
-        if (i == start) {
-            return false;
-        }
-    }
-    return i == s.size();
-}
-
-template <class T>
-T ToReal(std::string_view str) {
-    std::string plain;
-    if (!NormaliseReal(str, plain)) {
-        return 0;
-    }
-    T value = 0;
-    auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size()) {
-        return 0;
-    }
-    return value;
+    return Tolerant<T>([&] { return NumberParse::ParseInteger<T>(str); });
 }
 
 }  // namespace
@@ -166,10 +53,10 @@ uint64_t StringExtend::ToULong(std::string_view str) {
     return ToInteger<uint64_t>(str);
 }
 float StringExtend::ToFloat(std::string_view str) {
-    return ToReal<float>(str);
+    return Tolerant<float>([&] { return NumberParse::ParseFloat(str); });
 }
 double StringExtend::ToDouble(std::string_view str) {
-    return ToReal<double>(str);
+    return Tolerant<double>([&] { return NumberParse::ParseDouble(str); });
 }
 
 bool StringExtend::ToBool(std::string_view str) {

@@ -61,10 +61,11 @@ void AppendUtf16(std::u16string& out, char32_t c) {
 
 }  // namespace
 
-char32_t Utf16::Next(std::string_view utf8, std::size_t& pos) {
+char32_t Utf16::Next(std::string_view utf8, std::size_t& pos, bool& valid) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
     unsigned char lead = byte(pos);
     int length = SequenceLength(lead);
+    valid = length > 0;
     if (length == 1) {
         ++pos;
         return lead;
@@ -80,6 +81,7 @@ char32_t Utf16::Next(std::string_view utf8, std::size_t& pos) {
             i < utf8.size() && (k == 1 ? SecondByteFits(lead, byte(i)) : IsContinuation(byte(i)));
         if (!fits) {
             pos = i;
+            valid = false;
             return Replacement;
         }
         c = (c << 6) | (byte(i) & 0x3F);
@@ -141,11 +143,12 @@ std::string Utf16::ValidUtf8(std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t start = pos;
-        char32_t c = Next(bytes, pos);
-        if (c == Replacement && !(pos - start == 3 && bytes.substr(start, 3) == "\xEF\xBF\xBD")) {
-            AppendUtf8(out, Replacement);
-        } else {
+        bool valid = false;
+        Next(bytes, pos, valid);
+        if (valid) {
             out.append(bytes.substr(start, pos - start));
+        } else {
+            AppendUtf8(out, Replacement);
         }
     }
     return out;

@@ -28,7 +28,12 @@ class Utf16 {
 
     // Decodes one code point at `pos` and moves `pos` past it; an invalid
     // sequence gives Replacement and moves past its maximal subpart (at least one byte).
-    static char32_t Next(std::string_view utf8, std::size_t& pos);
+    static char32_t Next(std::string_view utf8, std::size_t& pos) {
+        bool valid = false;
+        return Next(utf8, pos, valid);
+    }
+    // The same, telling a decoded U+FFFD from a replaced invalid sequence.
+    static char32_t Next(std::string_view utf8, std::size_t& pos, bool& valid);
     static void AppendUtf8(std::string& out, char32_t codePoint);
 
     // White space as the platform's trimming knows it (Unicode White_Space).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/TempFolder.h"
+#include "util/EncodeConst.h"
 
 using QuorelCore::IniDataParser;
 
@@ -120,16 +121,17 @@ TEST(IniDataParserTest, FilesAreCreatedWhenMissingAndBytesDecodedAsUtf8) {
     BrixelTest::TempFolder temp;
     std::filesystem::path file = temp / "settings.ini";
     IniDataParser parser;
-    parser.InitFormFile(file);
+    parser.InitFormFile(file, QuorelCore::EncodeConst::UTF8);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_TRUE(parser.GetData().empty());
-    BrixelTest::TempFolder::Write(file, "[s]\nk=\xFF\n");
-    parser.InitFormFile(file);
+    temp.Write("settings.ini", "[s]\nk=\xFF\n");
+    parser.InitFormFile(file, QuorelCore::EncodeConst::UTF8_NoBOM);
     EXPECT_EQ("\xEF\xBF\xBD", parser.Get("s", "k"));
     const std::vector<uint8_t> bytes = {'a', '=', '1'};
-    EXPECT_EQ("1", IniDataParser(std::span<const uint8_t>(bytes)).Get("a"));
-    EXPECT_THROW(parser.InitFormFile(temp / "no" / "such" / "folder.ini"),
-                 std::filesystem::filesystem_error);
+    EXPECT_EQ("1", IniDataParser(bytes, QuorelCore::EncodeConst::UTF8).Get("a"));
+    EXPECT_THROW(
+        parser.InitFormFile(temp / "no" / "such" / "folder.ini", QuorelCore::EncodeConst::UTF8),
+        std::filesystem::filesystem_error);
 }
 
 TEST(IniDataParserTest, ArbitraryBytesEitherParseOrFailCleanly) {
@@ -141,7 +143,7 @@ TEST(IniDataParserTest, ArbitraryBytesEitherParseOrFailCleanly) {
             b = static_cast<uint8_t>(alphabet[random() % alphabet.size()]);
         }
         try {
-            IniDataParser parser{std::span<const uint8_t>(bytes)};
+            IniDataParser parser(bytes, QuorelCore::EncodeConst::UTF8);
             IniDataParser again(parser.GetString());
             EXPECT_EQ(parser.GetString(), again.GetString());
         } catch (const std::runtime_error& e) {

@@ -23,9 +23,8 @@ class TxtDataParserTest : public ::testing::Test {
 };
 
 TEST_F(TxtDataParserTest, LinesAreTrimmedAndSplitAtEveryEquals) {
-    TempFolder::Write(
-        temp / "a.txt",
-        "\xEF\xBB\xBF  name=value \r\npair=a=b\nplain line\r\n\n\xE4\xB8\xAD=\xE6\x96\x87");
+    temp.Write("a.txt",
+               "\xEF\xBB\xBF  name=value \r\npair=a=b\nplain line\r\n\n\xE4\xB8\xAD=\xE6\x96\x87");
     TxtDataParser parser(temp / "a.txt");
     EXPECT_EQ((std::vector<std::string>{"name=value", "pair=a=b", "plain line", "",
                                         "\xE4\xB8\xAD=\xE6\x96\x87"}),
@@ -39,8 +38,8 @@ TEST_F(TxtDataParserTest, LinesAreTrimmedAndSplitAtEveryEquals) {
 }
 
 TEST_F(TxtDataParserTest, ARepeatedKeyIsLoggedAndRaisedAndEarlierLinesStay) {
-    TempFolder::Write(temp / "first.txt", "a=1");
-    TempFolder::Write(temp / "dup.txt", "b=2\n\nc=3\n\nd=4\n");
+    temp.Write("first.txt", "a=1");
+    temp.Write("dup.txt", "b=2\n\nc=3\n\nd=4\n");
     TxtDataParser parser(temp / "first.txt");
     EXPECT_THROW(parser.Read(temp / "dup.txt"), std::runtime_error);
     EXPECT_EQ((std::vector<std::string>{"a=1", "b=2", "", "c=3", ""}),
@@ -58,7 +57,7 @@ TEST_F(TxtDataParserTest, AMissingFileIsLoggedAndRaised) {
 }
 
 TEST_F(TxtDataParserTest, DisposeDropsEverything) {
-    TempFolder::Write(temp / "a.txt", "k=v\n");
+    temp.Write("a.txt", "k=v\n");
     TxtDataParser parser(temp / "a.txt");
     parser.Dispose();
     EXPECT_EQ(parser.begin(), parser.end());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "util/NumberErrors.h"
 #include "util/TextFormat.h"
 
 using QuorelCore::BytesUtil;
@@ -18,8 +19,10 @@ TEST(BytesUtilTest, CombineJoinsWholeArraysOrAPrefixOfTheSecond) {
     EXPECT_EQ((Bytes{1, 2, 3}), BytesUtil::Combine(Bytes{1}, Bytes{2, 3}));
     EXPECT_EQ((Bytes{1, 2}), BytesUtil::Combine(Bytes{1}, Bytes{2, 3}, 1));
     EXPECT_EQ((Bytes{1}), BytesUtil::Combine(Bytes{1}, Bytes{}, 0));
-    EXPECT_THROW(BytesUtil::Combine(Bytes{1}, Bytes{2, 3}, 3), std::out_of_range);
-    EXPECT_THROW(BytesUtil::Combine(Bytes{1}, Bytes{2, 3}, -1), std::out_of_range);
+    EXPECT_THROW(BytesUtil::Combine(Bytes{1}, Bytes{2, 3}, 3),
+                 QuorelCore::ArgumentOutOfRangeException);
+    EXPECT_THROW(BytesUtil::Combine(Bytes{1}, Bytes{2, 3}, -1),
+                 QuorelCore::ArgumentOutOfRangeException);
 }
 
 TEST(BytesUtilTest, TextsConvertAsUtf8) {
@@ -55,10 +58,11 @@ TEST(BytesUtilTest, DescriptionParsersRaiseOnEmptyForeignAndOversizedPieces) {
     for (const char* desc : {"", "1  2", "1.5", "a", "1 ", "+"}) {
         EXPECT_THROW(BytesUtil::GetBytesByByteDesc(desc), FormatException) << desc;
     }
-    EXPECT_THROW(BytesUtil::GetBytesByHexDesc("100"), std::overflow_error);
-    EXPECT_THROW(BytesUtil::GetBytesByByteDesc("256"), std::overflow_error);
-    EXPECT_THROW(BytesUtil::GetBytesByByteDesc("-1"), std::overflow_error);
-    EXPECT_THROW(BytesUtil::GetBytesByByteDesc("99999999999999999999999"), std::overflow_error);
+    EXPECT_THROW(BytesUtil::GetBytesByHexDesc("100"), QuorelCore::OverflowException);
+    EXPECT_THROW(BytesUtil::GetBytesByByteDesc("256"), QuorelCore::OverflowException);
+    EXPECT_THROW(BytesUtil::GetBytesByByteDesc("-1"), QuorelCore::OverflowException);
+    EXPECT_THROW(BytesUtil::GetBytesByByteDesc("99999999999999999999999"),
+                 QuorelCore::OverflowException);
 }
 
 }  // namespace

@@ -89,10 +89,10 @@ class GZipHelperTest : public ::testing::Test {
 
 TEST_F(GZipHelperTest, ZipAllWritesFolderEntriesAndSkipsMetaFiles) {
     fs::path res = temp / "data" / "res";
-    TempFolder::Write(res / "a.txt", "alpha");
-    TempFolder::Write(res / "a.txt.meta", "meta");
-    TempFolder::Write(res / "sub" / "b.png", std::string(30000, 'b'));
-    TempFolder::Write(res / "b.META", "upper case is kept");
+    temp.Write("data/res/a.txt", "alpha");
+    temp.Write("data/res/a.txt.meta", "meta");
+    temp.Write("data/res/sub/b.png", std::string(30000, 'b'));
+    temp.Write("data/res/b.META", "upper case is kept");
     ASSERT_TRUE(GZipHelper::ZipAll(res, temp / "out.zip"));
     auto entries = ReadArchive(temp / "out.zip");
     EXPECT_EQ(
@@ -113,12 +113,12 @@ TEST_F(GZipHelperTest, ZipAllOfAMissingFolderMakesNoFile) {
 
 TEST_F(GZipHelperTest, UnZipRestoresWhatZipAllPackedWithUtf8Names) {
     fs::path res = temp / "res";
-    TempFolder::Write(res / (kChinese + ".txt"), kChinese);
-    TempFolder::Write(res / "sub" / "empty.bin", "");
+    temp.Write("res/" + kChinese + ".txt", kChinese);
+    temp.Write("res/sub/empty.bin", "");
     fs::create_directories(res / "hollow");
     ASSERT_TRUE(GZipHelper::ZipAll(res, temp / "out.zip"));
     ASSERT_TRUE(GZipHelper::UnZip(temp / "out.zip", temp / "unpacked"));
-    EXPECT_EQ(kChinese, TempFolder::Read(temp / "unpacked" / "res" / (kChinese + ".txt")));
+    EXPECT_EQ(kChinese, temp.Read("unpacked/res/" + kChinese + ".txt"));
     EXPECT_TRUE(fs::exists(temp / "unpacked" / "res" / "sub" / "empty.bin"));
     EXPECT_TRUE(fs::is_directory(temp / "unpacked" / "res" / "hollow"));
 }
@@ -126,7 +126,7 @@ TEST_F(GZipHelperTest, UnZipRestoresWhatZipAllPackedWithUtf8Names) {
 TEST_F(GZipHelperTest, BackslashesBecomeSlashesAndFoldersComeFromTheirEntries) {
     BuildArchive(temp / "a.zip", {{"x/", ""}, {"x\\y.txt", "why"}});
     ASSERT_TRUE(GZipHelper::UnZip(temp / "a.zip", temp / "t"));
-    EXPECT_EQ("why", TempFolder::Read(temp / "t" / "x" / "y.txt"));
+    EXPECT_EQ("why", temp.Read("t/x/y.txt"));
 
     BuildArchive(temp / "b.zip", {{"x\\y.txt", "why"}});
     EXPECT_FALSE(GZipHelper::UnZip(temp / "b.zip", temp / "u"));
@@ -142,7 +142,7 @@ TEST_F(GZipHelperTest, EntriesLeavingTheTargetFolderAreNotExtracted) {
                                      {outsideAbsolute.string(), "escaped"},
                                      {"ok.txt", "fine"}});
     EXPECT_TRUE(GZipHelper::UnZip(temp / "evil.zip", temp / "target"));
-    EXPECT_EQ("fine", TempFolder::Read(temp / "target" / "ok.txt"));
+    EXPECT_EQ("fine", temp.Read("target/ok.txt"));
     for (const char* name : {"x", "y", "z", "absolute.txt"}) {
         EXPECT_FALSE(fs::exists(temp / name)) << name;
     }
@@ -163,13 +163,13 @@ TEST_F(GZipHelperTest, MissingTruncatedAndForeignArchivesGiveFalse) {
     EXPECT_TRUE(log.Texts(Engine::LogType::Error).empty());
 
     BuildArchive(temp / "good.zip", {{"a.txt", std::string(5000, 'a')}});
-    std::string bytes = TempFolder::Read(temp / "good.zip");
-    TempFolder::Write(temp / "truncated.zip", bytes.substr(0, bytes.size() / 2));
-    TempFolder::Write(temp / "foreign.zip", "this is no archive at all");
+    std::string bytes = temp.Read("good.zip");
+    temp.Write("truncated.zip", bytes.substr(0, bytes.size() / 2));
+    temp.Write("foreign.zip", "this is no archive at all");
     std::string corrupted = bytes;
     corrupted[40] = static_cast<char>(corrupted[40] ^ 0x55);
     corrupted[60] = static_cast<char>(corrupted[60] ^ 0x55);
-    TempFolder::Write(temp / "corrupted.zip", corrupted);
+    temp.Write("corrupted.zip", corrupted);
     for (const char* name : {"truncated.zip", "foreign.zip", "corrupted.zip"}) {
         log.Clear();
         EXPECT_FALSE(GZipHelper::UnZip(temp / name, temp / "t")) << name;
@@ -186,7 +186,7 @@ TEST_F(GZipHelperTest, EncryptedEntriesNeedTheirPassword) {
     EXPECT_FALSE(GZipHelper::UnZip(temp / "locked.zip", temp / "empty", ""));
     EXPECT_FALSE(GZipHelper::UnZip(temp / "locked.zip", temp / "wrong", "nope"));
     ASSERT_TRUE(GZipHelper::UnZip(temp / "locked.zip", temp / "right", "pw"));
-    EXPECT_EQ("open sesame", TempFolder::Read(temp / "right" / "secret.txt"));
+    EXPECT_EQ("open sesame", temp.Read("right/secret.txt"));
 }
 
 }  // namespace

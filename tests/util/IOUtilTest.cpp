@@ -14,9 +14,9 @@ namespace {
 TEST(IOUtilTest, DeletesEveryFileAndSubFolderAndKeepsTheFolder) {
     BrixelTest::TempFolder temp;
     fs::path target = temp / "target";
-    BrixelTest::TempFolder::Write(target / "a.txt", "a");
-    BrixelTest::TempFolder::Write(target / "sub" / "deep" / "b.txt", "b");
-    BrixelTest::TempFolder::Write(temp / "outside" / "keep.txt", "keep");
+    temp.Write("target/a.txt", "a");
+    temp.Write("target/sub/deep/b.txt", "b");
+    temp.Write("outside/keep.txt", "keep");
     fs::create_directory_symlink(temp / "outside", target / "link");
     IOUtil::DeleteTargetFolderTheAllFileAndFolder(target);
     EXPECT_TRUE(fs::is_directory(target));

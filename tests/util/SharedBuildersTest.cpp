@@ -7,6 +7,7 @@
 #include <string>
 
 #include "util/BoxingGCUtil.h"
+#include "util/NumberErrors.h"
 #include "util/StrExt.h"
 #include "util/StringGCUtil.h"
 #include "util/StringUtil.h"
@@ -42,7 +43,7 @@ TEST(StrExtTest, FormatsUpToFiftyCharacters) {
 
 TEST(StrExtTest, PassingFiftyCharactersRaisesAndKeepsWhatWasAppended) {
     std::string fortyNine(49, 'a');
-    EXPECT_THROW(StrExt::Format("{0}{1}", fortyNine, "bc"), std::out_of_range);
+    EXPECT_THROW(StrExt::Format("{0}{1}", fortyNine, "bc"), ArgumentOutOfRangeException);
     EXPECT_EQ(fortyNine, StrExt::Builder().ToString());
     // Fifty Chinese characters are fifty code units, though 150 bytes.
     std::string chinese;
@@ -50,7 +51,7 @@ TEST(StrExtTest, PassingFiftyCharactersRaisesAndKeepsWhatWasAppended) {
         chinese += "\xE4\xB8\xAD";
     }
     EXPECT_EQ(chinese, StrExt::Format("{0}", chinese));
-    EXPECT_THROW(StrExt::Format("{0}!", chinese), std::out_of_range);
+    EXPECT_THROW(StrExt::Format("{0}!", chinese), ArgumentOutOfRangeException);
 }
 
 TEST(StringGCUtilTest, FormatReturnsTheSharedTextPaddedWithSpaces) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "util/NumberErrors.h"
+
 using QuorelCore::SplitUtil;
 using Pieces = std::vector<std::string>;
 using Groups = std::vector<Pieces>;
@@ -54,11 +56,11 @@ TEST(SplitUtilTest, DictionaryTakesTheFirstTwoPiecesOfEachGroupInOrder) {
 }
 
 TEST(SplitUtilTest, AbsentTextRepeatedKeyAndEmptyGroupTextRaise) {
-    EXPECT_THROW(SplitUtil::SplitOneArray(std::nullopt), std::invalid_argument);
-    EXPECT_THROW(SplitUtil::SplitTwoArray(std::nullopt), std::invalid_argument);
-    EXPECT_THROW(SplitUtil::SplitDictionary(std::nullopt), std::invalid_argument);
-    EXPECT_THROW(SplitUtil::SplitDictionary("{a,1}{a,2}"), std::invalid_argument);
-    EXPECT_THROW(SplitUtil::SplitTwoArray(""), std::out_of_range);
+    EXPECT_THROW(SplitUtil::SplitOneArray(std::nullopt), QuorelCore::ArgumentNullException);
+    EXPECT_THROW(SplitUtil::SplitTwoArray(std::nullopt), QuorelCore::ArgumentNullException);
+    EXPECT_THROW(SplitUtil::SplitDictionary(std::nullopt), QuorelCore::ArgumentNullException);
+    EXPECT_THROW(SplitUtil::SplitDictionary("{a,1}{a,2}"), QuorelCore::ArgumentException);
+    EXPECT_THROW(SplitUtil::SplitTwoArray(""), QuorelCore::ArgumentOutOfRangeException);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "util/NumberErrors.h"
+
 using QuorelCore::ConcatArg;
 using QuorelCore::StringBuilder;
 using QuorelCore::StringBuilderExtensions;
@@ -38,8 +40,10 @@ TEST(StringBuilderExtensionsTest, IntegersAreRightAlignedInTheirBase) {
     EXPECT_EQ("-2147483648", Of(std::numeric_limits<int32_t>::min()));
     EXPECT_EQ("-FF", Of(-255, 0u, '0', 16u));
     StringBuilder builder;
-    EXPECT_THROW(StringBuilderExtensions::Concat(builder, 5u, 0u, '0', 1u), std::invalid_argument);
-    EXPECT_THROW(StringBuilderExtensions::Concat(builder, 5u, 0u, '0', 17u), std::invalid_argument);
+    EXPECT_THROW(StringBuilderExtensions::Concat(builder, 5u, 0u, '0', 1u),
+                 QuorelCore::ArgumentOutOfRangeException);
+    EXPECT_THROW(StringBuilderExtensions::Concat(builder, 5u, 0u, '0', 17u),
+                 QuorelCore::ArgumentOutOfRangeException);
 }
 
 TEST(StringBuilderExtensionsTest, FloatsRoundHalfAwayFromZeroAndKeepLeadingFractionZeros) {
@@ -82,7 +86,8 @@ TEST(StringBuilderExtensionsTest, ConcatFormatReplacesPlaceholdersWithTheirSetti
 TEST(StringBuilderExtensionsTest, ConcatFormatRaisesOnAnUnclosedPlaceholderAndKeepsWhatWasBuilt) {
     for (const char* format : {"ab{", "ab{0", "ab{0:", "ab{0:00", "ab{0:X", "ab{0:."}) {
         StringBuilder builder;
-        EXPECT_THROW(StringBuilderExtensions::ConcatFormat(builder, format, 1), std::out_of_range)
+        EXPECT_THROW(StringBuilderExtensions::ConcatFormat(builder, format, 1),
+                     QuorelCore::IndexOutOfRangeException)
             << format;
         EXPECT_EQ("ab", builder.ToString()) << format;
     }
@@ -108,8 +113,8 @@ TEST(StringBuilderTest, MaximumCapacityCountsUtf16UnitsAndRefusesWholeAppends) {
     EXPECT_EQ(2u, builder.Length());
     builder.Append("\xF0\x9F\x98\x80");  // one surrogate pair: two units
     EXPECT_EQ(4u, builder.Length());
-    EXPECT_THROW(builder.Append("x"), std::out_of_range);
-    EXPECT_THROW(builder.Append('x', 1), std::out_of_range);
+    EXPECT_THROW(builder.Append("x"), QuorelCore::ArgumentOutOfRangeException);
+    EXPECT_THROW(builder.Append('x', 1), QuorelCore::ArgumentOutOfRangeException);
     EXPECT_EQ("\xE4\xB8\xAD\xE6\x96\x87\xF0\x9F\x98\x80", builder.ToString());
     builder.Clear();
     builder.Append("abcd");

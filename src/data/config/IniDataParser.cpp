@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "util/TextFormat.h"
 #include "util/Utf16.h"
@@ -43,11 +44,11 @@ void AppendSection(std::string& out, const IniDataSection& section) {
 
 }  // namespace
 
-void IniDataParser::InitFormBuffer(std::span<const uint8_t> buffer) {
-    InitFormString(Utf16::ValidUtf8(buffer));
+void IniDataParser::InitFormBuffer(std::span<const uint8_t> buffer, const TextEncoding& encoding) {
+    InitFormString(encoding.GetString(buffer));
 }
 
-void IniDataParser::InitFormFile(const fs::path& path) {
+void IniDataParser::InitFormFile(const fs::path& path, const TextEncoding& encoding) {
     if (!fs::exists(path)) {
         std::ofstream create(path, std::ios::binary);
         if (!create) {
@@ -58,11 +59,13 @@ void IniDataParser::InitFormFile(const fs::path& path) {
     if (!in) {
         ThrowFileError("cannot open the settings file", path);
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     if (in.bad()) {
         ThrowFileError("cannot read the settings file", path);
     }
-    InitFormString(Utf16::ValidUtf8(bytes));
+    in.close();
+    InitFormBuffer(bytes, encoding);
 }
 
 void IniDataParser::InitFormString(std::string_view text) {

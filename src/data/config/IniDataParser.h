@@ -10,12 +10,12 @@
 #include <string_view>
 
 #include "data/config/IniDataSection.h"
+#include "util/TextEncoding.h"
 
 namespace QuorelCore {
 
 // Sectioned key=value settings text with comment lines ("#", ";" or "//").
-// Keys outside any section live in the section "". Texts are UTF-8; invalid
-// bytes read as U+FFFD.
+// Keys outside any section live in the section "".
 class IniDataParser {
   public:
     static constexpr std::string_view HintString =
@@ -23,13 +23,19 @@ class IniDataParser {
     using Sections = std::map<std::string, IniDataSection, std::less<>>;
 
     IniDataParser() = default;
-    explicit IniDataParser(std::span<const uint8_t> buffer) { InitFormBuffer(buffer); }
+    IniDataParser(std::span<const uint8_t> buffer, const TextEncoding& encoding) {
+        InitFormBuffer(buffer, encoding);
+    }
+    IniDataParser(const std::filesystem::path& path, const TextEncoding& encoding) {
+        InitFormFile(path, encoding);
+    }
     explicit IniDataParser(std::string_view text) { InitFormString(text); }
 
-    void InitFormBuffer(std::span<const uint8_t> buffer);
+    // Decodes all the bytes (an invalid sequence reads as U+FFFD) and parses them.
+    void InitFormBuffer(std::span<const uint8_t> buffer, const TextEncoding& encoding);
     // Creates an empty file when there is none. File errors reach the caller as
     // std::filesystem::filesystem_error.
-    void InitFormFile(const std::filesystem::path& path);
+    void InitFormFile(const std::filesystem::path& path, const TextEncoding& encoding);
     // Clears every section and parses the text. A line that is neither blank,
     // comment, header nor key=value stops the parse with std::runtime_error
     // ("initialize is error : " …); the keys before it stay.

@@ -4,8 +4,10 @@
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "core/LogUtil.h"
+#include "util/EncodeConst.h"
 #include "util/Utf16.h"
 
 namespace QuorelCore {
@@ -15,13 +17,14 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string ReadAll(const fs::path& path) {
+std::vector<uint8_t> ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw fs::filesystem_error("Could not find file", path,
                                    std::error_code(errno, std::generic_category()));
     }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>());
 }
 
 // The next line up to "\n", "\r\n" or "\r", as a text reader splits them;
@@ -51,7 +54,7 @@ void TxtDataParser::Read(const fs::path& path) {
         if (disposed) {
             throw std::logic_error("TxtDataParser read after Dispose");
         }
-        std::string text = Utf16::ValidUtf8(ReadAll(path));
+        std::string text = EncodeConst::UTF8.GetString(ReadAll(path));
         std::string_view rest(text);
         if (rest.starts_with(kByteOrderMark)) {
             rest.remove_prefix(kByteOrderMark.size());
