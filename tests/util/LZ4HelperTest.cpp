@@ -92,6 +92,8 @@ TEST(LZ4HelperTest, DecodingRefusesSizesOffsetsAndBlocksThatDoNotMatch) {
     Bytes truncated(frame.begin(), frame.end() - 7);
     EXPECT_LE(Decode(truncated, 3000, out), 0);
     EXPECT_LE(Decode(Bytes{1, 0, 0, 0, 0}, 0, out), 0) << "no block at all";
+    Bytes empty = Frame(Bytes{});
+    EXPECT_LE(Decode(empty, 0, out), 0) << "an empty frame decodes to nothing, which is no success";
 }
 
 TEST(LZ4HelperTest, MutatedBlocksNeverReadOrWritePastTheirBuffers) {
