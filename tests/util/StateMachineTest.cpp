@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <stdexcept>
@@ -8,11 +9,15 @@
 
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "engine/SceneObject.h"
 #include "support/LogCapture.h"
 #include "util/TextFormat.h"
+#include "util/facilities/BaseComponentState.h"
 #include "util/facilities/BaseStackState.h"
+#include "util/facilities/BaseStackStateComponent.h"
 #include "util/facilities/FiniteStateMachine.h"
 #include "util/facilities/StackMachine.h"
+#include "util/facilities/StackMachineComponeent.h"
 
 namespace {
 
@@ -381,6 +386,155 @@ TEST_F(StackMachineTest, StackStateWithoutAChangeKindRefusesTheCall) {
     IState& state = a;
     EXPECT_THROW(state.OnEnter(nullptr, 1, 2), std::bad_any_cast);
     EXPECT_TRUE(journal.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using QuorelCore::BaseComponentState;
+using QuorelCore::BaseStackStateComponent;
+using QuorelCore::IStackState;
+using QuorelCore::StackMachineComponeent;
+using StackStateEventAction = QuorelCore::StackStateEvent::Action;
+
+// A stack state component journalling its typed hooks and per-frame steps.
+class JournalStateComponent : public BaseStackStateComponent {
+  public:
+    std::string name;
+    Journal* journal = nullptr;
+
+    void OnUpdate() override { journal->push_back(name + ".Update"); }
+    void OnFixedTick() override { journal->push_back(name + ".Fixed"); }
+    void OnLateTick() override { journal->push_back(name + ".Late"); }
+
+  protected:
+    void OnEnter(IState* prev, ChangeStateType kind, const std::any&) override {
+        journal->push_back(name + ".Enter(" + Named(prev) + "," + ParamText(kind) + ")");
+    }
+    void OnLeave(IState* next, ChangeStateType kind, const std::any&) override {
+        journal->push_back(name + ".Leave(" + Named(next) + "," + ParamText(kind) + ")");
+    }
+
+  public:
+    static std::string Named(const IState* state) {
+        const auto* component = dynamic_cast<const JournalStateComponent*>(state);
+        return component ? component->name : (state ? "?" : "null");
+    }
+};
+
+// Listens to the events of state components.
+struct EventWatcher {
+    Journal* journal;
+    void OnStackEvent(IStackState* other, ChangeStateType kind, const std::any& param) {
+        journal->push_back("event(" + JournalStateComponent::Named(other) + "," + ParamText(kind) +
+                           "," + ParamText(param) + ")");
+    }
+    void OnStateEvent(IState* other, const std::any& p1, const std::any& p2) {
+        const std::string id = other ? QuorelCore::TextFormat::Of("{0}", other->StateId()) : "null";
+        journal->push_back("state-event(" + id + "," + ParamText(p1) + "," + ParamText(p2) + ")");
+    }
+};
+
+class StackMachineComponentTest : public ::testing::Test {
+  protected:
+    StackMachineComponentTest() {
+        runtime.Start("0_Main");
+        host = Engine::SceneObject::Create("machine");
+        machine = host->AddComponent<StackMachineComponeent<JournalStateComponent>>();
+        a = MakeState("A");
+        b = MakeState("B");
+    }
+    JournalStateComponent* MakeState(std::string name) {
+        auto* state = Engine::SceneObject::Create(name)->AddComponent<JournalStateComponent>();
+        state->name = std::move(name);
+        state->journal = &journal;
+        return state;
+    }
+
+    Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
+    Journal journal;
+    Engine::SceneObject* host = nullptr;
+    StackMachineComponeent<JournalStateComponent>* machine = nullptr;
+    JournalStateComponent* a = nullptr;
+    JournalStateComponent* b = nullptr;
+};
+
+TEST_F(StackMachineComponentTest, TheEngineStepsTheTopStateEachFrame) {
+    machine->Push(a);
+    machine->Push(b);
+    journal.clear();
+    runtime.RunFrames(1);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "B.Update"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "B.Late"), journal.end());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.Update"), 0);
+    EXPECT_GT(machine->CurrentStateTime(), 0);
+}
+
+TEST_F(StackMachineComponentTest, ADestroyedStateComponentCountsAsNone) {
+    machine->Push(a);
+    machine->Push(b);
+    Engine::Object::DestroyImmediate(b->GetSceneObject());
+    journal.clear();
+    EXPECT_EQ(machine->CurrentState(), nullptr);
+    EXPECT_EQ(machine->StateNum(), 2);
+    machine->Pop(1);
+    EXPECT_EQ(journal, (Journal{"A.Enter(null,Pop)"}));
+    Engine::Ref<JournalStateComponent> gone = MakeState("C");
+    Engine::Object::DestroyImmediate(gone->GetSceneObject());
+    EXPECT_THROW(machine->Push(gone), std::invalid_argument);
+    EXPECT_EQ(machine->StateNum(), 1);
+}
+
+TEST_F(StackMachineComponentTest, DestroyingTheMachineStopsTheTopState) {
+    machine->Push(a);
+    machine->Push(b);
+    journal.clear();
+    Engine::Object::DestroyImmediate(host);
+    EXPECT_EQ(journal, (Journal{"B.Leave(null,Stop)"}));
+}
+
+TEST_F(StackMachineComponentTest, StateEventsRunBeforeTheTypedHooks) {
+    EventWatcher watcher{&journal};
+    auto listener = StackStateEventAction::Of<&EventWatcher::OnStackEvent>(&watcher);
+    b->OnLeaveEvent().Remove(listener);  // no event yet: nothing happens
+    b->OnEentEvent().Add(listener);
+    b->OnLeaveEvent().Add(listener);
+    machine->Push(a);
+    machine->Push(b, 4);
+    machine->Pop(1, 5);
+    b->OnEentEvent().Remove(StackStateEventAction::Of<&EventWatcher::OnStackEvent>(&watcher));
+    machine->Push(b);
+    EXPECT_EQ(journal, (Journal{"A.Enter(null,Push)", "A.Leave(B,Push)", "event(A,Push,4)",
+                                "B.Enter(A,Push)", "event(A,Pop,5)", "B.Leave(A,Pop)",
+                                "A.Enter(B,Pop)", "A.Leave(B,Push)", "B.Enter(A,Push)"}));
+}
+
+// A component state of a finite machine.
+class NumberedComponentState : public BaseComponentState {
+  public:
+    uint32_t id = 0;
+    uint32_t StateId() const override { return id; }
+    void OnUpdate() override {}
+    void OnFixedTick() override {}
+    void OnLateTick() override {}
+};
+
+TEST_F(StackMachineComponentTest, ComponentStateForwardsEnterAndLeaveToItsEvents) {
+    auto* one = host->AddComponent<NumberedComponentState>();
+    auto* two = host->AddComponent<NumberedComponentState>();
+    one->id = 1;
+    two->id = 2;
+    EventWatcher watcher{&journal};
+    using Action = QuorelCore::StateEvent::Action;
+    one->onLeave().Add(Action::Of<&EventWatcher::OnStateEvent>(&watcher));
+    two->onEnter().Add(Action::Of<&EventWatcher::OnStateEvent>(&watcher));
+    FiniteStateMachine fsm;
+    fsm.RegisterState(one);
+    fsm.RegisterState(two);
+    fsm.SwitchState(1, 1);
+    fsm.SwitchState(2, 2, 3);
+    EXPECT_EQ(journal, (Journal{"state-event(2,2,3)", "state-event(1,2,3)"}));
 }
 
 }  // namespace
