@@ -11,7 +11,7 @@
 namespace {
 
 class LogUtilTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { LogUtil::EnableLog(true, nullptr); }
     BrixelTest::LogCapture log;
 };

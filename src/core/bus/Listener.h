@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace QuorelCore {
+
+namespace ListenerDetail {
+
+template <class M>
+struct MemberClass;
+template <class C, class M>
+struct MemberClass<M C::*> {
+    using type = C;
+};
+
+}  // namespace ListenerDetail
+
+// A bus listener: a small value of {receiver, thunk}, where the thunk is
+// generated once per handler. Two listeners made separately from the same
+// receiver and handler compare equal, which is how modules remove what they
+// added; making one allocates nothing.
+//
+//   auto l = Listener<Payload>::Of<&LoginCtrl::OnLogin>(this);
+//
+// A lambda listener (FromFunction) owns its function and equals only copies of
+// itself; use it for listeners that are never removed.
+template <class Param>
+class Listener {
+  public:
+    using Function = std::function<void(const Param&)>;
+
+    // Calling an empty listener throws std::bad_function_call.
+    Listener() = default;
+
+    template <auto Method, class Receiver>
+    requires std::is_member_function_pointer_v<decltype(Method)>
+    static Listener Of(Receiver* receiver) {
+        // Identity is taken at the handler's own class, so a receiver seen
+        // through a derived or a base pointer is the same receiver.
+        using Owner = typename ListenerDetail::MemberClass<decltype(Method)>::type;
+        using Target = std::conditional_t<std::is_const_v<Receiver>, const Owner, Owner>;
+        static_assert(std::is_invocable_v<decltype(Method), Target*, const Param&>,
+                      "the handler must take the bus's payload");
+        Target* target = receiver;
+        // One thunk per handler, whatever the receiver's constness, so that
+        // equality does not depend on it; the assertion above keeps a
+        // non-const handler off a const receiver.
+        return Listener(const_cast<void*>(static_cast<const void*>(target)),
+                        &CallMember<Method, Owner>);
+    }
+
+    template <auto Fn>
+    requires std::is_invocable_v<decltype(Fn), const Param&>
+    static Listener Of() { return Listener(nullptr, &CallFree<Fn>); }
+
+    static Listener FromFunction(Function function) {
+        auto owned = std::make_shared<const Function>(std::move(function));
+        Listener listener(const_cast<Function*>(owned.get()), &CallFunction);
+        listener.m_function = std::move(owned);
+        return listener;
+    }
+
+    void operator()(const Param& param) const { m_thunk(m_receiver, param); }
+    explicit operator bool() const { return m_thunk != &CallEmpty; }
+
+    friend bool operator==(const Listener& a, const Listener& b) {
+        return a.m_receiver == b.m_receiver && a.m_thunk == b.m_thunk;
+    }
+
+  private:
+    using Thunk = void (*)(void*, const Param&);
+
+    Listener(void* receiver, Thunk thunk) : m_receiver(receiver), m_thunk(thunk) {}
+
+    template <auto Method, class Owner>
+    static void CallMember(void* receiver, const Param& param) {
+        std::invoke(Method, static_cast<Owner*>(receiver), param);
+    }
+    template <auto Fn>
+    static void CallFree(void*, const Param& param) {
+        std::invoke(Fn, param);
+    }
+    static void CallFunction(void* receiver, const Param& param) {
+        (*static_cast<const Function*>(receiver))(param);
+    }
+    static void CallEmpty(void*, const Param&) { throw std::bad_function_call(); }
+
+    void* m_receiver = nullptr;
+    Thunk m_thunk = &CallEmpty;
+    // Keeps a lambda listener's state alive while any copy of it exists.
+    std::shared_ptr<const Function> m_function;
+};
+
+}  // namespace QuorelCore

@@ -1,0 +1,198 @@
+// Counts every heap allocation of the process through a replaced global
+// operator new, so this test lives in an executable of its own.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/bus/AppDispatcher.h"
+#include "core/bus/DataDispatcher.h"
+#include "core/bus/Payload.h"
+#include "core/bus/PreferencesDispatcher.h"
+#include "core/pool/ListPool.h"
+
+namespace {
+
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+
+void* Allocate(std::size_t size) {
+    if (g_counting.load(std::memory_order_relaxed)) {
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    }
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    if (g_counting.load(std::memory_order_relaxed)) {
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    }
+    const auto alignment = static_cast<std::size_t>(align);
+    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
+    if (void* p = std::aligned_alloc(alignment, rounded == 0 ? alignment : rounded)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    return AllocateAligned(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return AllocateAligned(size, align);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using QuorelCore::AppDispatcher;
+using QuorelCore::Payload;
+
+// Counts the allocations made while `work` runs.
+template <class Work>
+long AllocationsDuring(Work&& work) {
+    g_allocations = 0;
+    g_counting = true;
+    work();
+    g_counting = false;
+    return g_allocations.load();
+}
+
+struct Counter {
+    int64_t sum = 0;
+    void OnA(const Payload& p) { sum += std::any_cast<int32_t>(p); }
+    void OnB(const Payload& p) { sum += 2 * std::any_cast<int32_t>(p); }
+    void OnC(const Payload& p) { sum += 3 * std::any_cast<int32_t>(p); }
+    void OnText(const Payload&) { ++sum; }
+};
+
+constexpr uint32_t kId = 100001;
+constexpr int kDispatches = 1000;
+
+TEST(DispatchAllocationTest, CounterSeesOrdinaryAllocations) {
+    EXPECT_GE(AllocationsDuring([] { delete new int(1); }), 1);
+}
+
+class SteadyDispatch : public ::testing::TestWithParam<int> {};
+
+TEST_P(SteadyDispatch, AllocatesNothingOnceWarm) {
+    using L = AppDispatcher::ListenerType;
+    Counter counter;
+    const L listeners[] = {L::Of<&Counter::OnA>(&counter), L::Of<&Counter::OnB>(&counter),
+                           L::Of<&Counter::OnC>(&counter)};
+    AppDispatcher* bus = AppDispatcher::Instance();
+    for (int i = 0; i < GetParam(); ++i) {
+        bus->AddListener(kId, listeners[i]);
+    }
+    // A priority and a finally listener on another id, so that a dispatch
+    // also walks tables that have nothing for its id.
+    bus->AddPriorityListener(kId + 1, listeners[0]);
+    bus->AddFinallyListener(kId + 1, listeners[1]);
+
+    for (int i = 0; i < 10; ++i) {
+        bus->Dispatch(kId, Payload(int32_t{1}));
+    }
+    const long allocations = AllocationsDuring([&] {
+        for (int i = 0; i < kDispatches; ++i) {
+            bus->Dispatch(kId, Payload(int32_t{i}));
+        }
+    });
+    EXPECT_EQ(0, allocations);
+    EXPECT_NE(0, counter.sum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listeners, SteadyDispatch, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "Listeners";
+                         });
+
+TEST(DispatchAllocationTest, TextIdsLongerThanTheShortStringBufferAllocateNothing) {
+    using Bus = QuorelCore::DataDispatcher;
+    Counter counter;
+    Bus* bus = Bus::Instance();
+    bus->AddListener("Preferences_acc_coin_total",
+                     Bus::ListenerType::Of<&Counter::OnText>(&counter));
+    bus->AddListener("Preferences_acc_coin_total", Bus::ListenerType::Of<&Counter::OnA>(&counter));
+    bus->Dispatch("Preferences_acc_coin_total", Payload(int32_t{1}));
+    const long allocations = AllocationsDuring([&] {
+        for (int i = 0; i < kDispatches; ++i) {
+            bus->Dispatch("Preferences_acc_coin_total", Payload(int32_t{1}));
+        }
+    });
+    EXPECT_EQ(0, allocations);
+    EXPECT_EQ(2 * (kDispatches + 1), counter.sum);
+}
+
+TEST(DispatchAllocationTest, TypedChangeBusReusesItsChangeValue) {
+    using Bus = QuorelCore::PreferencesDispatcher<double>;
+    double total = 0;
+    Bus* bus = Bus::Instance();
+    bus->AddListener("Preferences_coin", Bus::ListenerType::FromFunction([&](const auto& change) {
+                         total += change.newValue;
+                     }));
+    bus->Dispatch("Preferences_coin", bus->changeValue);
+    const long allocations = AllocationsDuring([&] {
+        for (int i = 0; i < kDispatches; ++i) {
+            bus->changeValue.oldValue = bus->changeValue.newValue;
+            bus->changeValue.newValue = i;
+            bus->Dispatch("Preferences_coin", bus->changeValue);
+        }
+    });
+    EXPECT_EQ(0, allocations);
+    EXPECT_EQ(kDispatches * (kDispatches - 1) / 2, total);
+}
+
+TEST(DispatchAllocationTest, ListPoolGetAndReleaseAllocateNothingOnceWarm) {
+    using Pool = QuorelCore::ListPool<int>;
+    auto warm = Pool::Get();
+    warm->assign(8, 0);
+    Pool::Release(std::move(warm));
+    const long allocations = AllocationsDuring([] {
+        for (int i = 0; i < kDispatches; ++i) {
+            auto list = Pool::Get();
+            list->assign(8, i);
+            Pool::Release(std::move(list));
+        }
+    });
+    EXPECT_EQ(0, allocations);
+}
+
+}  // namespace
