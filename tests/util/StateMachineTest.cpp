@@ -344,7 +344,10 @@ INSTANTIATE_TEST_SUITE_P(
                               3,
                               {"C.Leave(null,Pop,6)", "B.Leave(null,Pop,6)", "A.Leave(null,Pop,6)",
                                "switch(A,null,Pop,6)"},
-                              0}));
+                              0}),
+    [](const ::testing::TestParamInfo<PopCase>& info) {
+        return QuorelCore::TextFormat::Of("Pop{0}Of{1}", info.param.count, info.param.before);
+    });
 
 TEST_F(StackMachineTest, PopOfMoreThanTheStackOrANegativeCountFailsAndChangesNothing) {
     PushQuietly({&a, &b});

@@ -155,7 +155,7 @@ void EventNode::UpdateListenerMap() {
     }
     auto lock = LockChanges();
     for (auto& pack : m_listenersApplying) {
-        mListenerPackPools.Return(std::move(pack));
+        mListenerPackPools.Release(std::move(pack));
     }
     m_listenersApplying.clear();
 }
@@ -210,7 +210,7 @@ void EventNode::DetachListenerNow(std::string_view key, const EventListenerDele&
     auto entry = std::prev(last.base());
     std::unique_ptr<EventInfo> removed = std::move(*entry);
     list.erase(entry);
-    mPools.Return(std::move(removed));
+    mPools.Release(std::move(removed));
 }
 
 // An exception from a listener leaves the delivery: the events not yet taken

@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/pool/ObjectPool.h"
 #include "engine/Component.h"
 #include "util/facilities/EventListenerDele.h"
 #include "util/facilities/EventNodeData.h"
-#include "util/facilities/RecordPool.h"
 
 namespace QuorelCore {
 
@@ -26,8 +26,10 @@ namespace QuorelCore {
 // Locks: the change queue has a lock per node; the two event queues share one
 // re-entrant lock for every node, held while events are delivered. The event
 // lock may be taken first and a change lock inside it (a listener attaching),
-// never the other way round. The listener lists and the record pools belong
-// to the updating thread.
+// never the other way round. The listener lists belong to the updating
+// thread. Each node keeps its own record pools: the pool of attached-listener
+// records is the updating thread's, the pool of change requests is guarded
+// by the change lock, so no pool is shared between threads unguarded.
 class EventNode : public Engine::Component {
   public:
     using EventListenerDele = QuorelCore::EventListenerDele;
@@ -131,12 +133,12 @@ class EventNode : public Engine::Component {
     // Pending changes in request order, guarded by the change lock with the pack pool.
     std::deque<std::unique_ptr<ListenerPack>> m_listenersToUpdate;
     std::mutex m_listenersToUpdateLock;
-    RecordPool<ListenerPack> mListenerPackPools;
+    ObjectPool<ListenerPack> mListenerPackPools{nullptr, [](ListenerPack& p) { p.Clean(); }};
     // The batch being applied (updating thread; kept to reuse its storage).
     std::deque<std::unique_ptr<ListenerPack>> m_listenersApplying;
 
     std::unordered_map<std::string, InfoList, KeyHash, std::equal_to<>> mEventDic;
-    RecordPool<EventInfo> mPools;
+    ObjectPool<EventInfo> mPools{nullptr, [](EventInfo& info) { info.Clean(); }};
 
     EventQueue evtQueueNext;
     EventQueue m_eventQueueNow;
