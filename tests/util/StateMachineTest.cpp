@@ -254,10 +254,22 @@ TEST_F(FiniteStateMachineTest, FailingLeaveHookStopsTheSwitchAndReachesTheCaller
     EXPECT_EQ(machine.CurState(), &b);  // made current before the old state was left
 }
 
+// A stack machine whose own hooks are journalled too.
+class JournalStackMachine : public StackMachine<JournalStackState> {
+  public:
+    Journal* journal = nullptr;
+
+  protected:
+    void OnUpdate() override { journal->push_back("machine.Update"); }
+    void OnLateTick() override { journal->push_back("machine.Late"); }
+    void OnFixedTick() override { journal->push_back("machine.Fixed"); }
+};
+
 class StackMachineTest : public ::testing::Test {
   protected:
     StackMachineTest() {
         runtime.Start("0_Main");
+        machine.journal = &journal;
         machine.BetweenSwitchState = [this](IState* from, IState* to, const std::any& p1,
                                             const std::any& p2) {
             journal.push_back("switch(" + NameOf(from) + "," + NameOf(to) + "," + ParamText(p1) +
@@ -273,7 +285,7 @@ class StackMachineTest : public ::testing::Test {
 
     Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
     Journal journal;
-    StackMachine<JournalStackState> machine;
+    JournalStackMachine machine;
     JournalStackState a{"A", journal};
     JournalStackState b{"B", journal};
     JournalStackState c{"C", journal};
@@ -283,6 +295,7 @@ TEST_F(StackMachineTest, PushCoversTheTopAndEntersTheNewState) {
     PushQuietly({&a});
     runtime.RunFrames(1);
     machine.Tick();
+    EXPECT_EQ(journal, (Journal{"A.Update", "machine.Update"}));
     ASSERT_GT(machine.CurrentStateTime(), 0);
     journal.clear();
     machine.Push(&b, 5);
@@ -369,7 +382,8 @@ TEST_F(StackMachineTest, OnlyTheTopIsSteppedAndPopKeepsTheTime) {
     machine.Tick();
     machine.LateTick();
     machine.FixedTick();
-    EXPECT_EQ(journal, (Journal{"B.Update", "B.Late", "B.Fixed"}));
+    EXPECT_EQ(journal, (Journal{"B.Update", "machine.Update", "B.Late", "machine.Late", "B.Fixed",
+                                "machine.Fixed"}));
     const double spent = machine.CurrentStateTime();
     EXPECT_GT(spent, 0);
     machine.Pop();

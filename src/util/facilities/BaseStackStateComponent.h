@@ -34,6 +34,7 @@ class BaseStackStateComponent : public Engine::Component, public IStackState {
         return LazyEvent<StackStateEvent>::Access(m_OnLeave);
     }
 
+    // Drops both events; a derived state that overrides it calls this first.
     void OnDestroy() override;
 
   protected:
