@@ -74,8 +74,8 @@ Digits FromUnsigned(uint64_t value, bool negative) {
 }
 
 Digits FromSigned(int64_t value) {
-    uint64_t magnitude = value < 0 ? uint64_t(0) - static_cast<uint64_t>(value)
-                                   : static_cast<uint64_t>(value);
+    uint64_t magnitude =
+        value < 0 ? uint64_t(0) - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     return FromUnsigned(magnitude, value < 0);
 }
 
@@ -365,18 +365,30 @@ void AppendAny(std::string& out, const std::any& value, std::string_view spec) {
     const std::type_info& t = value.type();
     auto as = [&](auto sample) { return FormatArg(std::any_cast<decltype(sample)>(value)); };
     FormatArg arg;
-    if (t == typeid(int32_t)) arg = as(int32_t{});
-    else if (t == typeid(int64_t)) arg = as(int64_t{});
-    else if (t == typeid(uint32_t)) arg = as(uint32_t{});
-    else if (t == typeid(uint64_t)) arg = as(uint64_t{});
-    else if (t == typeid(int16_t)) arg = as(int16_t{});
-    else if (t == typeid(uint16_t)) arg = as(uint16_t{});
-    else if (t == typeid(int8_t)) arg = as(int8_t{});
-    else if (t == typeid(uint8_t)) arg = as(uint8_t{});
-    else if (t == typeid(float)) arg = as(float{});
-    else if (t == typeid(double)) arg = as(double{});
-    else if (t == typeid(bool)) arg = as(bool{});
-    else if (t == typeid(char)) arg = as(char{});
+    if (t == typeid(int32_t))
+        arg = as(int32_t{});
+    else if (t == typeid(int64_t))
+        arg = as(int64_t{});
+    else if (t == typeid(uint32_t))
+        arg = as(uint32_t{});
+    else if (t == typeid(uint64_t))
+        arg = as(uint64_t{});
+    else if (t == typeid(int16_t))
+        arg = as(int16_t{});
+    else if (t == typeid(uint16_t))
+        arg = as(uint16_t{});
+    else if (t == typeid(int8_t))
+        arg = as(int8_t{});
+    else if (t == typeid(uint8_t))
+        arg = as(uint8_t{});
+    else if (t == typeid(float))
+        arg = as(float{});
+    else if (t == typeid(double))
+        arg = as(double{});
+    else if (t == typeid(bool))
+        arg = as(bool{});
+    else if (t == typeid(char))
+        arg = as(char{});
     else if (t == typeid(std::string)) {
         out += std::any_cast<const std::string&>(value);
         return;

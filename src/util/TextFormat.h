@@ -14,7 +14,7 @@ namespace QuorelCore {
 // Raised by composite formatting on a malformed format text or a placeholder
 // index without an argument, as the original platform did.
 class FormatException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -31,7 +31,7 @@ concept SelfFormatting = requires(std::string& out, std::string_view spec, const
 // One argument of a composite format: a number, flag, text, payload or a
 // self-formatting value. Holds a view of the value; it does not outlive the call.
 class FormatArg {
-public:
+  public:
     enum class Kind { Null, Bool, Char, Signed, Unsigned, Float, Double, Text, Any, Custom };
 
     FormatArg() = default;
@@ -39,15 +39,16 @@ public:
     FormatArg(bool v) : kind_(Kind::Bool), signed_(v) {}
     FormatArg(char v) : kind_(Kind::Char), signed_(v) {}
     template <class T>
-        requires(std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, char> &&
-                 !std::is_same_v<T, bool>)
-    FormatArg(T v) : kind_(Kind::Signed), signed_(v) {}
+    requires(std::is_integral_v<T>&& std::is_signed_v<T> && !std::is_same_v<T, char> &&
+             !std::is_same_v<T, bool>) FormatArg(T v)
+        : kind_(Kind::Signed), signed_(v) {}
     template <class T>
-        requires(std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
-    FormatArg(T v) : kind_(Kind::Unsigned), unsigned_(v) {}
+    requires(std::is_integral_v<T>&& std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
+        FormatArg(T v)
+        : kind_(Kind::Unsigned), unsigned_(v) {}
     template <class T>
-        requires std::is_enum_v<T>
-    FormatArg(T v) : kind_(Kind::Signed), signed_(static_cast<int64_t>(v)) {}
+    requires std::is_enum_v<T> FormatArg(T v)
+        : kind_(Kind::Signed), signed_(static_cast<int64_t>(v)) {}
     FormatArg(float v) : kind_(Kind::Float), double_(v) {}
     FormatArg(double v) : kind_(Kind::Double), double_(v) {}
     FormatArg(const char* v) : kind_(v ? Kind::Text : Kind::Null), text_(v ? v : "") {}
@@ -55,13 +56,12 @@ public:
     FormatArg(const std::string& v) : kind_(Kind::Text), text_(v) {}
     // Only a real std::any: anything else converted to one would dangle.
     template <class T>
-        requires std::is_same_v<T, std::any>
-    FormatArg(const T& v) : kind_(Kind::Any), any_(&v) {}
+    requires std::is_same_v<T, std::any> FormatArg(const T& v) : kind_(Kind::Any), any_(&v) {}
     template <class T>
-        requires SelfFormatting<T>
-    FormatArg(const T& v)
-        : kind_(Kind::Custom), custom_(&v), customFn_([](std::string& out, std::string_view spec,
-                                                         const void* p) {
+    requires SelfFormatting<T> FormatArg(const T& v)
+        : kind_(Kind::Custom),
+          custom_(&v),
+          customFn_([](std::string& out, std::string_view spec, const void* p) {
               AppendFormatted(out, spec, *static_cast<const T*>(p));
           }) {}
 
@@ -69,7 +69,7 @@ public:
     // Appends the value's text under a format spec ("X2", "0.00", "F3" …; empty: general).
     void AppendTo(std::string& out, std::string_view spec) const;
 
-private:
+  private:
     Kind kind_ = Kind::Null;
     int64_t signed_ = 0;
     uint64_t unsigned_ = 0;
@@ -83,7 +83,7 @@ private:
 // The original platform's composite formatting, culture-invariant:
 // "{index[,alignment][:spec]}" placeholders, "{{" and "}}" escapes.
 class TextFormat {
-public:
+  public:
     static std::string Format(std::string_view format, std::span<const FormatArg> args);
     static std::string Format(std::string_view format, std::initializer_list<FormatArg> args) {
         return Format(format, std::span<const FormatArg>(args.begin(), args.size()));

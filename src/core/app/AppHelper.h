@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "net/protocol/Update.h"
+
+namespace QuorelCore {
+
+// Requests to the update screens, sent on the screen-controller bus.
+class AppHelper {
+  public:
+    // The optional-update prompt: UICtrlMsg.UpdateUI_ShowNeed with an
+    // UpdateUIData of the record and the action dismissing it runs.
+    static void ShowNeedUpdateUI(const ProjectApp::Protocol::Update& update,
+                                 std::function<void()> cancelFunc);
+    // The forced-update prompt: UICtrlMsg.UpdateUI_ShowMust with the record.
+    static void ShowMustUpdateUI(const ProjectApp::Protocol::Update& update);
+};
+
+}  // namespace QuorelCore
