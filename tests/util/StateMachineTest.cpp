@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -328,6 +329,10 @@ struct PopCase {
     Journal calls;
     int after;
 };
+
+void PrintTo(const PopCase& pop, std::ostream* os) {
+    *os << "Pop(" << pop.count << ") of " << pop.before;
+}
 
 class StackMachinePopTest : public StackMachineTest,
                             public ::testing::WithParamInterface<PopCase> {};
