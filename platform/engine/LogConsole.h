@@ -18,7 +18,7 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 // Tests read the captured lines; listeners (the on-screen viewer, the error
 // capture) receive every line that passes, on the thread that wrote it.
 class LogConsole {
-public:
+  public:
     struct Line {
         LogType type;
         std::string text;
@@ -42,7 +42,8 @@ public:
     static bool HasLine(std::string_view text);
     static bool HasLineContaining(std::string_view text);
 
-    // Mirrors lines to standard error when set (the app turns it on).
+    // Mirrors each line as it stands, warnings and errors to standard error and
+    // the rest to standard output, when set (the app turns it on).
     static void SetEcho(bool echo);
 
     // Returns an id for RemoveListener.

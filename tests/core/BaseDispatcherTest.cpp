@@ -14,6 +14,7 @@
 #include "core/bus/GameDataDispatcher.h"
 #include "core/bus/Payload.h"
 #include "core/bus/PreferencesDispatcher.h"
+#include "support/CallRecorder.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -40,31 +41,14 @@ struct Probe {
     void Other(const Payload&) { calls->push_back(name + "*"); }
 };
 
-class BaseDispatcherTest : public ::testing::Test {
+class BaseDispatcherTest : public ::testing::Test, protected BrixelTest::CallRecorder {
   protected:
-    // A listener that records its name, then runs `then`.
-    L Rec(std::string name, std::function<void(const Payload&)> then = {}) {
-        return L::FromFunction([this, name, then](const Payload& p) {
-            calls.push_back(name);
-            if (then) {
-                then(p);
-            }
-        });
-    }
-    L Throwing(std::string name) {
-        return L::FromFunction([this, name](const Payload&) {
-            calls.push_back(name);
-            throw std::runtime_error(name + " failed");
-        });
-    }
     Probe& MakeProbe(std::string name) {
         return probes.emplace_back(Probe{std::move(name), &calls});
     }
 
-    using Calls = std::vector<std::string>;
     BrixelTest::LogCapture log;
     TestBus bus;
-    Calls calls;
     std::deque<Probe> probes;
 };
 

@@ -9,7 +9,7 @@ namespace BrixelTest {
 
 // Starts a test with an empty, enabled console and gives the captured lines.
 class LogCapture {
-public:
+  public:
     LogCapture() { Engine::LogConsole::Reset(); }
     ~LogCapture() { Engine::LogConsole::Reset(); }
 

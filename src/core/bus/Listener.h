@@ -16,6 +16,23 @@ struct MemberClass<M C::*> {
     using type = C;
 };
 
+// The handler's own class, const when the receiver is: identity is taken
+// there, so a receiver seen through a derived or a base pointer is the same
+// receiver.
+template <auto Method, class Receiver>
+using HandlerTarget = std::conditional_t<std::is_const_v<Receiver>,
+                                         const typename MemberClass<decltype(Method)>::type,
+                                         typename MemberClass<decltype(Method)>::type>;
+
+// The receiver as a listener stores it. Constness is dropped so that equality
+// does not depend on it; callers check first that a non-const handler is not
+// bound to a const receiver.
+template <auto Method, class Receiver>
+void* ReceiverIdentity(Receiver* receiver) {
+    HandlerTarget<Method, Receiver>* target = receiver;
+    return const_cast<void*>(static_cast<const void*>(target));
+}
+
 }  // namespace ListenerDetail
 
 // A bus listener: a small value of {receiver, thunk}, where the thunk is
@@ -38,17 +55,12 @@ class Listener {
     template <auto Method, class Receiver>
     requires std::is_member_function_pointer_v<decltype(Method)>
     static Listener Of(Receiver* receiver) {
-        // Identity is taken at the handler's own class, so a receiver seen
-        // through a derived or a base pointer is the same receiver.
         using Owner = typename ListenerDetail::MemberClass<decltype(Method)>::type;
-        using Target = std::conditional_t<std::is_const_v<Receiver>, const Owner, Owner>;
+        using Target = ListenerDetail::HandlerTarget<Method, Receiver>;
         static_assert(std::is_invocable_v<decltype(Method), Target*, const Param&>,
                       "the handler must take the bus's payload");
-        Target* target = receiver;
-        // One thunk per handler, whatever the receiver's constness, so that
-        // equality does not depend on it; the assertion above keeps a
-        // non-const handler off a const receiver.
-        return Listener(const_cast<void*>(static_cast<const void*>(target)),
+        // One thunk per handler, whatever the receiver's constness.
+        return Listener(ListenerDetail::ReceiverIdentity<Method>(receiver),
                         &CallMember<Method, Owner>);
     }
 
@@ -70,11 +82,15 @@ class Listener {
         return a.m_receiver == b.m_receiver && a.m_thunk == b.m_thunk;
     }
 
-  private:
+  protected:
+    // For listener kinds whose handlers do not take Param as it stands: the
+    // thunk adapts Param to the handler. Equality stays receiver and thunk, so
+    // a kind must generate exactly one thunk per handler.
     using Thunk = void (*)(void*, const Param&);
 
     Listener(void* receiver, Thunk thunk) : m_receiver(receiver), m_thunk(thunk) {}
 
+  private:
     template <auto Method, class Owner>
     static void CallMember(void* receiver, const Param& param) {
         std::invoke(Method, static_cast<Owner*>(receiver), param);

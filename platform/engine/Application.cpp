@@ -1,0 +1,166 @@
+#include "engine/Application.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <optional>
+
+namespace Engine {
+namespace {
+
+struct ApplicationState {
+    RuntimePlatform platform = RuntimePlatform::Android;
+    std::optional<std::filesystem::path> dataPath;
+    bool runInBackground = false;
+    int targetFrameRate = -1;
+    bool focused = true;
+    bool paused = false;
+    Resolution resolution{1080, 1920, 60};
+    float dpi = 420;
+    std::optional<std::string> culture;
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+// Set from any thread (a native callback may ask to quit).
+std::atomic<bool> quitRequested{false};
+
+// "en_US.UTF-8" -> "en-US"; "C", "POSIX" and unset give the default.
+std::string CultureFromEnvironment() {
+    const char* lang = std::getenv("LANG");
+    std::string text = lang != nullptr ? lang : "";
+    text = text.substr(0, text.find('.'));
+    text = text.substr(0, text.find('@'));
+    if (text.size() < 2 || text == "C" || text == "POSIX") {
+        return "en-US";
+    }
+    for (char& ch : text) {
+        if (ch == '_') {
+            ch = '-';
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+RuntimePlatform Application::Platform() {
+    return State().platform;
+}
+
+void Application::SetPlatform(RuntimePlatform platform) {
+    State().platform = platform;
+}
+
+bool Application::IsMobilePlatform() {
+    return State().platform == RuntimePlatform::Android ||
+           State().platform == RuntimePlatform::IPhonePlayer;
+}
+
+std::filesystem::path Application::PersistentDataPath() {
+    auto& path = State().dataPath;
+    if (!path) {
+        std::error_code error;
+        std::filesystem::path cwd = std::filesystem::current_path(error);
+        path = (error ? std::filesystem::path(".") : cwd) / "PersistentData";
+    }
+    return *path;
+}
+
+void Application::SetPersistentDataPath(std::filesystem::path path) {
+    State().dataPath = std::move(path);
+}
+
+void Application::Quit() {
+    quitRequested = true;
+}
+
+bool Application::IsQuitRequested() {
+    return quitRequested;
+}
+
+void Application::ClearQuitRequest() {
+    quitRequested = false;
+}
+
+bool Application::RunInBackground() {
+    return State().runInBackground;
+}
+
+void Application::SetRunInBackground(bool run) {
+    State().runInBackground = run;
+}
+
+int Application::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
+}
+
+bool Application::IsFocused() {
+    return State().focused;
+}
+
+bool Application::IsPaused() {
+    return State().paused;
+}
+
+void Application::SetFocused(bool focused) {
+    State().focused = focused;
+}
+
+void Application::SetPaused(bool paused) {
+    State().paused = paused;
+}
+
+int Application::ScreenWidth() {
+    return State().resolution.width;
+}
+
+int Application::ScreenHeight() {
+    return State().resolution.height;
+}
+
+void Application::SetScreenSize(int width, int height) {
+    State().resolution.width = width;
+    State().resolution.height = height;
+}
+
+Resolution Application::CurrentResolution() {
+    return State().resolution;
+}
+
+void Application::SetCurrentResolution(Resolution resolution) {
+    State().resolution = resolution;
+}
+
+float Application::Dpi() {
+    return State().dpi;
+}
+
+void Application::SetDpi(float dpi) {
+    State().dpi = dpi;
+}
+
+std::string Application::CultureName() {
+    auto& culture = State().culture;
+    if (!culture) {
+        culture = CultureFromEnvironment();
+    }
+    return *culture;
+}
+
+void Application::SetCultureName(std::string name) {
+    State().culture = std::move(name);
+}
+
+void Application::Reset() {
+    State() = ApplicationState{};
+    quitRequested = false;
+}
+
+}  // namespace Engine

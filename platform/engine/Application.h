@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+enum class RuntimePlatform { Android, IPhonePlayer, Editor, Linux };
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;
+};
+
+// Process-wide application settings and requests. They hold without a
+// Runtime (so helpers can be tested alone); Reset returns to the defaults.
+class Application {
+  public:
+    // Android by default, so the system takes its device paths.
+    static RuntimePlatform Platform();
+    static void SetPlatform(RuntimePlatform platform);
+    static bool IsMobilePlatform();
+
+    // Where the app keeps its files (the preference store among them).
+    // Default: "PersistentData" under the working directory at first use.
+    static std::filesystem::path PersistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+
+    // Asks the Runtime to quit at the end of the current frame.
+    static void Quit();
+    static bool IsQuitRequested();
+    // The Runtime takes the request when it acts on it.
+    static void ClearQuitRequest();
+
+    static bool RunInBackground();
+    static void SetRunInBackground(bool run);
+    // Frames per second the app paces at; 0 or less: the default pace (60).
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    // Whether the app has focus / is paused, as last notified by the Runtime.
+    static bool IsFocused();
+    static bool IsPaused();
+
+    // The screen in pixels (default 1080 x 1920 at 60 Hz, 420 dpi).
+    static int ScreenWidth();
+    static int ScreenHeight();
+    static void SetScreenSize(int width, int height);
+    static Resolution CurrentResolution();
+    static void SetCurrentResolution(Resolution resolution);
+    static float Dpi();
+    static void SetDpi(float dpi);
+
+    // The device's culture ("en-US" style). Default: from LANG, else "en-US".
+    static std::string CultureName();
+    static void SetCultureName(std::string name);
+
+    static void Reset();
+
+  private:
+    friend class Runtime;
+    static void SetFocused(bool focused);
+    static void SetPaused(bool paused);
+};
+
+}  // namespace Engine

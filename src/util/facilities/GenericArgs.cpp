@@ -1,0 +1,41 @@
+#include "util/facilities/GenericArgs.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace QuorelCore {
+
+namespace {
+
+// "(int, std::string)" from the type of ListenerShape<int, std::string>.
+std::string ShapeText(const std::type_info& shape) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(shape.name(), nullptr, nullptr, &status), std::free);
+    std::string text = status == 0 && name ? std::string(name.get()) : std::string(shape.name());
+    const auto open = text.find('<');
+    const auto close = text.rfind('>');
+    if (open == std::string::npos || close == std::string::npos || close < open) {
+        return text;
+    }
+    std::string inner = text.substr(open + 1, close - open - 1);
+    while (!inner.empty() && inner.back() == ' ') {
+        inner.pop_back();  // the demangler writes "> >"
+    }
+    return "(" + inner + ")";
+}
+
+}  // namespace
+
+void GenericArgs::ThrowMismatch(const std::type_info& listener, const std::type_info& dispatch) {
+    throw ListenerShapeMismatch(listener, dispatch);
+}
+
+ListenerShapeMismatch::ListenerShapeMismatch(const std::type_info& listener,
+                                             const std::type_info& dispatch)
+    : m_message("a listener taking " + ShapeText(listener) +
+                " cannot be called with the arguments " + ShapeText(dispatch)) {}
+
+}  // namespace QuorelCore

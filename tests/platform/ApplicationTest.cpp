@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <regex>
+
+#include "engine/Application.h"
+#include "engine/Device.h"
+#include "engine/LayerMask.h"
+#include "engine/TimeZone.h"
+
+namespace {
+
+using Engine::Application;
+using Engine::Device;
+using Engine::TimeZone;
+
+class ApplicationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Application::Reset();
+        Device::Reset();
+        TimeZone::UseLocal();
+    }
+    void TearDown() override { SetUp(); }
+};
+
+TEST_F(ApplicationTest, DefaultsAreThoseOfAnAndroidPhone) {
+    EXPECT_EQ(Application::Platform(), Engine::RuntimePlatform::Android);
+    EXPECT_TRUE(Application::IsMobilePlatform());
+    EXPECT_EQ(Application::PersistentDataPath().filename(), "PersistentData");
+    EXPECT_TRUE(Application::PersistentDataPath().is_absolute());
+    EXPECT_FALSE(Application::RunInBackground());
+    EXPECT_EQ(Application::ScreenWidth(), 1080);
+    EXPECT_EQ(Application::ScreenHeight(), 1920);
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_FALSE(Application::CultureName().empty());
+}
+
+TEST_F(ApplicationTest, SettingsHoldUntilReset) {
+    Application::SetPlatform(Engine::RuntimePlatform::Linux);
+    Application::SetScreenSize(1080, 2340);
+    Application::SetCultureName("id-ID");
+    Application::Quit();
+    EXPECT_FALSE(Application::IsMobilePlatform());
+    EXPECT_EQ(Application::CurrentResolution().height, 2340);
+    EXPECT_EQ(Application::CultureName(), "id-ID");
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Application::Reset();
+    EXPECT_EQ(Application::Platform(), Engine::RuntimePlatform::Android);
+    EXPECT_FALSE(Application::IsQuitRequested());
+}
+
+TEST_F(ApplicationTest, DeviceFactsHaveStableDefaultsAndCanBeSet) {
+    std::string id = Device::UniqueIdentifier();
+    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{40}"))) << id;
+    Device::Reset();
+    EXPECT_EQ(Device::UniqueIdentifier(), id);
+    EXPECT_FALSE(Device::Model().empty());
+    EXPECT_EQ(Device::InternetReachability(),
+              Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+
+    Device::SetModel("Pixel 7");
+    Device::SetGraphicsDeviceName("MuMu GL");
+    Device::SetGraphicsDevice(Engine::GraphicsDeviceType::OpenGLES3);
+    Device::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    EXPECT_EQ(Device::Model(), "Pixel 7");
+    EXPECT_EQ(Device::GraphicsDeviceName(), "MuMu GL");
+    EXPECT_EQ(Device::GraphicsDevice(), Engine::GraphicsDeviceType::OpenGLES3);
+    EXPECT_EQ(static_cast<int>(Device::InternetReachability()), 0);
+}
+
+TEST_F(ApplicationTest, AFixedTimeZoneGivesItsOffsetAtEveryInstant) {
+    TimeZone::SetFixed(7 * 60, "Asia/Jakarta");
+    EXPECT_TRUE(TimeZone::IsFixed());
+    EXPECT_EQ(TimeZone::Name(), "Asia/Jakarta");
+    EXPECT_EQ(TimeZone::OffsetMinutesAt(0), 420);
+    EXPECT_EQ(TimeZone::OffsetMinutesAt(1700000000), 420);
+    EXPECT_EQ(TimeZone::ToLocalSeconds(0), 7 * 3600);
+}
+
+TEST_F(ApplicationTest, TheLocalTimeZoneFollowsTheMachine) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    EXPECT_FALSE(TimeZone::IsFixed());
+    EXPECT_EQ(TimeZone::OffsetMinutesAt(now), local.tm_gmtoff / 60);
+    EXPECT_FALSE(TimeZone::Name().empty());
+}
+
+TEST(LayerMaskTest, TheEnginesLayerNamesAreKnown) {
+    EXPECT_EQ(Engine::LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(Engine::LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(Engine::LayerMask::NameToLayer("Everything"), -1);
+    EXPECT_EQ(Engine::LayerMask::NameToLayer(""), -1);
+    EXPECT_EQ(Engine::LayerMask::LayerToName(5), "UI");
+    EXPECT_EQ(Engine::LayerMask::LayerToName(3), "");
+    EXPECT_EQ(Engine::LayerMask::LayerToName(40), "");
+}
+
+}  // namespace

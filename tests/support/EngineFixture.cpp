@@ -1,0 +1,46 @@
+#include "EngineFixture.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Device.h"
+#include "engine/Resources.h"
+#include "engine/TimeZone.h"
+
+namespace BrixelTest {
+
+EngineHarness::EngineHarness() : data_("brixel-data"), resources_("brixel-resources") {
+    Engine::Application::Reset();
+    Engine::Device::Reset();
+    Engine::TimeZone::UseLocal();
+    Engine::PrefsStore::CloseShared();
+    Engine::Application::SetPersistentDataPath(data_.Path());
+    Engine::Resources::SetRoot(resources_.Path());
+    Engine::Runtime::ClearEntryCallbacks();
+    auto clock = std::make_unique<Engine::ManualClock>();
+    clock_ = clock.get();
+    runtime_ = std::make_unique<Engine::Runtime>(std::move(clock));
+}
+
+EngineHarness::~EngineHarness() {
+    runtime_.reset();
+    Engine::PrefsStore::CloseShared();
+    Engine::Runtime::ClearEntryCallbacks();
+    Engine::Application::Reset();
+    Engine::Device::Reset();
+    Engine::TimeZone::UseLocal();
+}
+
+void EngineHarness::WriteResource(std::string_view relativePath, std::string_view content) const {
+    std::filesystem::path file = resources_.Path() / std::string(relativePath);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+}  // namespace BrixelTest
