@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/BaseComponentMgr.h"
+#include "core/mgr/BaseComponentMgr.h"
 
 namespace QuorelCore {
 

@@ -14,14 +14,15 @@ namespace QuorelCore {
 // placement under the framework root.
 class SingletonComponentBase : public Engine::Component {
   public:
-    static constexpr std::string_view EngineSingletonGoName = "[EngineSingleton]";
-
     // The class name without its namespace.
     static std::string ClassName(const std::type_info& type);
     // Hangs `object` in the group `groupName` under "[EngineSingleton]"
     // (directly under it when the name is empty), making the group on first
     // need; leaves it where it is when "[EngineSingleton]" does not exist.
     static void SetSelfParentRoot(Engine::SceneObject* object, std::string_view groupName);
+
+  private:
+    static void RecordGroup(Engine::SceneObject* group, std::string_view groupName);
 };
 
 // An engine component that exists once: made on its own scene object at the

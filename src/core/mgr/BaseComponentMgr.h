@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "core/IMgr.h"
-#include "core/SingletonComponent.h"
+#include "core/launch/AppObjConst.h"
+#include "core/mgr/IMgr.h"
+#include "core/mgr/SingletonComponent.h"
 
 namespace QuorelCore {
 
@@ -12,9 +13,7 @@ namespace QuorelCore {
 template <class T>
 class BaseComponentMgr : public SingletonComponent<T>, public IMgr {
   public:
-    static constexpr std::string_view ComponentMgrGoName = "[ComponentMgr]";
-
-    std::string_view ParentRootName() const override { return ComponentMgrGoName; }
+    std::string_view ParentRootName() const override { return AppObjConst::ComponentMgrGoName; }
 
     void Init() override {}
     void StartUp() override {}

@@ -1,9 +1,11 @@
-#include "core/SingletonComponent.h"
+#include "core/mgr/SingletonComponent.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
+
+#include "core/launch/AppObjConst.h"
 
 namespace QuorelCore {
 
@@ -18,7 +20,7 @@ std::string SingletonComponentBase::ClassName(const std::type_info& type) {
 
 void SingletonComponentBase::SetSelfParentRoot(Engine::SceneObject* object,
                                                std::string_view groupName) {
-    Engine::SceneObject* root = Engine::SceneObject::Find(EngineSingletonGoName);
+    Engine::SceneObject* root = AppObjConst::EngineSingletonGo.Get();
     if (root == nullptr || object == nullptr) {
         return;
     }
@@ -27,10 +29,22 @@ void SingletonComponentBase::SetSelfParentRoot(Engine::SceneObject* object,
         return;
     }
     Engine::SceneObject* group = root->FindChild(groupName);
-    if (group == nullptr || group->Parent() != root) {
+    if (group == nullptr) {
         group = Engine::SceneObject::Create(std::string(groupName), root);
+        RecordGroup(group, groupName);
     }
     object->SetParent(group);
+}
+
+// The framework's groups are found later through their slots.
+void SingletonComponentBase::RecordGroup(Engine::SceneObject* group, std::string_view groupName) {
+    if (groupName == AppObjConst::ComponentMgrGoName) {
+        AppObjConst::ComponentMgrGo = group;
+    } else if (groupName == AppObjConst::DispatcherGoName) {
+        AppObjConst::DispatcherGo = group;
+    } else if (groupName == AppObjConst::LoaderGoName) {
+        AppObjConst::LoaderGo = group;
+    }
 }
 
 }  // namespace QuorelCore

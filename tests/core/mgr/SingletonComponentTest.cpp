@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "core/BaseComponentMgr.h"
-#include "core/SingletonComponent.h"
+#include "core/launch/AppObjConst.h"
+#include "core/mgr/BaseComponentMgr.h"
+#include "core/mgr/SingletonComponent.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -17,11 +18,16 @@ class LonelySingleton : public QuorelCore::SingletonComponent<LonelySingleton> {
     int news = 0;
 };
 class SampleMgr : public QuorelCore::BaseComponentMgr<SampleMgr> {};
+class OtherMgr : public QuorelCore::BaseComponentMgr<OtherMgr> {};
 }  // namespace Sample
 
 class SingletonComponentTest : public ::testing::Test {
   protected:
     SingletonComponentTest() { runtime.Start("0_Main"); }
+    ~SingletonComponentTest() override {
+        QuorelCore::AppObjConst::EngineSingletonGo = nullptr;
+        QuorelCore::AppObjConst::ComponentMgrGo = nullptr;
+    }
     Engine::Runtime runtime{std::make_unique<Engine::ManualClock>()};
 };
 
@@ -36,6 +42,7 @@ TEST_F(SingletonComponentTest, WithoutTheFrameworkRootTheObjectStaysARootNamedAf
 
 TEST_F(SingletonComponentTest, ManagersJoinOneGroupUnderTheFrameworkRoot) {
     Engine::SceneObject* root = Engine::SceneObject::Create("[EngineSingleton]");
+    QuorelCore::AppObjConst::EngineSingletonGo = root;
     Sample::LonelySingleton* lonely = Sample::LonelySingleton::Instance();
     Sample::SampleMgr* mgr = Sample::SampleMgr::Instance();
     EXPECT_EQ(lonely->GetSceneObject()->Parent(), root);
@@ -43,6 +50,9 @@ TEST_F(SingletonComponentTest, ManagersJoinOneGroupUnderTheFrameworkRoot) {
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->Name(), "[ComponentMgr]");
     EXPECT_EQ(group->Parent(), root);
+    EXPECT_EQ(QuorelCore::AppObjConst::ComponentMgrGo.Get(), group);
+    Sample::OtherMgr* other = Sample::OtherMgr::Instance();
+    EXPECT_EQ(other->GetSceneObject()->Parent(), group);
 }
 
 TEST_F(SingletonComponentTest, DestroyedInstanceIsRemadeButNeverAfterQuit) {
