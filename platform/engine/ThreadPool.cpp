@@ -3,14 +3,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <exception>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#include "engine/LogConsole.h"
+#include "engine/CallbackGuard.h"
 
 namespace Engine {
 namespace {
@@ -67,15 +65,7 @@ class WorkerPool {
     }
 
     // An exception must not leave a worker: it would end the process.
-    static void Run(const ThreadPool::Work& work) {
-        try {
-            work();
-        } catch (const std::exception& e) {
-            LogConsole::Write(LogType::Exception, std::string("Worker thread: ") + e.what());
-        } catch (...) {
-            LogConsole::Write(LogType::Exception, "Worker thread: unknown exception");
-        }
-    }
+    static void Run(const ThreadPool::Work& work) { CallbackGuard::Run(work); }
 
     std::mutex mutex_;
     std::condition_variable wake_;

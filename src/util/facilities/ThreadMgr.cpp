@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/LogUtil.h"
+#include "engine/CallbackGuard.h"
 #include "engine/ThreadPool.h"
 #include "engine/Time.h"
 
@@ -44,15 +45,8 @@ void ThreadMgr::RunAction(const Action& action, const std::shared_ptr<Counter>& 
         failure = std::current_exception();
     }
     count->fetch_sub(1);
-    if (!failure) {
-        return;
-    }
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        LogUtil::LogException(e);
-    } catch (...) {
-        LogUtil::LogError("[ThreadMgr]RunAction: unknown exception");
+    if (failure) {
+        LogUtil::LogError(Engine::CallbackGuard::ExceptionText(failure));
     }
 }
 
