@@ -38,15 +38,18 @@ TEST(ThreadPoolTest, WorkRunsOffTheCallingThread) {
 TEST(ThreadPoolTest, BlockedWorkDoesNotHoldBackLaterWork) {
     constexpr int kBlocked = 12;
     std::counting_semaphore<kBlocked> gate(0);
-    std::atomic<int> waiting{0};
+    std::atomic<int> waiting{0}, through{0};
     for (int i = 0; i < kBlocked; ++i) {
         Engine::ThreadPool::QueueWork([&] {
             waiting.fetch_add(1);
             gate.acquire();
+            through.fetch_add(1);
         });
     }
     EXPECT_TRUE(WaitFor([&] { return waiting.load() == kBlocked; }));
     gate.release(kBlocked);
+    // The work uses this frame's locals until it is through.
+    ASSERT_TRUE(WaitFor([&] { return through.load() == kBlocked; }));
     EXPECT_GE(Engine::ThreadPool::WorkerCount(), kBlocked);
 }
 
