@@ -12,7 +12,7 @@ enum class ReportLevel { Off = 0, Exception = 1, Error = 2, Warning = 3, Log = 4
 // Stand-in for the crash-report service client. Nothing leaves the machine:
 // it records what it was asked so that the wrapper's behaviour can be checked.
 class CrashReportClient {
-public:
+  public:
     struct State {
         bool debugMode = false;
         std::string channel;
@@ -47,7 +47,7 @@ public:
     static State Snapshot();
     static void Reset();
 
-private:
+  private:
     static std::mutex& Mutex();
     static State& Current();
 };

@@ -9,7 +9,7 @@ namespace Engine {
 // The pointer event system: which object is selected. Pointer events
 // themselves arrive through the Runtime's input queue.
 class EventSystem : public Component {
-public:
+  public:
     static EventSystem* Current() { return current_; }
 
     Ref<SceneObject> currentSelectedGameObject;
@@ -29,7 +29,7 @@ public:
     // Files the built-in component types of the engine under their names.
     static void RegisterBuiltinTypes();
 
-private:
+  private:
     static inline EventSystem* current_ = nullptr;
 };
 

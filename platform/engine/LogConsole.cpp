@@ -27,22 +27,6 @@ ConsoleState& State() {
     return state;
 }
 
-const char* TypeName(LogType type) {
-    switch (type) {
-        case LogType::Error:
-            return "E";
-        case LogType::Assert:
-            return "A";
-        case LogType::Warning:
-            return "W";
-        case LogType::Log:
-            return "I";
-        case LogType::Exception:
-            return "X";
-    }
-    return "?";
-}
-
 }  // namespace
 
 void LogConsole::Write(LogType type, std::string_view text, const SceneObject*) {
@@ -64,7 +48,9 @@ void LogConsole::Write(LogType type, std::string_view text, const SceneObject*) 
             s.captured.push_back({type, line});
         }
         if (s.echo) {
-            std::fprintf(stderr, "[%s] %s\n", TypeName(type), line.c_str());
+            std::FILE* out = Severity(type) <= Severity(LogType::Warning) ? stderr : stdout;
+            std::fprintf(out, "%s\n", line.c_str());
+            std::fflush(out);
         }
         listeners.reserve(s.listeners.size());
         for (auto& entry : s.listeners) {

@@ -42,7 +42,8 @@ class LogConsole {
     static bool HasLine(std::string_view text);
     static bool HasLineContaining(std::string_view text);
 
-    // Mirrors lines to standard error when set (the app turns it on).
+    // Mirrors each line as it stands, warnings and errors to standard error and
+    // the rest to standard output, when set (the app turns it on).
     static void SetEcho(bool echo);
 
     // Returns an id for RemoveListener.

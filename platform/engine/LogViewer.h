@@ -15,7 +15,7 @@ namespace Engine {
 // of the log console. Lines may arrive from any thread, even while the
 // viewer is being destroyed, so the entries live in a shared store.
 class LogViewer : public Component {
-public:
+  public:
     struct Entry {
         LogType type;
         std::string text;
@@ -29,7 +29,7 @@ public:
     int ShowCount() const;
     std::vector<Entry> Entries() const;
 
-private:
+  private:
     struct Store {
         std::mutex mutex;
         std::deque<Entry> entries;

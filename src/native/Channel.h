@@ -4,7 +4,7 @@ namespace QuorelCore {
 
 // The native bridge holder.
 class Channel {
-public:
+  public:
     // Static set-up of the bridge before anything else; this build needs none.
     static void InitPlatform() {}
 };

@@ -4,7 +4,7 @@ namespace QuorelCore {
 
 // The attribution SDK holder.
 class CoreSDK {
-public:
+  public:
     // Static set-up before anything else; this build needs none.
     static void InitPlatform() {}
 };

@@ -4,7 +4,7 @@ namespace QuorelCore {
 
 // Sets up the native-facing holders (platform layer, attribution SDK, bridge).
 class SDKGlobal {
-public:
+  public:
     // Earliest step at launch, before the application object exists.
     static void InitPlatform();
 };

@@ -12,8 +12,7 @@ namespace {
 using Json = nlohmann::json;
 
 void WarnField(const char* key) {
-    LogUtil::LogWarningFormat("[AppInfo]AppInfo {0} missing or not of its kind, default kept",
-                              key);
+    LogUtil::LogWarningFormat("[AppInfo]AppInfo {0} missing or not of its kind, default kept", key);
 }
 
 template <class T, class Check>
@@ -26,9 +25,15 @@ void ReadField(const Json& doc, const char* key, Check isKind, T& field) {
     field = it->template get<T>();
 }
 
-bool IsText(const Json& v) { return v.is_string(); }
-bool IsBool(const Json& v) { return v.is_boolean(); }
-bool IsInteger(const Json& v) { return v.is_number_integer(); }
+bool IsText(const Json& v) {
+    return v.is_string();
+}
+bool IsBool(const Json& v) {
+    return v.is_boolean();
+}
+bool IsInteger(const Json& v) {
+    return v.is_number_integer();
+}
 
 void ReadChannelType(const Json& doc) {
     auto it = doc.find("ChannelType");

@@ -6,7 +6,7 @@ namespace QuorelPlugin {
 
 // Fills AppInfoConst from the text asset "Preset/VersionMgr/AppInfo".
 class AppInfoParser {
-public:
+  public:
     static constexpr const char* AppInfoPath = "Preset/VersionMgr/AppInfo";
 
     static void InitAppInfoConst();

@@ -4,7 +4,7 @@ namespace ProjectApp::Main {
 
 // The game's main function, found by the launcher through its names.
 class AppMain {
-public:
+  public:
     static void Main();
     // Files Main under "ProjectApp.Main.AppMain" and "Main".
     static void Register();

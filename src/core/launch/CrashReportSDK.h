@@ -6,7 +6,7 @@ namespace QuorelPlugin {
 
 // Wrapper of the crash-report service client.
 class CrashReportSDK {
-public:
+  public:
     static inline std::string AppIDForAndroid;
     static inline std::string AppIDForiOS;
     static inline std::string ChannelName;

@@ -13,7 +13,7 @@ namespace QuorelPlugin {
 
 // Holds the engine's pointer event system, made from its object template.
 class EngineEventSystem : public Engine::Component {
-public:
+  public:
     static constexpr const char* TemplatePath = "Preset/EngineEventSystem/EngineEventSystem";
 
     static EngineEventSystem* Instance() { return instance_; }
@@ -26,7 +26,7 @@ public:
     void OnDestroy() override;
     void Init();
 
-private:
+  private:
     static inline EngineEventSystem* instance_ = nullptr;
 };
 

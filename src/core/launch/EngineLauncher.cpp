@@ -22,8 +22,7 @@ void EngineLauncher::Init(std::function<void()> mainFunc) {
 }
 
 void EngineLauncher::InitAssistSetting() {
-    LogUtil::EnableLog(LauncherConst::IsEnabledDebugLog,
-                       &QuorelCore::JsonAny::ToJson);
+    LogUtil::EnableLog(LauncherConst::IsEnabledDebugLog, &QuorelCore::JsonAny::ToJson);
     if (LauncherConst::IsShowLogsViewerReporter) {
         AddLogViewer();
     }

@@ -11,7 +11,7 @@ namespace QuorelPlugin {
 // The launcher component on "[Launcher]": logging, the log viewer, the input
 // event system, the app information, then the game's main function.
 class EngineLauncher : public Engine::Component {
-public:
+  public:
     static constexpr const char* LogViewerTemplatePath = "Preset/LogsViewer/LogsViewer";
 
     static EngineLauncher* Instance() { return instance_; }
@@ -28,7 +28,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void AddLogViewer();
 
     static inline EngineLauncher* instance_ = nullptr;

@@ -9,7 +9,7 @@ namespace QuorelPlugin {
 // Named entry points: the launcher finds the game's main function by type
 // and method name without a compile-time link to the game.
 class EntryPoints {
-public:
+  public:
     using Function = std::function<void()>;
 
     // Replaces an earlier registration under the same names.

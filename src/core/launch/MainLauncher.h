@@ -4,7 +4,7 @@ namespace ProjectApp::Main {
 
 // The entry the engine calls before it loads the first scene.
 class MainLauncher {
-public:
+  public:
     static inline bool IsAutoLauncher = true;
     static constexpr const char* MainScene = "0_Main";
     static inline bool IsInMain = false;

@@ -6,7 +6,7 @@ namespace QuorelPlugin {
 
 // Marks the framework root "[QuorelFrame]"; other code reaches the root through it.
 class QuorelFrame : public Engine::Component {
-public:
+  public:
     static QuorelFrame* Instance() { return instance_; }
 
     void Awake() override { instance_ = this; }
@@ -16,7 +16,7 @@ public:
         }
     }
 
-private:
+  private:
     static inline QuorelFrame* instance_ = nullptr;
 };
 

@@ -14,7 +14,7 @@ namespace QuorelCore {
 // registered (its to_json is then used). Anything else is written as its type
 // name in a JSON text, so a dump never fails.
 class JsonAny {
-public:
+  public:
     using Writer = std::function<nlohmann::ordered_json(const std::any&)>;
 
     static std::string ToJson(const std::any& value);

@@ -12,7 +12,7 @@ struct Position3 {
 
 // The money module's build-time settings.
 class CustomConfig {
-public:
+  public:
     virtual ~CustomConfig() = default;
 
     bool IsNeedAutoLauncherMain = true;
@@ -30,7 +30,7 @@ public:
 
 // This game's settings of the money module.
 class MmFacade : public CustomConfig {
-public:
+  public:
     bool canUpdate = true;
 };
 

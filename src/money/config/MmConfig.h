@@ -7,7 +7,7 @@
 namespace Mm::Scripts {
 
 class MmConfig {
-public:
+  public:
     // Created once by the game's entry, after the application has started.
     static inline std::unique_ptr<MmFacade> customConfig;
 
