@@ -67,12 +67,16 @@ class Action {
     }
 
     // Calling the null action throws std::bad_function_call; an action whose
-    // receiver has gone does nothing.
+    // token has expired does nothing. The token is held while the action
+    // runs, so a receiver owned through it outlives its own call.
     void operator()() const {
-        if (m_guarded && m_life.expired()) {
+        if (!m_guarded) {
+            m_thunk(m_receiver);
             return;
         }
-        m_thunk(m_receiver);
+        if (std::shared_ptr<const void> held = m_life.lock()) {
+            m_thunk(m_receiver);
+        }
     }
 
     explicit operator bool() const { return m_thunk != &CallEmpty; }

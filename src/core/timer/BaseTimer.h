@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/MainLoopOrder.h"
 #include "core/timer/TimerTimeType.h"
 #include "engine/Component.h"
 
@@ -20,6 +21,9 @@ class BaseTimer : public Engine::Component {
     // Destroys the component (at the end of the frame); its destruction hook
     // drops every entry.
     void Destroy();
+
+    // Timers run after the buses and before the screens in every frame.
+    int ExecutionOrder() const override { return MainLoopOrder::Timer; }
 
     std::string timerName;
     TimerTimeType type;

@@ -1,10 +1,8 @@
 #include "core/timer/WaitForThreadedTask.h"
 
-#include <exception>
 #include <utility>
 
-#include "core/LogUtil.h"
-#include "engine/CallbackGuard.h"
+#include "core/timer/GuardedCall.h"
 
 namespace QuorelCore {
 
@@ -19,13 +17,7 @@ WaitForThreadedTask::WaitForThreadedTask(std::function<void()> action, ThreadPri
 
 void WaitForThreadedTask::Work(const std::shared_ptr<State>& state,
                                const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        LogUtil::LogException(e);
-    } catch (...) {
-        LogUtil::LogError(Engine::CallbackGuard::ExceptionText(std::current_exception()));
-    }
+    CallLoggingFailure(action);
     state->isRunning.store(false, std::memory_order_release);
 }
 
