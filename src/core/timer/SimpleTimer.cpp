@@ -60,6 +60,9 @@ void SimpleTimer::Update() {
         RemoveTimer(action);
         action();
     }
+    // Keeps the storage but not the actions, so that what they hold is let go
+    // now rather than at the next pass.
+    triggers.clear();
 }
 
 void SimpleTimer::OnDestroy() {

@@ -106,6 +106,9 @@ void Timer::FireDueTasks() {
         SpendFiring(*task);
         task->onCallBack(*task);
     }
+    // Keeps the storage but not the handles, so that a disposed task is not
+    // held on until the next pass.
+    timerTaskTriggers.clear();
 }
 
 void Timer::SpendFiring(TimerTask& task) {
