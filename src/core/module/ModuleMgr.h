@@ -37,6 +37,12 @@ class ModuleMgr : public BaseMgr<ModuleMgr> {
     void AddUICtrl(std::string_view ctrlName, std::unique_ptr<BaseUICtrl> uiCtrl);
     void AddUIType(std::string_view uiName, UIType uiType);
 
+    // The names of each table in registration order, the order the module phases visit them.
+    std::vector<std::string_view> ModelNames() const { return NamesOf(modelDict); }
+    std::vector<std::string_view> UITypeNames() const { return NamesOf(uiTypeDict); }
+    std::vector<std::string_view> CtrlNames() const { return NamesOf(ctrlDict); }
+    std::vector<std::string_view> UICtrlNames() const { return NamesOf(uiCtrlDict); }
+
     // Null after logging the miss as an error.
     BaseModel* GetModel(std::string_view modelName);
     BaseCtrl* GetCtrl(std::string_view ctrlName);
@@ -62,6 +68,16 @@ class ModuleMgr : public BaseMgr<ModuleMgr> {
     void ResetAllModel();
 
   private:
+    template <class V>
+    static std::vector<std::string_view> NamesOf(const OrderedMap<V>& map) {
+        std::vector<std::string_view> names;
+        names.reserve(map.size());
+        for (const auto& entry : map) {
+            names.push_back(entry.first);
+        }
+        return names;
+    }
+
     void InitAllModule();
     void NewCtrls(OrderedMap<std::unique_ptr<BaseCtrl>>& ctrls);
     // The phase on every model, then every controller and screen controller; then the log line.
