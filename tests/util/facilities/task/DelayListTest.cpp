@@ -1,4 +1,4 @@
-#include "util/facilities/DelayList.h"
+#include "util/facilities/task/DelayList.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "util/facilities/BaseEntityDelay.h"
+#include "util/facilities/task/BaseEntityDelay.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "util/facilities/TaskList.h"
-#include "util/facilities/TaskListItem.h"
+#include "util/facilities/task/TaskList.h"
+#include "util/facilities/task/TaskListItem.h"
 
 namespace BrixelTest {
 

@@ -1,4 +1,4 @@
-#include "util/facilities/TaskList.h"
+#include "util/facilities/task/TaskList.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "util/facilities/ArrayListPool.h"
+#include "util/facilities/pool/ArrayListPool.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "util/facilities/IReusable.h"
+#include "util/facilities/pool/IReusable.h"
 
 namespace QuorelCore {
 

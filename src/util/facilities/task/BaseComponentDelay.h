@@ -1,7 +1,7 @@
 #pragma once
 
-#include "util/facilities/BaseEntityDelay.h"
-#include "util/facilities/DelayItem.h"
+#include "util/facilities/task/BaseEntityDelay.h"
+#include "util/facilities/task/DelayItem.h"
 
 namespace QuorelCore {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "util/facilities/TaskListItem.h"
+#include "util/facilities/task/TaskListItem.h"
 
 namespace QuorelCore {
 

@@ -1,4 +1,4 @@
-#include "util/facilities/TaskListItem.h"
+#include "util/facilities/task/TaskListItem.h"
 
 #include "engine/Time.h"
 

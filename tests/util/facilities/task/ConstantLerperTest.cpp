@@ -1,4 +1,4 @@
-#include "util/facilities/ConstantLerper.h"
+#include "util/facilities/task/ConstantLerper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util/facilities/RefCounter.h"
+#include "util/facilities/pool/RefCounter.h"
 
 #include <gtest/gtest.h>
 

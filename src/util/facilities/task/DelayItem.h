@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/facilities/IDelayItem.h"
+#include "util/facilities/task/IDelayItem.h"
 
 namespace QuorelCore {
 

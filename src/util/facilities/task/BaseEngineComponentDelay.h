@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "util/facilities/BaseEntityDelay.h"
+#include "util/facilities/task/BaseEntityDelay.h"
 
 namespace QuorelCore {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "util/facilities/IRefCounter.h"
+#include "util/facilities/pool/IRefCounter.h"
 
 namespace QuorelCore {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "util/facilities/DelayItem.h"
+#include "util/facilities/task/DelayItem.h"
 
 namespace QuorelCore {
 
