@@ -1,0 +1,13 @@
+#include "core/module/ModuleMgr.h"
+
+#include "core/LogUtil.h"
+
+namespace QuorelCore {
+
+void ModuleMgr::StartUpAllModule() {
+    // Modules are filed by the registration of modules, which this build does not have yet: with
+    // none filed there is nothing to start.
+    LogUtil::Log("[ModuleMgr]StartUpAllModule");
+}
+
+}  // namespace QuorelCore
