@@ -1,8 +1,20 @@
 #include "util/facilities/task/TaskListItem.h"
 
+#include "core/timer/RoutineMgr.h"
 #include "engine/Time.h"
 
 namespace QuorelCore {
+
+void TaskListItem::Execute(Payload owner, FinishedCallback callback) {
+    onFinished = callback;
+    SetProgress(0);
+    if (isRunning()) {
+        return;
+    }
+    if (RoutineMgr* runner = RoutineMgr::Instance()) {
+        runner->StartRoutine(RunToEnd(this, life_, std::move(owner), std::move(callback)));
+    }
+}
 
 TaskListItemStatus TaskListItem::Tick(const Payload& owner) {
     if (status_ == TaskListItemStatus::Running) {
