@@ -69,6 +69,16 @@ class UObjectPool {
   private:
     static bool IsGone(const T& wrapper) { return wrapper.sceneObject.IsNull(); }
     int32_t IndexOf(const T* wrapper) const;
+    // Visits the wrappers by index from the last to the first until `visit`
+    // returns false. Indexes that a hook has since emptied are skipped.
+    template <class F>
+    void WalkFromLast(F&& visit) {
+        for (std::size_t i = m_objects.size(); i-- > 0;) {
+            if (i < m_objects.size() && !visit(i)) {
+                return;
+            }
+        }
+    }
     std::shared_ptr<T> MakeCopy();
     // Removes the wrapper at `index`, destroys its scene object, runs its
     // Dispose and takes it out of the counts.
@@ -87,17 +97,15 @@ template <class T>
 requires std::is_base_of_v<ReusbleUObject, T> && std::is_default_constructible_v<T>
     std::shared_ptr<T> UObjectPool<T>::Get() {
     std::shared_ptr<T> taken;
-    for (std::size_t i = m_objects.size(); i-- > 0 && taken == nullptr;) {
-        if (i >= m_objects.size()) {
-            continue;  // a hook emptied part of the list
-        }
+    WalkFromLast([this, &taken](std::size_t i) {
         if (IsGone(*m_objects[i])) {
             DestroyAt(i);
         } else if (!m_objects[i]->IsActive()) {
             taken = m_objects[i];
             --m_countInactive;
         }
-    }
+        return taken == nullptr;
+    });
     if (taken == nullptr && (taken = MakeCopy()) == nullptr) {
         return nullptr;
     }
@@ -151,39 +159,34 @@ void UObjectPool<T>::Release(const std::shared_ptr<T>& wrapper) {
 template <class T>
 requires std::is_base_of_v<ReusbleUObject, T> && std::is_default_constructible_v<T>
 void UObjectPool<T>::ReleaseAll() {
-    for (std::size_t i = m_objects.size(); i-- > 0;) {
-        if (i >= m_objects.size()) {
-            continue;  // a hook emptied part of the list
-        }
+    WalkFromLast([this](std::size_t i) {
         if (IsGone(*m_objects[i])) {
             DestroyAt(i);
         } else if (m_objects[i]->IsActive()) {
             Release(m_objects[i]);
         }
-    }
+        return true;
+    });
 }
 
 template <class T>
 requires std::is_base_of_v<ReusbleUObject, T> && std::is_default_constructible_v<T>
 void UObjectPool<T>::ClearNotActive() {
-    for (std::size_t i = m_objects.size(); i-- > 0;) {
-        if (i >= m_objects.size()) {
-            continue;  // a hook emptied part of the list
-        }
+    WalkFromLast([this](std::size_t i) {
         if (IsGone(*m_objects[i]) || !m_objects[i]->IsActive()) {
             DestroyAt(i);
         }
-    }
+        return true;
+    });
 }
 
 template <class T>
 requires std::is_base_of_v<ReusbleUObject, T> && std::is_default_constructible_v<T>
 void UObjectPool<T>::Clear() {
-    for (std::size_t i = m_objects.size(); i-- > 0;) {
-        if (i < m_objects.size()) {
-            DestroyAt(i);
-        }
-    }
+    WalkFromLast([this](std::size_t i) {
+        DestroyAt(i);
+        return true;
+    });
     m_objects.clear();
 }
 

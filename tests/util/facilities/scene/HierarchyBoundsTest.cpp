@@ -6,22 +6,18 @@
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
 #include "support/EngineFixture.h"
+#include "support/VectorExpect.h"
 #include "util/facilities/scene/CenterRootPosSubObj.h"
 #include "util/facilities/scene/CombineSubCollider.h"
 
 namespace {
 
+using BrixelTest::ExpectNear;
 using Engine::SceneObject;
 using Engine::Vector3;
 using QuorelCore::CenterRootPosSubObj;
 using QuorelCore::CombineSubCollider;
 using QuorelCore::HierarchyBounds;
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4);
-}
 
 class HierarchyBoundsTest : public BrixelTest::EngineFixture {
   protected:

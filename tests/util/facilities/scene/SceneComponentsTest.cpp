@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "support/EngineFixture.h"
+#include "support/VectorExpect.h"
 #include "util/facilities/scene/CombineSubCollider.h"
 #include "util/facilities/scene/CombineSubMesh.h"
 #include "util/facilities/scene/FollowTransform.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+using BrixelTest::ExpectNear;
 using Engine::SceneObject;
 using Engine::Vector3;
 
@@ -35,12 +37,6 @@ class SceneComponentsTest : public BrixelTest::EngineFixture {
         return obj;
     }
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4);
-}
 
 TEST_F(SceneComponentsTest, FollowTransformTakesTheTargetsWorldPositionOnly) {
     SceneObject* parent = SceneObject::Create("Parent");
