@@ -11,7 +11,8 @@ namespace QuorelCore {
 
 // The static pool of untyped lists (elements of any type). A list comes out
 // empty and is emptied on its way back; the pool's rules, including its
-// message for a list given back twice in a row, are ObjectPool's.
+// message for a list given back twice in a row, are ObjectPool's. It is the
+// one pool of untyped lists, the same as ListPool<Payload>'s.
 class ArrayListPool {
   public:
     using ArrayList = std::vector<Payload>;
