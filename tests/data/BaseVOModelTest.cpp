@@ -54,7 +54,7 @@ class LocalSampleVOModel : public BaseVOModel<LocalSampleVOModel, SampleVO> {
 
 struct SampleVOStatic {
     SAMPLE_CONSTANTS(BRIXEL_VO_STATIC_VALUE)
-    static void InitStaticField();
+    static void InitStaticField(const BaseDataVOModel& table);
 };
 
 class ConstSampleVOModel : public BaseVOModel<ConstSampleVOModel, SampleVO> {
@@ -63,13 +63,10 @@ class ConstSampleVOModel : public BaseVOModel<ConstSampleVOModel, SampleVO> {
         "ConstSample", "const.xlsx", VOIdentifyType::All, {}, VOIndexes::StaticKey};
 
   protected:
-    void InitVOStaticField() override { SampleVOStatic::InitStaticField(); }
+    void InitVOStaticField() override { SampleVOStatic::InitStaticField(*this); }
 };
 
-void SampleVOStatic::InitStaticField() {
-    VOStaticReader read(*ConstSampleVOModel::Instance());
-    SAMPLE_CONSTANTS(BRIXEL_VO_STATIC_READ)
-}
+BRIXEL_VO_STATIC_INIT(SampleVOStatic, SAMPLE_CONSTANTS)
 
 Json Rows(const char* text) {
     return SerializeUtil::Parse(text);
@@ -130,7 +127,7 @@ TEST(BaseVOModelTest, UnknownColumnsAreIgnoredAndMissingOnesStayZero) {
     EXPECT_TRUE(row->staticValue.is_null());
 }
 
-TEST(BaseVOModelTest, RowOfTheWrongTypeFailsAndLeavesTheTableEmpty) {
+TEST(BaseVOModelTest, RowOfTheWrongTypeFailsTheLoadAndReplacesNothing) {
     auto* model = SampleVOModel::Instance();
     model->OnConfigParser(Rows(R"([{"id":1}])"));
     try {
@@ -274,8 +271,11 @@ TEST(BaseVOModelTest, ConstantThatIsNoNumberBecomesZero) {
 
 TEST(BaseVOModelTest, MalformedArrayConstantFailsTheLoad) {
     EXPECT_THROW(ConstSampleVOModel::Instance()->OnConfigParser(
-                     Rows(R"([{"staticKey":"Conditions","staticValue":"[0,"}])")),
+                     Rows(R"([{"staticKey":"Limit","staticValue":5},
+                             {"staticKey":"Conditions","staticValue":"[0,"}])")),
                  JsonError);
+    // A malformed value fails the table before any constant takes a value from it.
+    EXPECT_EQ(SampleVOStatic::Limit, 10000);
     EXPECT_EQ(ConstSampleVOModel::Instance()->GetCount(), 0);
     EXPECT_EQ(SampleVOStatic::Conditions, (std::vector<int32_t>{0}));
 }

@@ -8,7 +8,12 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_CHECK_IN_COLUMNS(X) X(int32_t, reward) X(int32_t, interstitial) X(int32_t, video)
+// clang-format off
+#define BRIXEL_CHECK_IN_COLUMNS(X) \
+    X(int32_t, reward)             \
+    X(int32_t, interstitial)       \
+    X(int32_t, video)
+// clang-format on
 
 // An older sign-in's day values; the sign-in reads NewSigns1 and NewSigns2.
 struct CheckInVO : QuorelCore::Data::BaseVO {

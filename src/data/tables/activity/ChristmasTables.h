@@ -13,7 +13,11 @@ namespace ProjectApp::Data {
 // and the bands of its wheel's phone-point draw. The phone prize is complete
 // at 100 points, counting the wheel's points with the sign-in and task sums.
 
-#define BRIXEL_CHRISTMAS_SIGN_COLUMNS(X) X(float, reward) X(int32_t, video)
+// clang-format off
+#define BRIXEL_CHRISTMAS_SIGN_COLUMNS(X) \
+    X(float, reward)                     \
+    X(int32_t, video)
+// clang-format on
 
 // The phone points of one day of the seasonal sign-in (by row position).
 struct ChristmasSignVO : QuorelCore::Data::BaseVO {
@@ -38,7 +42,11 @@ class ChristmasSignVOModel
     float GetTotalReward() const;
 };
 
-#define BRIXEL_CHRISTMAS_TASK_COLUMNS(X) X(int32_t, passLevel) X(float, reward)
+// clang-format off
+#define BRIXEL_CHRISTMAS_TASK_COLUMNS(X) \
+    X(int32_t, passLevel)                \
+    X(float, reward)
+// clang-format on
 
 // A seasonal task: done once the player's level reaches passLevel.
 struct ChristmasTaskVO : QuorelCore::Data::BaseVO {
@@ -63,7 +71,11 @@ class ChristmasTaskVOModel
     float GetTotalReward() const;
 };
 
-#define BRIXEL_CHRISTMAS_SPIN_COLUMNS(X) X(int32_t, type) X(std::vector<float>, reward)
+// clang-format off
+#define BRIXEL_CHRISTMAS_SPIN_COLUMNS(X) \
+    X(int32_t, type)                     \
+    X(std::vector<float>, reward)
+// clang-format on
 
 // A segment of the seasonal wheel: phone points (type 1) or cash (type 2),
 // standing for the drawn values from reward[0] up to but not including reward[1].
@@ -101,8 +113,13 @@ class ChristmasSpinVOModel
     void Validate() const override;
 };
 
+// clang-format off
 #define BRIXEL_CHRISTMAS_SPIN_DATA_COLUMNS(X) \
-    X(float, phone) X(std::vector<float>, rewardRange) X(float, rewardAverage) X(float, probability)
+    X(float, phone)                           \
+    X(std::vector<float>, rewardRange)        \
+    X(float, rewardAverage)                   \
+    X(float, probability)
+// clang-format on
 
 // A band of the seasonal wheel's phone-point draw, for points up to `phone`:
 // the range of one win, the pivot between wins and the chance (0 to 1) of a win.

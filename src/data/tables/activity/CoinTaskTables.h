@@ -10,10 +10,18 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_COIN_TASK_COLUMNS(X)                                                   \
-    X(std::vector<int32_t>, combo)                                                    \
-    X(std::string, desc) X(int32_t, reward) X(int32_t, total) X(std::string, content) \
-        X(std::string, imgUrl) X(bool, isCongratulation) X(bool, isDouble) X(bool, hasGpCard)
+// clang-format off
+#define BRIXEL_COIN_TASK_COLUMNS(X) \
+    X(std::vector<int32_t>, combo)  \
+    X(std::string, desc)            \
+    X(int32_t, reward)              \
+    X(int32_t, total)               \
+    X(std::string, content)         \
+    X(std::string, imgUrl)          \
+    X(bool, isCongratulation)       \
+    X(bool, isDouble)               \
+    X(bool, hasGpCard)
+// clang-format on
 
 // A daily combo task (CoinTask1 and CoinTask2): make clears of combo[0]
 // blocks, `total` paying completions of `reward` coins each.

@@ -8,9 +8,14 @@
 
 namespace ProjectApp::Data {
 
+// clang-format off
 #define BRIXEL_MM_SPIN_COLUMNS(X) \
     X(int32_t, weightGiftOpen)    \
-    X(int32_t, weightGiftClose) X(int32_t, type) X(int32_t, rewardCoin) X(int32_t, rewardPpk)
+    X(int32_t, weightGiftClose)   \
+    X(int32_t, type)              \
+    X(int32_t, rewardCoin)        \
+    X(int32_t, rewardPpk)
+// clang-format on
 
 // A segment of the lucky wheel, in wheel order, with its weights while the
 // gift switch is on and off.

@@ -9,8 +9,13 @@
 
 namespace ProjectApp::Data {
 
+// clang-format off
 #define BRIXEL_NEW_SIGNS_COLUMNS(X) \
-    X(float, reward) X(int32_t, rewardType) X(int32_t, interstitial) X(int32_t, video)
+    X(float, reward)                \
+    X(int32_t, rewardType)          \
+    X(int32_t, interstitial)        \
+    X(int32_t, video)
+// clang-format on
 
 // One day of the 7-day sign-in (NewSigns1 while the gift switch is on,
 // NewSigns2 while it is off); the row at position d - 1 is day d's.

@@ -8,7 +8,11 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_SHARE_CONFIG_COLUMNS(X) X(std::string, jump) X(std::string, androidLink)
+// clang-format off
+#define BRIXEL_SHARE_CONFIG_COLUMNS(X) \
+    X(std::string, jump)               \
+    X(std::string, androidLink)
+// clang-format on
 
 // A social-media entry of the activity hub: its name (also its icon and text
 // key) and the page it opens.

@@ -9,8 +9,13 @@
 
 namespace ProjectApp::Data {
 
+// clang-format off
 #define BRIXEL_SPIN_COLUMNS(X) \
-    X(float, rate) X(int32_t, propID) X(int32_t, reward) X(std::string, icon)
+    X(float, rate)             \
+    X(int32_t, propID)         \
+    X(int32_t, reward)         \
+    X(std::string, icon)
+// clang-format on
 
 // A segment of an older wheel; no feature reads the table.
 struct SpinVO : QuorelCore::Data::BaseVO {

@@ -11,10 +11,16 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_TASK_COLUMNS(X)                                                        \
-    X(int32_t, type)                                                                  \
-    X(std::string, taskKey) X(std::string, desc) X(int32_t, value) X(int32_t, joinId) \
-        X(int32_t, rewardType) X(int32_t, reward)
+// clang-format off
+#define BRIXEL_TASK_COLUMNS(X) \
+    X(int32_t, type)           \
+    X(std::string, taskKey)    \
+    X(std::string, desc)       \
+    X(int32_t, value)          \
+    X(int32_t, joinId)         \
+    X(int32_t, rewardType)     \
+    X(int32_t, reward)
+// clang-format on
 
 // What a task reads of the player: the preferences document's counters and
 // claims, and the profile's e-mail and mobile number from the info model

@@ -8,7 +8,10 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_APP_LOCAL_COLUMNS(X) X(int32_t, value)
+// clang-format off
+#define BRIXEL_APP_LOCAL_COLUMNS(X) \
+    X(int32_t, value)
+// clang-format on
 
 // A one-column table of the built-in local document; no feature reads its rows.
 struct AppLocalVO : QuorelCore::Data::BaseVO {

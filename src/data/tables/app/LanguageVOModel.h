@@ -10,14 +10,28 @@ namespace ProjectApp::Data {
 
 // The language columns before and after the default language's, whose column
 // in the documents is "@in" (the value of AppConst::DefaultLanguage).
-#define BRIXEL_LANGUAGE_COLUMNS_BEFORE_IN(X)                                       \
-    X(std::string, en)                                                             \
-    X(std::string, zh) X(std::string, zh_CN) X(std::string, es) X(std::string, fr) \
-        X(std::string, ja) X(std::string, de) X(std::string, ru) X(std::string, pt)
-#define BRIXEL_LANGUAGE_COLUMNS_AFTER_IN(X)                                                        \
-    X(std::string, hi_IN)                                                                          \
-    X(std::string, vn) X(std::string, tr) X(std::string, ar) X(std::string, pl) X(std::string, th) \
-        X(std::string, kr) X(std::string, uk) X(std::string, ro)
+// clang-format off
+#define BRIXEL_LANGUAGE_COLUMNS_BEFORE_IN(X) \
+    X(std::string, en)                       \
+    X(std::string, zh)                       \
+    X(std::string, zh_CN)                    \
+    X(std::string, es)                       \
+    X(std::string, fr)                       \
+    X(std::string, ja)                       \
+    X(std::string, de)                       \
+    X(std::string, ru)                       \
+    X(std::string, pt)
+#define BRIXEL_LANGUAGE_COLUMNS_AFTER_IN(X) \
+    X(std::string, hi_IN)                   \
+    X(std::string, vn)                      \
+    X(std::string, tr)                      \
+    X(std::string, ar)                      \
+    X(std::string, pl)                      \
+    X(std::string, th)                      \
+    X(std::string, kr)                      \
+    X(std::string, uk)                      \
+    X(std::string, ro)
+// clang-format on
 
 // One user text: the English source text as its key, and its translations.
 struct LanguageVO : QuorelCore::Data::BaseVO {

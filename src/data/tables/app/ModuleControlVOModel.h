@@ -8,8 +8,12 @@
 
 namespace ProjectApp::Data {
 
+// clang-format off
 #define BRIXEL_MODULE_CONTROL_COLUMNS(X) \
-    X(bool, isClose) X(int32_t, newUseCount) X(int32_t, useCount)
+    X(bool, isClose)                     \
+    X(int32_t, newUseCount)              \
+    X(int32_t, useCount)
+// clang-format on
 
 // The daily use caps of one optional module (the row's key), on the player's
 // first login day and on the other days; a cap of -1 is unlimited.

@@ -9,10 +9,15 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_CARD_LOCAL_COLUMNS(X)                                                       \
-    X(std::string, Name)                                                                   \
-    X(std::string, Codename) X(std::string, currency) X(float, Value) X(int32_t, CardType) \
-        X(std::string, CardName)
+// clang-format off
+#define BRIXEL_CARD_LOCAL_COLUMNS(X) \
+    X(std::string, Name)             \
+    X(std::string, Codename)         \
+    X(std::string, currency)         \
+    X(float, Value)                  \
+    X(int32_t, CardType)             \
+    X(std::string, CardName)
+// clang-format on
 
 // The exchange rate and card names of one market; `Value` is local money per dollar.
 struct CardLocalVO : QuorelCore::Data::BaseVO {

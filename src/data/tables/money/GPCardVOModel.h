@@ -7,7 +7,10 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_GPCARD_COLUMNS(X) X(float, card)
+// clang-format off
+#define BRIXEL_GPCARD_COLUMNS(X) \
+    X(float, card)
+// clang-format on
 
 // The value of the Google Play card the player may be given next, by card id.
 struct GPCardVO : QuorelCore::Data::BaseVO {

@@ -10,9 +10,14 @@
 
 namespace ProjectApp::Data {
 
+// clang-format off
 #define BRIXEL_IAP_COLUMNS(X)   \
     X(std::string, productType) \
-    X(std::string, productId) X(int32_t, count) X(std::string, text1) X(std::string, text2)
+    X(std::string, productId)   \
+    X(int32_t, count)           \
+    X(std::string, text1)       \
+    X(std::string, text2)
+// clang-format on
 
 // A store product: a one-time product ("Goods") or a subscription ("Subscribe").
 struct IAPVO : QuorelCore::Data::BaseVO {

@@ -9,10 +9,14 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_MM_GPCARD_COLUMNS(X)                                                  \
-    X(float, level)                                                                  \
-    X(std::vector<float>, rewardRange) X(float, rewardAverage) X(float, probability) \
-        X(float, externalRate)
+// clang-format off
+#define BRIXEL_MM_GPCARD_COLUMNS(X)    \
+    X(float, level)                    \
+    X(std::vector<float>, rewardRange) \
+    X(float, rewardAverage)            \
+    X(float, probability)              \
+    X(float, externalRate)
+// clang-format on
 
 // A cash reward band (MMGpCard1, MMGpCard2, MMPaypal): for cash balances up
 // to `level`, the range of one reward in dollars, the pivot of its draw and

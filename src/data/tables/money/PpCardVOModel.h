@@ -10,11 +10,16 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_BASE_PP_CARD_COLUMNS(X)                                                    \
-    X(int32_t, type)                                                                      \
-    X(int32_t, reward) X(std::vector<std::string>, redeemCountries)                       \
-        X(std::vector<std::string>, redeemVers) X(std::vector<int32_t>, dailyRedeemLimit) \
-            X(int32_t, activeDays) X(float, externalRate)
+// clang-format off
+#define BRIXEL_BASE_PP_CARD_COLUMNS(X)           \
+    X(int32_t, type)                             \
+    X(int32_t, reward)                           \
+    X(std::vector<std::string>, redeemCountries) \
+    X(std::vector<std::string>, redeemVers)      \
+    X(std::vector<int32_t>, dailyRedeemLimit)    \
+    X(int32_t, activeDays)                       \
+    X(float, externalRate)
+// clang-format on
 
 // A row type with the card columns that no table uses.
 struct BasePpCardVO : QuorelCore::Data::BaseVO {
@@ -22,12 +27,20 @@ struct BasePpCardVO : QuorelCore::Data::BaseVO {
     BRIXEL_VO_COLUMNS(BasePpCardVO, BaseVO, BRIXEL_BASE_PP_CARD_COLUMNS)
 };
 
-#define BRIXEL_PP_CARD_COLUMNS(X)                                                         \
-    X(int32_t, type)                                                                      \
-    X(int32_t, reward) X(std::vector<std::string>, redeemCountries)                       \
-        X(std::vector<std::string>, redeemVers) X(std::vector<int32_t>, dailyRedeemLimit) \
-            X(float, externalRate) X(int32_t, activeDays) X(int32_t, level)               \
-                X(int32_t, propUseCount) X(int32_t, proccessingCount) X(int32_t, pendingCount)
+// clang-format off
+#define BRIXEL_PP_CARD_COLUMNS(X)                \
+    X(int32_t, type)                             \
+    X(int32_t, reward)                           \
+    X(std::vector<std::string>, redeemCountries) \
+    X(std::vector<std::string>, redeemVers)      \
+    X(std::vector<int32_t>, dailyRedeemLimit)    \
+    X(float, externalRate)                       \
+    X(int32_t, activeDays)                       \
+    X(int32_t, level)                            \
+    X(int32_t, propUseCount)                     \
+    X(int32_t, proccessingCount)                 \
+    X(int32_t, pendingCount)
+// clang-format on
 
 // A cash-out card and its conditions. redeemCountries, redeemVers and
 // dailyRedeemLimit run in parallel, one entry per country (or "ALL").

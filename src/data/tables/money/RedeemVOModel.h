@@ -9,7 +9,11 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_REDEEM_COLUMNS(X) X(int32_t, amount) X(std::string, unit)
+// clang-format off
+#define BRIXEL_REDEEM_COLUMNS(X) \
+    X(int32_t, amount)           \
+    X(std::string, unit)
+// clang-format on
 
 // A card exchange amount; no feature reads the table.
 struct RedeemVO : QuorelCore::Data::BaseVO {

@@ -7,7 +7,11 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_GP_CARD_COLUMNS(X) X(float, reward) X(float, percent)
+// clang-format off
+#define BRIXEL_GP_CARD_COLUMNS(X) \
+    X(float, reward)              \
+    X(float, percent)
+// clang-format on
 
 // A gift-card value with its chance; no feature reads the table.
 struct baseGpCardVO : QuorelCore::Data::BaseVO {

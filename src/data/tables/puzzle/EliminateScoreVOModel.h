@@ -8,7 +8,11 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_ELIMINATE_SCORE_COLUMNS(X) X(int32_t, blocks) X(int32_t, score)
+// clang-format off
+#define BRIXEL_ELIMINATE_SCORE_COLUMNS(X) \
+    X(int32_t, blocks)                    \
+    X(int32_t, score)
+// clang-format on
 
 // The score of each block of a cleared group, by its ordinal in the group.
 struct EliminateScoreVO : QuorelCore::Data::BaseVO {

@@ -8,8 +8,13 @@
 
 namespace ProjectApp::Data {
 
+// clang-format off
 #define BRIXEL_LEVEL_EXP_COLUMNS(X) \
-    X(int32_t, exp1) X(int32_t, coin1) X(int32_t, exp2) X(int32_t, coin2)
+    X(int32_t, exp1)                \
+    X(int32_t, coin1)               \
+    X(int32_t, exp2)                \
+    X(int32_t, coin2)
+// clang-format on
 
 // Experience and coins per level of an older design; no feature reads it.
 struct LevelExpVO : QuorelCore::Data::BaseVO {

@@ -9,10 +9,14 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_LEVEL_GENERATE_COLUMNS(X)                                                 \
-    X(std::vector<int32_t>, countArr)                                                    \
-    X(std::vector<int32_t>, weightArr) X(int32_t, minBlockSize) X(int32_t, maxBlockSize) \
-        X(float, largeSizeChance)
+// clang-format off
+#define BRIXEL_LEVEL_GENERATE_COLUMNS(X) \
+    X(std::vector<int32_t>, countArr)    \
+    X(std::vector<int32_t>, weightArr)   \
+    X(int32_t, minBlockSize)             \
+    X(int32_t, maxBlockSize)             \
+    X(float, largeSizeChance)
+// clang-format on
 
 // The board generator's settings for one difficulty (the row's id): how many
 // same-colour regions it starts, by weight, and how far each one grows.

@@ -8,7 +8,11 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_PROP_LIMIT_COLUMNS(X) X(int32_t, propCount) X(int32_t, propLimit)
+// clang-format off
+#define BRIXEL_PROP_LIMIT_COLUMNS(X) \
+    X(int32_t, propCount)            \
+    X(int32_t, propLimit)
+// clang-format on
 
 // One step of the prop-use ladder: from `propCount` total uses on, at most
 // `propLimit` uses a day.

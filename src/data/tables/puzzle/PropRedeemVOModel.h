@@ -10,10 +10,14 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_PROP_REDEEM_COLUMNS(X)                                                             \
-    X(int32_t, Coins)                                                                             \
-    X(std::vector<int32_t>, propIndex) X(std::vector<int32_t>, addCount) X(std::string, IconName) \
-        X(std::string, Title)
+// clang-format off
+#define BRIXEL_PROP_REDEEM_COLUMNS(X)  \
+    X(int32_t, Coins)                  \
+    X(std::vector<int32_t>, propIndex) \
+    X(std::vector<int32_t>, addCount)  \
+    X(std::string, IconName)           \
+    X(std::string, Title)
+// clang-format on
 
 // One item of the prop shop: its price in coins and the props it adds.
 struct PropRedeemVO : QuorelCore::Data::BaseVO {

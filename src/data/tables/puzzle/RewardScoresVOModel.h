@@ -8,7 +8,10 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_REWARD_SCORES_COLUMNS(X) X(int32_t, rewardScores)
+// clang-format off
+#define BRIXEL_REWARD_SCORES_COLUMNS(X) \
+    X(int32_t, rewardScores)
+// clang-format on
 
 // The end-of-level bonus, by row position: position k for k blocks left.
 struct RewardScoresVO : QuorelCore::Data::BaseVO {

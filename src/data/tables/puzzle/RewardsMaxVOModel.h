@@ -8,7 +8,10 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_REWARDS_MAX_COLUMNS(X) X(float, allCashRewardsMax)
+// clang-format off
+#define BRIXEL_REWARDS_MAX_COLUMNS(X) \
+    X(float, allCashRewardsMax)
+// clang-format on
 
 // The cap on the total cash output, in dollars, on the login day of the row's id.
 struct RewardsMaxVO : QuorelCore::Data::BaseVO {

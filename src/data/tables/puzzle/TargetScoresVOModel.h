@@ -8,7 +8,10 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_TARGET_SCORES_COLUMNS(X) X(int32_t, targetScores)
+// clang-format off
+#define BRIXEL_TARGET_SCORES_COLUMNS(X) \
+    X(int32_t, targetScores)
+// clang-format on
 
 // The score to reach in the level whose number is the row's id.
 struct TargetScoresVO : QuorelCore::Data::BaseVO {

@@ -10,10 +10,14 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_LONG_DAY_REWARD_COLUMNS(X)                                   \
-    X(int32_t, daytaskType)                                                 \
-    X(std::string, daytaskDec) X(std::vector<int32_t>, daytaskCompleteinfo) \
-        X(int32_t, dayrewardType) X(float, dayreward)
+// clang-format off
+#define BRIXEL_LONG_DAY_REWARD_COLUMNS(X)        \
+    X(int32_t, daytaskType)                      \
+    X(std::string, daytaskDec)                   \
+    X(std::vector<int32_t>, daytaskCompleteinfo) \
+    X(int32_t, dayrewardType)                    \
+    X(float, dayreward)
+// clang-format on
 
 // One daily task (LongDayReward1 and LongDayReward2): its kind, the language
 // key of its description, its goal and condition, and its reward.

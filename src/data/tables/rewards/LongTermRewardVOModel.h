@@ -8,7 +8,11 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_LONG_TERM_REWARD_COLUMNS(X) X(int32_t, level_complete) X(float, reward)
+// clang-format off
+#define BRIXEL_LONG_TERM_REWARD_COLUMNS(X) \
+    X(int32_t, level_complete)             \
+    X(float, reward)
+// clang-format on
 
 // One level goal of the account's life, taken in row order: reached at
 // `level_complete`, paying `reward` dollars.

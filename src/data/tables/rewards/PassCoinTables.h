@@ -9,7 +9,10 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_PASS_COIN_COLUMNS(X) X(int32_t, reward)
+// clang-format off
+#define BRIXEL_PASS_COIN_COLUMNS(X) \
+    X(int32_t, reward)
+// clang-format on
 
 // Coins of the level chest, one row per level (PassCoin1 and PassCoin2).
 struct BasePassCoinVO : QuorelCore::Data::BaseVO {

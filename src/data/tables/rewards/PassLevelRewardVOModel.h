@@ -9,13 +9,20 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_PASS_LEVEL_REWARD_COLUMNS(X)                                                       \
-    X(float, rewardSum)                                                                           \
-    X(std::vector<float>, smallPaypal) X(std::vector<float>, bigPaypal)                           \
-        X(std::vector<float>, samllAmazon) X(std::vector<float>, bigAmazon)                       \
-            X(std::vector<int32_t>, boxRewardWeight) X(int32_t, isNeedWeight)                     \
-                X(std::vector<int32_t>, isHaveReward) X(float, bonusPaypal) X(float, bonusAmazon) \
-                    X(float, bonusWeight)
+// clang-format off
+#define BRIXEL_PASS_LEVEL_REWARD_COLUMNS(X)  \
+    X(float, rewardSum)                      \
+    X(std::vector<float>, smallPaypal)       \
+    X(std::vector<float>, bigPaypal)         \
+    X(std::vector<float>, samllAmazon)       \
+    X(std::vector<float>, bigAmazon)         \
+    X(std::vector<int32_t>, boxRewardWeight) \
+    X(int32_t, isNeedWeight)                 \
+    X(std::vector<int32_t>, isHaveReward)    \
+    X(float, bonusPaypal)                    \
+    X(float, bonusAmazon)                    \
+    X(float, bonusWeight)
+// clang-format on
 
 // The four-box cash reward after a level for cash balances below `rewardSum`:
 // the ranges of the four boxes, which of them need a video, their order, and

@@ -9,7 +9,11 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_PASS_NEW_COIN_COLUMNS(X) X(int32_t, level) X(std::vector<int32_t>, reward)
+// clang-format off
+#define BRIXEL_PASS_NEW_COIN_COLUMNS(X) \
+    X(int32_t, level)                   \
+    X(std::vector<int32_t>, reward)
+// clang-format on
 
 // A level band of the level-complete coins (PassNewCoin1 and PassNewCoin2):
 // the band serves the player's levels up to `level`; `reward` is a [low, high) range.

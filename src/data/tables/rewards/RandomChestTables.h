@@ -9,10 +9,15 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_RANDOM_CHEST_COLUMNS(X)                                              \
-    X(int32_t, type)                                                                \
-    X(int32_t, propId) X(int32_t, weight) X(int32_t, minCoins) X(int32_t, maxCoins) \
-        X(int32_t, coinLimit)
+// clang-format off
+#define BRIXEL_RANDOM_CHEST_COLUMNS(X) \
+    X(int32_t, type)                   \
+    X(int32_t, propId)                 \
+    X(int32_t, weight)                 \
+    X(int32_t, minCoins)               \
+    X(int32_t, maxCoins)               \
+    X(int32_t, coinLimit)
+// clang-format on
 
 // One possible content of the random chest on the board (RandomChest1 and
 // RandomChest2), drawn by `weight`: coins from minCoins to maxCoins, or one prop.

@@ -9,7 +9,11 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_SUPER_NEW_COLUMNS(X) X(int32_t, count) X(std::vector<int32_t>, coin)
+// clang-format off
+#define BRIXEL_SUPER_NEW_COLUMNS(X) \
+    X(int32_t, count)               \
+    X(std::vector<int32_t>, coin)
+// clang-format on
 
 // A band of the day's big-clear count (SuperNew1 and SuperNew2): the band
 // serves counts up to `count`; `coin` is a [low, high) range of the chest's coins.

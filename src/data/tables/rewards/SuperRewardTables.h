@@ -9,7 +9,10 @@
 
 namespace ProjectApp::Data {
 
-#define BRIXEL_SUPER_REWARD_COLUMNS(X) X(int32_t, coin)
+// clang-format off
+#define BRIXEL_SUPER_REWARD_COLUMNS(X) \
+    X(int32_t, coin)
+// clang-format on
 
 // A cycle of super-clear coin values by id (SuperReward1 and SuperReward2).
 struct BaseSuperRewardVO : QuorelCore::Data::BaseVO {
