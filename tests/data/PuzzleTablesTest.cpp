@@ -124,17 +124,23 @@ struct BrokenRow {
     const char* path;
 };
 
-class LevelGenerateBrokenRowTest : public ::testing::TestWithParam<BrokenRow> {};
-
-TEST_P(LevelGenerateBrokenRowTest, IsAConfigurationError) {
+// Generator rows for the difficulties 1 to count, the third one `third` when given.
+std::string LevelRows(int count, const std::string& third = {}) {
     const std::string good =
         R"({"countArr":[10,12],"weightArr":[1,1],"minBlockSize":2,"maxBlockSize":6,"largeSizeChance":0.5})";
     std::string rows = "[";
-    for (int id = 1; id <= 5; ++id) {
-        std::string row = id == 3 ? GetParam().row : good;
+    for (int id = 1; id <= count; ++id) {
+        const std::string& row = id == 3 && !third.empty() ? third : good;
         rows += TextFormat::Of("{0}{{\"id\":{1},{2}", id > 1 ? "," : "", id, row.substr(1));
     }
-    const std::string error = LoadError(*LevelGenerateVOModel::Instance(), rows + "]");
+    return rows + "]";
+}
+
+class LevelGenerateBrokenRowTest : public ::testing::TestWithParam<BrokenRow> {};
+
+TEST_P(LevelGenerateBrokenRowTest, IsAConfigurationError) {
+    const std::string error =
+        LoadError(*LevelGenerateVOModel::Instance(), LevelRows(5, GetParam().row));
     EXPECT_EQ(error.rfind(GetParam().path, 0), 0u) << error;
 }
 
@@ -174,13 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(LevelGenerateTest, EveryDifficultyOfTheLevelFlowNeedsItsRow) {
-    const std::string row =
-        R"({"countArr":[10],"weightArr":[1],"minBlockSize":2,"maxBlockSize":6,"largeSizeChance":0.5})";
-    std::string rows = "[";
-    for (int id = 1; id <= 4; ++id) {
-        rows += TextFormat::Of("{0}{{\"id\":{1},{2}", id > 1 ? "," : "", id, row.substr(1));
-    }
-    EXPECT_NE(LoadError(*LevelGenerateVOModel::Instance(), rows + "]"), "");
+    EXPECT_NE(LoadError(*LevelGenerateVOModel::Instance(), LevelRows(4)), "");
+    EXPECT_EQ(LoadError(*LevelGenerateVOModel::Instance(), LevelRows(5)), "");
+    EXPECT_EQ(LevelGenerateVOModel::Instance()->GetVO(5)->weightArr, (std::vector<int32_t>{1, 1}));
 }
 
 TEST(PropRedeemTest, ItemsAddCountsForEveryPropTheyName) {

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
-#include "data/config/BaseDataVOModel.h"
 #include "data/config/VOStatic.h"
+
+namespace QuorelCore::Data {
+class BaseDataVOModel;
+}  // namespace QuorelCore::Data
 
 namespace ProjectApp::Data {
 

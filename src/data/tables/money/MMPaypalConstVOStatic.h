@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "data/config/BaseDataVOModel.h"
 #include "data/config/VOStatic.h"
+
+namespace QuorelCore::Data {
+class BaseDataVOModel;
+}  // namespace QuorelCore::Data
 
 namespace ProjectApp::Data {
 
