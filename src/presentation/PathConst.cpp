@@ -8,8 +8,12 @@ std::string PathConst::RawDataPath() {
     return Engine::Application::PersistentDataPath().generic_string() + "/";
 }
 
-std::string PathConst::WssConfigDir() { return RawDataPath() + "Data/Config/WssConfig/"; }
+std::string PathConst::WssConfigDir() {
+    return RawDataPath() + "Data/Config/WssConfig/";
+}
 
-std::string PathConst::ObsoleteConfigDir() { return RawDataPath() + "Data/Config/ObsoleteConfig/"; }
+std::string PathConst::ObsoleteConfigDir() {
+    return RawDataPath() + "Data/Config/ObsoleteConfig/";
+}
 
 }  // namespace QuorelCore

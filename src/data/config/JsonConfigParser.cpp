@@ -179,8 +179,7 @@ void JsonConfigParser::ReadConfig(const std::string& text) {
     data->assetPath = assetPath;
     try {
         if (isLocal || assetPath == editorAssetPath) {
-            const std::vector<uint8_t> bytes = Base64EncodeUtil::Base64DecodeBytes(text);
-            data->allConfigDict = TablesOf(SerializeUtil::Parse(AESEncryptUtil::Decrypt(bytes)));
+            data->allConfigDict = TablesOf(SerializeUtil::Parse(DecodeDocument(text)));
         } else {
             std::optional<Json> document =
                 JsonEncryptUtil::ReadFormText<Json>(assetPath, text, AppConst::ConfigHash);
@@ -245,6 +244,14 @@ void JsonConfigParser::NotificationErrorMsg() {
     AppDispatcher::Instance()->Dispatch(AppMsg::System_ConfigInitError);
 }
 
+std::string JsonConfigParser::EncodeDocument(std::string_view json) {
+    return Base64EncodeUtil::Base64EncodeString(AESEncryptUtil::Encrypt(json));
+}
+
+std::string JsonConfigParser::DecodeDocument(std::string_view text) {
+    return AESEncryptUtil::Decrypt(Base64EncodeUtil::Base64DecodeBytes(text));
+}
+
 std::optional<std::string> JsonConfigParser::GetAgoServerConfigVersion() {
     if (!PrefsUtil::HasKey(PrefsKeys::LoginCtrl_wssGameConfigLocalHash)) {
         return std::nullopt;
@@ -282,25 +289,6 @@ void JsonConfigParser::ReleaseConfigJson(std::unique_ptr<ConfigData>& data,
     LogUtil::LogFormat("[JsonConfigParser]{0}ConfigJson Raw Count: {1}", category,
                        hasMap ? data->allConfigDict->size() : std::size_t{0});
     data.reset();
-}
-
-std::string JsonConfigParser::CellText(const Json& cell) {
-    switch (cell.type()) {
-        case Json::value_t::string:
-            return cell.get_ref<const std::string&>();
-        case Json::value_t::null:
-            return {};
-        case Json::value_t::boolean:
-            return std::string(TextFormat::BoolText(cell.get<bool>()));
-        case Json::value_t::number_integer:
-            return TextFormat::Of("{0}", cell.get<int64_t>());
-        case Json::value_t::number_unsigned:
-            return TextFormat::Of("{0}", cell.get<uint64_t>());
-        case Json::value_t::number_float:
-            return TextFormat::DoubleText(cell.get<double>());
-        default:
-            JsonCodec::Fail("a text or a number", cell);
-    }
 }
 
 }  // namespace QuorelCore

@@ -6,9 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <unordered_map>
-#include <vector>
 
 #include "data/config/JsonCodec.h"
 
@@ -49,18 +47,24 @@ class JsonConfigParser {
     JsonConfigParser(const JsonConfigParser&) = delete;
     JsonConfigParser& operator=(const JsonConfigParser&) = delete;
 
-    // The table's rows, one T per row object of its array, in document order.
-    // A T that maps texts to texts (the text view of a table) takes every
-    // column as text, numbers and flags by their text. No document, no array
-    // of this table's name, or a row that does not fit T: the failure is
-    // reported and ConfigParseException thrown.
-    template <class T>
-    std::vector<T> ParseConfig();
+    // Hands the table's JSON array of rows to `read` (the table's own reading
+    // into its row type). No document, no array of this table's name, or a
+    // JsonError from `read` (a row that does not fit the row type): the
+    // failure is reported and ConfigParseException thrown.
+    template <class Reader>
+    void ParseConfig(Reader&& read);
+
+    // The encoding of the built-in documents: Base64 of the AES ciphertext
+    // (EncryptConst's key and vector) of the zero-padded JSON text. Decoding
+    // throws FormatException or CryptographicException on text that is not one.
+    static std::string EncodeDocument(std::string_view json);
+    static std::string DecodeDocument(std::string_view text);
 
     // "W" + the hash of the last stored server configuration; null without one.
     static std::optional<std::string> GetAgoServerConfigVersion();
     // Where the server configuration of that version is stored; null for none.
-    static std::optional<std::string> GetServerConfigPath(const std::optional<std::string>& version);
+    static std::optional<std::string> GetServerConfigPath(
+        const std::optional<std::string>& version);
 
     // Drop a category's document, logging what it held.
     static void ReleaseLocalConfigJson();
@@ -107,12 +111,6 @@ class JsonConfigParser {
 
     static void ReleaseConfigJson(std::unique_ptr<ConfigData>& data, std::string_view name);
 
-    template <class T>
-    static T ReadRow(const Json& row);
-    template <class T>
-    static T ReadTextRow(const Json& row);
-    static std::string CellText(const Json& cell);
-
     static inline std::unique_ptr<ConfigData> s_LocalConfigData;
     static inline std::unique_ptr<ConfigData> s_ClientConfigData;
 
@@ -124,54 +122,14 @@ class JsonConfigParser {
     bool hasReportedError = false;
 };
 
-template <class T>
-std::vector<T> JsonConfigParser::ParseConfig() {
+template <class Reader>
+void JsonConfigParser::ParseConfig(Reader&& read) {
     const Json& rows = TableArray();
-    std::vector<T> list;
-    list.reserve(rows.size());
     try {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            try {
-                list.push_back(ReadRow<T>(rows[i]));
-            } catch (const JsonError& e) {
-                throw e.WithinIndex(i);
-            }
-        }
+        read(rows);
     } catch (const JsonError& e) {
         Fail(e.what());
     }
-    return list;
-}
-
-template <class T>
-T JsonConfigParser::ReadRow(const Json& row) {
-    // A row must be an object: a null row would otherwise read as an empty
-    // record, or as a null pointer that the table would index.
-    if (!row.is_object()) {
-        JsonCodec::Fail("an object", row);
-    }
-    if constexpr (JsonKinds::Map<T>) {
-        if constexpr (std::is_same_v<typename T::mapped_type, std::string>) {
-            return ReadTextRow<T>(row);
-        } else {
-            return JsonCodec::Read<T>(row);
-        }
-    } else {
-        return JsonCodec::Read<T>(row);
-    }
-}
-
-template <class T>
-T JsonConfigParser::ReadTextRow(const Json& row) {
-    T map{};
-    for (const auto& [column, cell] : row.items()) {
-        try {
-            map[column] = CellText(cell);
-        } catch (const JsonError& e) {
-            throw e.Within(column);
-        }
-    }
-    return map;
 }
 
 }  // namespace QuorelCore
