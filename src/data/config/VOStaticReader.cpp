@@ -1,0 +1,21 @@
+#include "data/config/VOStaticReader.h"
+
+#include "data/config/VOValueText.h"
+#include "util/StringExtend.h"
+
+namespace QuorelCore::Data {
+
+std::optional<std::string> VOStaticReader::TextOf(std::string_view name) const {
+    const Json* value = model_.GetStaticValue(name);
+    return value == nullptr ? std::nullopt : VOValueText::Of(*value);
+}
+
+int32_t VOStaticReader::ToInt(std::string_view text) {
+    return StringExtend::ToInt(text);
+}
+
+float VOStaticReader::ToFloat(std::string_view text) {
+    return StringExtend::ToFloat(text);
+}
+
+}  // namespace QuorelCore::Data

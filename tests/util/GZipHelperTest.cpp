@@ -1,0 +1,192 @@
+#include "util/GZipHelper.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+using BrixelTest::TempFolder;
+using QuorelCore::GZipHelper;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kChinese = "\xE4\xB8\xAD\xE6\x96\x87";
+
+struct ArchiveEntry {
+    std::string name;
+    std::string content;  // ignored for names ending in "/"
+    const char* password = nullptr;
+};
+
+// Builds an archive with libzip itself, entry names exactly as given.
+void BuildArchive(const fs::path& file, const std::vector<ArchiveEntry>& entries) {
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(nullptr, archive);
+    for (const ArchiveEntry& entry : entries) {
+        if (entry.name.ends_with('/')) {
+            ASSERT_GE(zip_dir_add(archive, entry.name.c_str(), ZIP_FL_ENC_UTF_8), 0);
+            continue;
+        }
+        zip_source_t* source =
+            zip_source_buffer(archive, entry.content.data(), entry.content.size(), 0);
+        zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0) << zip_strerror(archive);
+        if (entry.password != nullptr) {
+            ASSERT_EQ(0, zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index),
+                                                 ZIP_EM_AES_256, entry.password));
+        }
+    }
+    ASSERT_EQ(0, zip_close(archive)) << zip_strerror(archive);
+}
+
+std::vector<std::pair<std::string, std::string>> ReadArchive(const fs::path& file) {
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    EXPECT_NE(nullptr, archive);
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (archive == nullptr) {
+        return entries;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t stat;
+        zip_stat_index(archive, index, 0, &stat);
+        std::string content(stat.size, '\0');
+        if (stat.size > 0) {
+            zip_file_t* entry = zip_fopen_index(archive, index, 0);
+            zip_fread(entry, content.data(), stat.size);
+            zip_fclose(entry);
+            EXPECT_EQ(ZIP_CM_DEFLATE, stat.comp_method) << stat.name;
+        }
+        entries.emplace_back(zip_get_name(archive, index, ZIP_FL_ENC_RAW), content);
+    }
+    zip_discard(archive);
+    return entries;
+}
+
+std::set<std::string> Names(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::set<std::string> names;
+    for (const auto& [name, content] : entries) {
+        names.insert(name);
+    }
+    return names;
+}
+
+class GZipHelperTest : public ::testing::Test {
+  protected:
+    TempFolder temp;
+    BrixelTest::LogCapture log;
+};
+
+TEST_F(GZipHelperTest, ZipAllWritesFolderEntriesAndSkipsMetaFiles) {
+    fs::path res = temp / "data" / "res";
+    temp.Write("data/res/a.txt", "alpha");
+    temp.Write("data/res/a.txt.meta", "meta");
+    temp.Write("data/res/sub/b.png", std::string(30000, 'b'));
+    temp.Write("data/res/b.META", "upper case is kept");
+    ASSERT_TRUE(GZipHelper::ZipAll(res, temp / "out.zip"));
+    auto entries = ReadArchive(temp / "out.zip");
+    EXPECT_EQ(
+        (std::set<std::string>{"res/", "res/a.txt", "res/b.META", "res/sub/", "res/sub/b.png"}),
+        Names(entries));
+    EXPECT_EQ("res/", entries.front().first) << "the folder comes before its files";
+    for (const auto& [name, content] : entries) {
+        if (name == "res/sub/b.png") {
+            EXPECT_EQ(std::string(30000, 'b'), content);
+        }
+    }
+}
+
+TEST_F(GZipHelperTest, ZipAllOfAMissingFolderMakesNoFile) {
+    EXPECT_FALSE(GZipHelper::ZipAll(temp / "missing", temp / "out.zip"));
+    EXPECT_FALSE(fs::exists(temp / "out.zip"));
+}
+
+TEST_F(GZipHelperTest, UnZipRestoresWhatZipAllPackedWithUtf8Names) {
+    fs::path res = temp / "res";
+    temp.Write("res/" + kChinese + ".txt", kChinese);
+    temp.Write("res/sub/empty.bin", "");
+    fs::create_directories(res / "hollow");
+    ASSERT_TRUE(GZipHelper::ZipAll(res, temp / "out.zip"));
+    ASSERT_TRUE(GZipHelper::UnZip(temp / "out.zip", temp / "unpacked"));
+    EXPECT_EQ(kChinese, temp.Read("unpacked/res/" + kChinese + ".txt"));
+    EXPECT_TRUE(fs::exists(temp / "unpacked" / "res" / "sub" / "empty.bin"));
+    EXPECT_TRUE(fs::is_directory(temp / "unpacked" / "res" / "hollow"));
+}
+
+TEST_F(GZipHelperTest, BackslashesBecomeSlashesAndFoldersComeFromTheirEntries) {
+    BuildArchive(temp / "a.zip", {{"x/", ""}, {"x\\y.txt", "why"}});
+    ASSERT_TRUE(GZipHelper::UnZip(temp / "a.zip", temp / "t"));
+    EXPECT_EQ("why", temp.Read("t/x/y.txt"));
+
+    BuildArchive(temp / "b.zip", {{"x\\y.txt", "why"}});
+    EXPECT_FALSE(GZipHelper::UnZip(temp / "b.zip", temp / "u"));
+    EXPECT_FALSE(fs::exists(temp / "u" / "x" / "y.txt"));
+    EXPECT_FALSE(log.Texts(Engine::LogType::Error).empty()) << "the failure is logged";
+}
+
+TEST_F(GZipHelperTest, EntriesLeavingTheTargetFolderAreNotExtracted) {
+    fs::path outsideAbsolute = temp / "absolute.txt";
+    BuildArchive(temp / "evil.zip", {{"../x", "escaped"},
+                                     {"a/../../y", "escaped"},
+                                     {"..\\z", "escaped"},
+                                     {outsideAbsolute.string(), "escaped"},
+                                     {"ok.txt", "fine"}});
+    EXPECT_TRUE(GZipHelper::UnZip(temp / "evil.zip", temp / "target"));
+    EXPECT_EQ("fine", temp.Read("target/ok.txt"));
+    for (const char* name : {"x", "y", "z", "absolute.txt"}) {
+        EXPECT_FALSE(fs::exists(temp / name)) << name;
+    }
+    EXPECT_EQ(4u, log.Texts(Engine::LogType::Error).size());
+}
+
+TEST_F(GZipHelperTest, ALinkInTheTargetFolderCannotCarryAnEntryOutside) {
+    fs::create_directories(temp / "outside");
+    fs::create_directories(temp / "target");
+    fs::create_directory_symlink(temp / "outside", temp / "target" / "link");
+    BuildArchive(temp / "link.zip", {{"link/x.txt", "escaped"}});
+    GZipHelper::UnZip(temp / "link.zip", temp / "target");
+    EXPECT_FALSE(fs::exists(temp / "outside" / "x.txt"));
+}
+
+TEST_F(GZipHelperTest, MissingTruncatedAndForeignArchivesGiveFalse) {
+    EXPECT_FALSE(GZipHelper::UnZip(temp / "missing.zip", temp / "t"));
+    EXPECT_TRUE(log.Texts(Engine::LogType::Error).empty());
+
+    BuildArchive(temp / "good.zip", {{"a.txt", std::string(5000, 'a')}});
+    std::string bytes = temp.Read("good.zip");
+    temp.Write("truncated.zip", bytes.substr(0, bytes.size() / 2));
+    temp.Write("foreign.zip", "this is no archive at all");
+    std::string corrupted = bytes;
+    corrupted[40] = static_cast<char>(corrupted[40] ^ 0x55);
+    corrupted[60] = static_cast<char>(corrupted[60] ^ 0x55);
+    temp.Write("corrupted.zip", corrupted);
+    for (const char* name : {"truncated.zip", "foreign.zip", "corrupted.zip"}) {
+        log.Clear();
+        EXPECT_FALSE(GZipHelper::UnZip(temp / name, temp / "t")) << name;
+        EXPECT_FALSE(log.Texts(Engine::LogType::Error).empty()) << name;
+    }
+}
+
+TEST_F(GZipHelperTest, EncryptedEntriesNeedTheirPassword) {
+    if (!zip_encryption_method_supported(ZIP_EM_AES_256, 1)) {
+        GTEST_SKIP() << "this libzip cannot write AES entries";
+    }
+    BuildArchive(temp / "locked.zip", {{"secret.txt", "open sesame", "pw"}});
+    EXPECT_FALSE(GZipHelper::UnZip(temp / "locked.zip", temp / "none"));
+    EXPECT_FALSE(GZipHelper::UnZip(temp / "locked.zip", temp / "empty", ""));
+    EXPECT_FALSE(GZipHelper::UnZip(temp / "locked.zip", temp / "wrong", "nope"));
+    ASSERT_TRUE(GZipHelper::UnZip(temp / "locked.zip", temp / "right", "pw"));
+    EXPECT_EQ("open sesame", temp.Read("right/secret.txt"));
+}
+
+}  // namespace
