@@ -17,9 +17,11 @@ class ConfigPackerTest : public ConfigLoadFixture {
   protected:
     ConfigPackerTest() : content("brixel-content") {
         for (const auto& table : tables) {
-            packTables.push_back(
-                {table->name, table->type == QuorelCore::Data::VOIdentifyType::Local,
-                 [](const Json& rows) { QuorelCore::JsonCodec::Read<std::vector<FakeRow>>(rows); }});
+            packTables.push_back({table->name,
+                                  table->type == QuorelCore::Data::VOIdentifyType::Local,
+                                  [](const Json& rows) {
+                                      QuorelCore::JsonCodec::Read<std::vector<FakeRow>>(rows);
+                                  }});
         }
         for (const char* name : {"L1", "L2"}) {
             WriteContent(std::string(name) + ".json", LocalDocument()[name].dump());
@@ -42,7 +44,7 @@ class ConfigPackerTest : public ConfigLoadFixture {
 
 TEST_F(ConfigPackerTest, PackedDocumentsLoadEveryTableThroughTheLoader) {
     ASSERT_EQ(std::vector<std::string>{}, Pack());
-    AppConst::IsConfigRollback = true;
+    QuorelCore::AppConst::IsConfigRollback = true;
 
     Mgr()->Init();
     Mgr()->ParseAllClientConfig();

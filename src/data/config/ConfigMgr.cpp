@@ -12,6 +12,7 @@
 #include "core/bus/AppDispatcher.h"
 #include "core/module/ModuleMgr.h"
 #include "core/msg/AppMsg.h"
+#include "data/config/BaseDataVOModel.h"
 #include "data/config/JsonConfigParser.h"
 
 namespace QuorelCore {
@@ -33,6 +34,13 @@ bool IsLocal(const Data::IVOModel* model) {
 }
 
 }  // namespace
+
+void ConfigMgr::New() {
+    Data::BaseDataVOModel::SetParserStart([](Data::BaseDataVOModel& model) {
+        LoadTable(model.AssetPath(), std::string(model.VOName()), model.IsLocalConfig(),
+                  [&model](const Json& rows) { model.OnConfigParser(rows); });
+    });
+}
 
 void ConfigMgr::Init() {
     BaseMgr<ConfigMgr>::Init();

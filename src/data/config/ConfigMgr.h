@@ -23,6 +23,8 @@ class ConfigMgr : public BaseMgr<ConfigMgr> {
   public:
     using Registry = std::vector<std::pair<std::string, Data::IVOModel*>>;
 
+    // Installs LoadTable as the way every design table loads.
+    void New() override;
     // ParseAllLocalConfig, and ParseAllClientConfig too with the advance switch.
     void Init() override;
     // Every table's Dispose in registration order, then the registry is emptied.

@@ -6,6 +6,7 @@
 #include <set>
 #include <system_error>
 
+#include "data/config/BaseDataVOModel.h"
 #include "data/config/ConfigVOVersion.h"
 #include "data/config/JsonConfigParser.h"
 #include "data/config/SerializeUtil.h"
@@ -37,8 +38,8 @@ std::optional<Json> ReadTable(const ConfigPacker::Table& table, const fs::path& 
     const fs::path file = contentDir / (table.name + ".json");
     const std::optional<std::string> text = ReadText(file);
     if (!text) {
-        faults.push_back(TextFormat::Of("{0}: no readable content file {1}", table.name,
-                                        file.generic_string()));
+        faults.push_back(
+            TextFormat::Of("{0}: no readable content file {1}", table.name, file.generic_string()));
         return std::nullopt;
     }
     try {
@@ -92,14 +93,32 @@ bool WriteDocument(const fs::path& path, const Json& document, std::vector<std::
     }
     fs::rename(temporary, path, error);
     if (error) {
-        faults.push_back(TextFormat::Of("{0}: cannot write: {1}", path.generic_string(),
-                                        error.message()));
+        faults.push_back(
+            TextFormat::Of("{0}: cannot write: {1}", path.generic_string(), error.message()));
         return false;
     }
     return true;
 }
 
 }  // namespace
+
+std::vector<ConfigPacker::Table> ConfigPacker::TablesOf(
+    const QuorelCore::ConfigMgr::Registry& registry) {
+    std::vector<Table> tables;
+    for (const auto& [name, model] : registry) {
+        auto* table = dynamic_cast<QuorelCore::Data::BaseDataVOModel*>(model);
+        if (table == nullptr) {
+            // Nothing could check its rows: refuse rather than pack them unread.
+            tables.push_back({name, false, [](const Json&) {
+                                  throw QuorelCore::JsonError("not a design-table model");
+                              }});
+            continue;
+        }
+        tables.push_back({name, table->IsLocalConfig(),
+                          [table](const Json& rows) { table->OnConfigParser(rows); }});
+    }
+    return tables;
+}
 
 std::vector<std::string> ConfigPacker::Pack(std::span<const Table> tables,
                                             const fs::path& contentDir,
