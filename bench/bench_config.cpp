@@ -53,6 +53,19 @@ const std::optional<std::string>& ClientDocument() {
     return text;
 }
 
+bool HasClientDocument(benchmark::State& state) {
+    if (!ClientDocument()) {
+        state.SkipWithError("the build has not packed the client document");
+        return false;
+    }
+    return true;
+}
+
+void CountDocumentBytes(benchmark::State& state) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(ClientDocument()->size()));
+}
+
 // Base64, AES-128-CBC without padding, cut at the first zero byte, parse.
 nlohmann::json BareDecode(const std::string& text, const std::string& key, const std::string& iv) {
     std::vector<unsigned char> bytes(text.size() / 4 * 3);
@@ -78,8 +91,7 @@ nlohmann::json BareDecode(const std::string& text, const std::string& key, const
 }
 
 void BM_LoadClientDocumentThroughConfigMgr(benchmark::State& state) {
-    if (!ClientDocument()) {
-        state.SkipWithError("the build has not packed the client document");
+    if (!HasClientDocument(state)) {
         return;
     }
     Engine::Resources::SetRoot(kResources);
@@ -97,28 +109,24 @@ void BM_LoadClientDocumentThroughConfigMgr(benchmark::State& state) {
         QuorelCore::ConfigMgr::Instance()->Dispose();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(ClientDocument()->size()));
+    CountDocumentBytes(state);
 }
 BENCHMARK(BM_LoadClientDocumentThroughConfigMgr)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeClientDocumentWithTheSystemCodec(benchmark::State& state) {
-    if (!ClientDocument()) {
-        state.SkipWithError("the build has not packed the client document");
+    if (!HasClientDocument(state)) {
         return;
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(QuorelCore::SerializeUtil::Parse(
             QuorelCore::JsonConfigParser::DecodeDocument(*ClientDocument())));
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(ClientDocument()->size()));
+    CountDocumentBytes(state);
 }
 BENCHMARK(BM_DecodeClientDocumentWithTheSystemCodec)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeClientDocumentWithBareLibraries(benchmark::State& state) {
-    if (!ClientDocument()) {
-        state.SkipWithError("the build has not packed the client document");
+    if (!HasClientDocument(state)) {
         return;
     }
     const std::string key = QuorelCore::EncryptConst::AES_Key();
@@ -133,8 +141,7 @@ void BM_DecodeClientDocumentWithBareLibraries(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(BareDecode(*ClientDocument(), key, iv));
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(ClientDocument()->size()));
+    CountDocumentBytes(state);
 }
 BENCHMARK(BM_DecodeClientDocumentWithBareLibraries)->Unit(benchmark::kMillisecond);
 
