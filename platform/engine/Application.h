@@ -5,7 +5,18 @@
 
 namespace Engine {
 
-enum class RuntimePlatform { Android, IPhonePlayer, Editor, Linux };
+enum class RuntimePlatform {
+    Android,
+    IPhonePlayer,
+    Editor,
+    Linux,
+    // Platforms the system names but the stand-in never runs as; tests set them.
+    WindowsPlayer,
+    WindowsEditor,
+    OSXPlayer,
+    OSXEditor,
+    WebGLPlayer,
+};
 
 struct Resolution {
     int width = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/EventData.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
@@ -14,6 +17,17 @@ class EventSystem : public Component {
 
     Ref<SceneObject> currentSelectedGameObject;
     void SetSelectedGameObject(SceneObject* obj) { currentSelectedGameObject = obj; }
+
+    // Clears `raycastResults` and fills it with every active raycaster's
+    // hits, topmost first: the raycaster whose camera has the higher depth,
+    // then the higher sort and render priorities of the raycasters, then the
+    // higher sorting order, the higher depth, the shorter distance, and the
+    // raycaster's own order.
+    void RaycastAll(const PointerEventData& eventData,
+                    std::vector<RaycastResult>& raycastResults) const;
+    // Whether anything lies under the pointer that is down with that id
+    // (a touch's finger id); false when no such pointer is down.
+    bool IsPointerOverGameObject(int pointerId) const;
 
     void Awake() override {
         if (current_ == nullptr) {

@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <stdexcept>
+
 #include "engine/Runtime.h"
 
 namespace Engine {
@@ -56,6 +58,18 @@ Vector3 Input::MousePosition() {
     InputState* s = State();
     Vector2 p = s != nullptr ? s->PointerPosition() : Vector2{};
     return {p.x, p.y, 0};
+}
+
+int Input::TouchCount() {
+    InputState* s = State();
+    return s != nullptr ? static_cast<int>(s->Touches().size()) : 0;
+}
+
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= TouchCount()) {
+        throw std::out_of_range("Index out of bounds.");
+    }
+    return State()->Touches()[static_cast<std::size_t>(index)];
 }
 
 const std::vector<PointerEvent>& Input::PointerEvents() {

@@ -19,6 +19,10 @@ class Input {
     static bool GetMouseButtonUp(int button);
     // The last pointer position, z = 0.
     static Vector3 MousePosition();
+    // The pointers that are down now, in the order they went down.
+    static int TouchCount();
+    // Throws std::out_of_range for an index outside [0, TouchCount()).
+    static Touch GetTouch(int index);
     // This frame's pointer events, in arrival order.
     static const std::vector<PointerEvent>& PointerEvents();
     // Called in the input phase for every pointer event; returns an id.

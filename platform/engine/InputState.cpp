@@ -1,5 +1,7 @@
 #include "engine/InputState.h"
 
+#include <algorithm>
+
 #include "engine/CallbackGuard.h"
 
 namespace Engine {
@@ -41,6 +43,7 @@ void InputState::Apply(const Queued& event) {
     if (!event.isKey) {
         key = ButtonKey(event.pointer.pointerId);
         pointerPosition_ = event.pointer.position;
+        TrackTouch(event.pointer);
         framePointers_.push_back(event.pointer);
         press = event.pointer.kind == PointerEvent::Kind::Down;
         if (event.pointer.kind == PointerEvent::Kind::Move) {
@@ -59,6 +62,20 @@ void InputState::Apply(const Queued& event) {
         for (auto& entry : listeners) {
             CallbackGuard::Run([&] { entry.second(event.pointer); });
         }
+    }
+}
+
+void InputState::TrackTouch(const PointerEvent& pointer) {
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.fingerId == pointer.pointerId; });
+    if (pointer.kind == PointerEvent::Kind::Up) {
+        if (it != touches_.end()) {
+            touches_.erase(it);
+        }
+    } else if (it != touches_.end()) {
+        it->position = pointer.position;
+    } else if (pointer.kind == PointerEvent::Kind::Down) {
+        touches_.push_back({pointer.pointerId, pointer.position});
     }
 }
 

@@ -30,6 +30,8 @@ class InputState {
     bool AnyKeyDown() const { return !down_.empty(); }
     const std::vector<PointerEvent>& FramePointerEvents() const { return framePointers_; }
     Vector2 PointerPosition() const { return pointerPosition_; }
+    // The pointers that are down, in the order they went down.
+    const std::vector<Touch>& Touches() const { return touches_; }
 
     int AddPointerListener(PointerListener listener);
     void RemovePointerListener(int id);
@@ -43,6 +45,7 @@ class InputState {
     };
     static KeyCode ButtonKey(int pointerId);
     void Apply(const Queued& event);
+    void TrackTouch(const PointerEvent& pointer);
 
     std::vector<Queued> queue_;
     std::vector<Queued> applying_;
@@ -51,6 +54,7 @@ class InputState {
     std::unordered_set<KeyCode> up_;
     std::vector<PointerEvent> framePointers_;
     Vector2 pointerPosition_;
+    std::vector<Touch> touches_;
     std::vector<std::pair<int, PointerListener>> listeners_;
     int nextListenerId_ = 1;
 };

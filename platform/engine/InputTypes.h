@@ -72,4 +72,10 @@ struct PointerEvent {
     Vector2 position;
 };
 
+// A pointer that is down now: its id and its last position.
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+};
+
 }  // namespace Engine

@@ -32,6 +32,17 @@ void Object::Destroy(Object* object) {
     runtime->QueueDestroy(object);
 }
 
+void Object::Destroy(Object* object, float delaySeconds) {
+    Runtime* runtime = Runtime::Current();
+    if (delaySeconds <= 0 || runtime == nullptr) {
+        Destroy(object);
+        return;
+    }
+    if (object != nullptr && !object->IsDestroying()) {
+        runtime->QueueDestroy(object, delaySeconds);
+    }
+}
+
 void Object::DestroyImmediate(Object* object) {
     if (object == nullptr || object->destroying_) {
         return;

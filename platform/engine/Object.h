@@ -24,6 +24,10 @@ class Object {
     // objects are ignored. Destroying a scene object destroys its children
     // first, in reverse order, then its components, in reverse order.
     static void Destroy(Object* object);
+    // The same once `delaySeconds` of scaled time have passed (at the end of
+    // the frame in which they have); 0 or less is Destroy. Without a Runtime
+    // the object is destroyed now.
+    static void Destroy(Object* object, float delaySeconds);
     // Destroys now. Never use it on an object whose hook is running further
     // up the stack (the same rule as for `delete this`).
     static void DestroyImmediate(Object* object);

@@ -256,7 +256,22 @@ void Runtime::QueueDestroy(Object* object) {
     pendingDestroys_.emplace_back(object);
 }
 
+void Runtime::QueueDestroy(Object* object, float delaySeconds) {
+    timedDestroys_.emplace_back(object, time_.ScaledTime() + delaySeconds);
+}
+
 void Runtime::FlushDestroys() {
+    const double now = time_.ScaledTime();
+    std::erase_if(timedDestroys_, [&](const auto& timed) {
+        if (timed.first.IsNull()) {
+            return true;
+        }
+        if (timed.second > now) {
+            return false;
+        }
+        Object::Destroy(timed.first.Get());
+        return true;
+    });
     for (int round = 0; round < kDestroyRounds && !pendingDestroys_.empty(); ++round) {
         destroying_.swap(pendingDestroys_);
         pendingDestroys_.clear();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -95,6 +96,8 @@ class Runtime {
     // --- engine internals used by objects and components
     void Register(Component* component);
     void QueueDestroy(Object* object);
+    // Queues the destroy once `delaySeconds` of scaled time have passed.
+    void QueueDestroy(Object* object, float delaySeconds);
     std::int64_t FrameCount() const { return time_.FrameCount(); }
     // Whether this frame's end-of-frame phase has begun (or no frame runs).
     bool PastEndOfFrame() const { return pastEndOfFrame_; }
@@ -115,6 +118,8 @@ class Runtime {
     RoutineRunner routines_;
     std::vector<Ref<Component>> snapshot_;
     std::vector<Ref<Object>> pendingDestroys_;
+    // Delayed destroys with the scaled time at which they fall due.
+    std::vector<std::pair<Ref<Object>, double>> timedDestroys_;
     std::vector<Ref<Object>> destroying_;
     std::function<void()> render_;
     std::string pendingScene_;

@@ -34,6 +34,10 @@ class SceneObject final : public Object {
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // "Untagged" until set.
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     // Names from the root down, joined by '/'.
     std::string Path() const;
 
@@ -121,6 +125,14 @@ class SceneObject final : public Object {
         }
         return nullptr;
     }
+    // This object's and its descendants' (depth-first, pre-order); objects
+    // not active in the hierarchy are left out unless includeInactive.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren(includeInactive, found);
+        return found;
+    }
     // This object's, else the nearest ancestor's.
     template <class T>
     T* GetComponentInParent() const {
@@ -163,8 +175,21 @@ class SceneObject final : public Object {
     void Teardown();
     void DestroyComponentNow(Component* component);
     bool IsInSubtreeOf(const SceneObject* root) const;
+    template <class T>
+    void CollectInChildren(bool includeInactive, std::vector<T*>& found) const {
+        if (!includeInactive && !ActiveInHierarchy()) {
+            return;
+        }
+        for (T* own : GetComponents<T>()) {
+            found.push_back(own);
+        }
+        for (const auto& child : children_) {
+            child->CollectInChildren(includeInactive, found);
+        }
+    }
 
     std::string name_;
+    std::string tag_ = "Untagged";
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

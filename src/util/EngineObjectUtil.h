@@ -7,7 +7,7 @@ namespace QuorelCore {
 
 // Marks engine objects to survive scene changes.
 class EngineObjectUtil {
-public:
+  public:
     static constexpr bool IsDontDestroyOnLoad = true;
 
     static void SetDontDestroyOnLoad(Engine::SceneObject* obj) {

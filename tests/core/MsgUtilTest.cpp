@@ -233,11 +233,9 @@ TEST_F(MsgUtilDispatchTest, AnUnknownIdNameStillSendsOnTheClassBus) {
     EXPECT_EQ(std::vector<Received>({{"CtrlDispatcher", 0, true}}), received);
 }
 
-TEST_F(MsgUtilDispatchTest, QueuedAndBadgeClassesNeverReachASynchronousBus) {
-    for (const char* className : {"MainThreadMsg", "ChannelRawMsg", "ChannelMsg", "RedDotMsg"}) {
-        MsgUtil::Dispatch(className, 2);
-    }
-    MsgUtil::Dispatch("MainThreadMsg.App_Pause_False");
+// The queued classes are covered with the queued buses, which need the engine.
+TEST_F(MsgUtilDispatchTest, BadgeClassNeverReachesASynchronousBus) {
+    MsgUtil::Dispatch("RedDotMsg", 2);
     EXPECT_TRUE(received.empty());
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <type_traits>
-#include <vector>
 
 #include "core/bus/ListenerTable.h"
+#include "core/mgr/InstanceSlot.h"
 
 namespace QuorelCore {
 
@@ -26,10 +25,10 @@ class BaseDispatcher {
     virtual ~BaseDispatcher() = default;
 
     static T* Instance() {
-        if (!m_instance) {
-            m_instance = std::make_unique<T>();
+        if (m_instance.Get() == nullptr) {
+            m_instance.Create();
         }
-        return m_instance.get();
+        return m_instance.Get();
     }
 
     void AddPriorityListener(MsgView id, const ListenerType& listener) {
@@ -99,9 +98,7 @@ class BaseDispatcher {
     // The next Instance makes a new bus. This one stays alive, empty, until
     // the process ends, so that references cached by modules never dangle.
     virtual void Dispose() {
-        if (m_instance.get() == this) {
-            s_disposed.push_back(std::move(m_instance));
-        }
+        m_instance.Retire(static_cast<T*>(this));
         Clear();
     }
 
@@ -117,8 +114,7 @@ class BaseDispatcher {
         return none;
     }
 
-    static inline std::unique_ptr<T> m_instance;
-    static inline std::vector<std::unique_ptr<T>> s_disposed;
+    static inline InstanceSlot<T> m_instance;
 };
 
 }  // namespace QuorelCore

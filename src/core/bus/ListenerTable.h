@@ -112,10 +112,22 @@ class ListenerTable {
 
     // Gives the id's list back to the pool and removes the id, if present.
     void Drop(View id) {
-        auto it = m_lists.find(id);
-        if (it != m_lists.end()) {
-            ReleaseList(it);
+        if (std::unique_ptr<List> list = Take(id)) {
+            Pool::Release(std::move(list));
         }
+    }
+
+    // Removes the id and hands its list to the caller; null when the id is absent. Lets a
+    // caller that guards the table with a lock change it under the lock and let the listeners
+    // go (which may run a lambda's destructor) after releasing it.
+    std::unique_ptr<List> Take(View id) {
+        auto it = m_lists.find(id);
+        if (it == m_lists.end()) {
+            return nullptr;
+        }
+        std::unique_ptr<List> list = std::move(it->second);
+        m_lists.erase(it);
+        return list;
     }
 
     // Forgets every list without giving it back.

@@ -6,6 +6,10 @@
 
 #include "core/msg/MsgField.h"
 
+namespace QuorelCore {
+class ChannelDispatcher;
+}
+
 namespace ProjectApp {
 
 #define PROJECTAPP_CHANNEL_MSG_NUMBERED(ID) \
@@ -19,6 +23,7 @@ namespace ProjectApp {
 struct ChannelMsg {
     static constexpr std::string_view NAME = "ChannelMsg";
     static constexpr uint32_t BASE = 10000;
+    using Dispatcher = QuorelCore::ChannelDispatcher;
 
     enum class NumberedOrder : uint32_t { PROJECTAPP_CHANNEL_MSG_NUMBERED(QUOREL_MSG_ORDER) Count };
     static constexpr uint32_t Cursor_BASE = BASE + static_cast<uint32_t>(NumberedOrder::Count);

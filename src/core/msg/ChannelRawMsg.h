@@ -8,6 +8,8 @@
 
 namespace QuorelCore {
 
+class ChannelDispatcher;
+
 #define QUOREL_CHANNELRAW_MSG_NUMBERED(ID) \
     ID(ReportError)                        \
     ID(OnSdkChannel)                       \
@@ -33,6 +35,7 @@ namespace QuorelCore {
 struct ChannelRawMsg {
     static constexpr std::string_view NAME = "ChannelRawMsg";
     static constexpr uint32_t BASE = 0;
+    using Dispatcher = ChannelDispatcher;
 
     enum class NumberedOrder : uint32_t { QUOREL_CHANNELRAW_MSG_NUMBERED(QUOREL_MSG_ORDER) Count };
     static constexpr uint32_t Cursor_BASE = BASE + static_cast<uint32_t>(NumberedOrder::Count);

@@ -8,6 +8,8 @@
 
 namespace QuorelCore {
 
+class MainThreadDispatcher;
+
 #define QUOREL_MAINTHREAD_MSG_NUMBERED(ID) \
     ID(App_Focus_True)                     \
     ID(App_Pause_False)
@@ -17,6 +19,7 @@ namespace QuorelCore {
 struct MainThreadMsg {
     static constexpr std::string_view NAME = "MainThreadMsg";
     static constexpr uint32_t BASE = 0;
+    using Dispatcher = MainThreadDispatcher;
 
     enum class NumberedOrder : uint32_t { QUOREL_MAINTHREAD_MSG_NUMBERED(QUOREL_MSG_ORDER) Count };
     static constexpr uint32_t Cursor_BASE = BASE + static_cast<uint32_t>(NumberedOrder::Count);

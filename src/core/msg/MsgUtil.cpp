@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "core/bus/AppDispatcher.h"
+#include "core/bus/ChannelDispatcher.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/bus/GameDispatcher.h"
+#include "core/bus/MainThreadDispatcher.h"
 #include "core/bus/ModelDispatcher.h"
 #include "core/bus/Payload.h"
 #include "core/bus/UICtrlDispatcher.h"
@@ -26,9 +28,12 @@ struct MsgClass {
     DispatchFunction dispatch;
 };
 
+// The queued buses give null once the application quits; the message is then dropped.
 template <class Msg>
 void DispatchOnBus(uint32_t id) {
-    Msg::Dispatcher::Instance()->Dispatch(id, Payload{});
+    if (auto* bus = Msg::Dispatcher::Instance()) {
+        bus->Dispatch(id, Payload{});
+    }
 }
 
 template <class Msg>
@@ -39,11 +44,9 @@ MsgClass ClassOf(DispatchFunction dispatch) {
 const std::array<MsgClass, 9>& Classes() {
     static const std::array<MsgClass, 9> classes{
         ClassOf<AppMsg>(&DispatchOnBus<AppMsg>),
-        // The queued buses (main-thread, native-callback) and the badge bus are not in the
-        // build yet: their classes are looked up by name but dispatch nothing.
-        ClassOf<MainThreadMsg>(nullptr),
-        ClassOf<ChannelRawMsg>(nullptr),
-        ClassOf<ProjectApp::ChannelMsg>(nullptr),
+        ClassOf<MainThreadMsg>(&DispatchOnBus<MainThreadMsg>),
+        ClassOf<ChannelRawMsg>(&DispatchOnBus<ChannelRawMsg>),
+        ClassOf<ProjectApp::ChannelMsg>(&DispatchOnBus<ProjectApp::ChannelMsg>),
         ClassOf<ProjectApp::CtrlMsg>(&DispatchOnBus<ProjectApp::CtrlMsg>),
         ClassOf<ProjectApp::UICtrlMsg>(&DispatchOnBus<ProjectApp::UICtrlMsg>),
         ClassOf<ProjectApp::ModelMsg>(&DispatchOnBus<ProjectApp::ModelMsg>),

@@ -1,0 +1,47 @@
+#include "canvas/GraphicRaycaster.h"
+
+#include "canvas/Graphic.h"
+#include "engine/SceneObject.h"
+
+namespace Canvas {
+namespace {
+
+// Every hit graphic's object with its drawing order, in hierarchy order.
+void Collect(Engine::SceneObject& object, Engine::Vector2 point, int& order,
+             std::vector<std::pair<Engine::SceneObject*, int>>& hits) {
+    if (!object.ActiveSelf()) {
+        return;
+    }
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        ++order;
+        if (graphic->raycastTarget && graphic->IsActiveAndEnabled() &&
+            graphic->ContainsScreenPoint(point)) {
+            hits.emplace_back(&object, order);
+        }
+    }
+    for (Engine::SceneObject* child : object.Children()) {
+        Collect(*child, point, order, hits);
+    }
+}
+
+}  // namespace
+
+void GraphicRaycaster::Raycast(const Engine::PointerEventData& eventData,
+                               std::vector<Engine::RaycastResult>& resultAppendList) {
+    std::vector<std::pair<Engine::SceneObject*, int>> hits;
+    int order = 0;
+    Collect(*GetSceneObject(), eventData.position, order, hits);
+    // Last drawn is topmost.
+    for (std::size_t i = hits.size(); i-- > 0;) {
+        Engine::RaycastResult result;
+        result.gameObject = hits[i].first;
+        result.module = this;
+        result.depth = hits[i].second;
+        result.index = static_cast<int>(hits.size() - 1 - i);
+        result.screenPosition = eventData.position;
+        result.worldPosition = hits[i].first->GetTransform().Position();
+        resultAppendList.push_back(result);
+    }
+}
+
+}  // namespace Canvas

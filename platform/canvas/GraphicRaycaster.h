@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/BaseRaycaster.h"
+
+namespace Canvas {
+
+// Finds the canvas graphics under a pointer: the active, enabled graphics
+// of its object and its descendants that are raycast targets and contain
+// the position, the one drawn last (last in the hierarchy) first. Canvas
+// results go before those of world raycasters.
+class GraphicRaycaster : public Engine::BaseRaycaster {
+  public:
+    void Raycast(const Engine::PointerEventData& eventData,
+                 std::vector<Engine::RaycastResult>& resultAppendList) override;
+    int SortOrderPriority() const override { return 1; }
+};
+
+}  // namespace Canvas

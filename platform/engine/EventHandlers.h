@@ -1,0 +1,49 @@
+#pragma once
+
+namespace Engine {
+
+class PointerEventData;
+
+// Interfaces a component implements to receive pointer events from the event
+// system, next to its Component base.
+class IEventSystemHandler {
+  public:
+    virtual ~IEventSystemHandler() = default;
+};
+
+class IPointerDownHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnPointerDown(PointerEventData& eventData) = 0;
+};
+
+class IPointerUpHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnPointerUp(PointerEventData& eventData) = 0;
+};
+
+class IPointerClickHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+
+class IBeginDragHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+
+class IDragHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+class IScrollHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/app/QCApplication.h"
+#include "engine/Ref.h"
+
+namespace QuorelCore {
+
+// The static facade of the running application.
+class App {
+  public:
+    // The running application object; null before it is set and once it is gone.
+    static inline Engine::Ref<QCApplication> currApplication;
+
+    // Restart / Quit of the running application; nothing without one.
+    static void Restart();
+    static void Quit();
+};
+
+}  // namespace QuorelCore
