@@ -4,8 +4,11 @@
 #include <string_view>
 
 #include "core/MainLoopOrder.h"
+#include "core/bus/Listener.h"
+#include "core/bus/ListenerTable.h"
 #include "core/launch/AppObjConst.h"
 #include "core/mgr/SingletonComponent.h"
+#include "net/protocol/S2CJsonProto.h"
 
 namespace QuorelCore {
 
@@ -13,14 +16,31 @@ namespace QuorelCore {
 // received server messages to their listeners on the main thread. Main thread only.
 class WSNetDispatcher : public SingletonComponent<WSNetDispatcher> {
   public:
+    using ListenerType = Listener<S2CJsonProto>;
+
     std::optional<std::string_view> ParentRootName() const override {
         return AppObjConst::DispatcherGoName;
     }
     int ExecutionOrder() const override { return MainLoopOrder::ServerMessageBus; }
 
-    // Empties the queue of received messages and the listener tables. Both arrive with the
-    // server's message records, so there is nothing to empty yet.
-    void Clear() {}
+    // Listeners per server message name; the modules add theirs in their Init and remove them in
+    // their Dispose. Delivery of received messages comes with the server channel.
+    void AddListener(std::string_view name, const ListenerType& listener) {
+        m_msgDict.Add(name, listener);
+    }
+    void RemoveListener(std::string_view name, const ListenerType& listener) {
+        m_msgDict.Remove(name, listener);
+    }
+    bool ContainsListener(std::string_view name, const ListenerType& listener) const {
+        return m_msgDict.Contains(name, listener);
+    }
+
+    // Empties the listener table. The queue of received messages arrives with the server
+    // channel, so there is no queue to empty yet.
+    void Clear() { m_msgDict.Clear(); }
+
+  private:
+    ListenerTable<std::string, S2CJsonProto> m_msgDict;
 };
 
 }  // namespace QuorelCore

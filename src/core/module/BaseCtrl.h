@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "core/module/ModuleRefs.h"
+
+namespace QuorelCore {
+
+// Base of every controller and screen controller. The module registry drives it through the
+// module phases; each phase runs the subclass's hooks in a fixed order. A disabled controller
+// takes part only in ReadData. Main thread only.
+class BaseCtrl : public ModuleRefs {
+  public:
+    BaseCtrl() = default;
+    BaseCtrl(const BaseCtrl&) = delete;
+    BaseCtrl& operator=(const BaseCtrl&) = delete;
+    virtual ~BaseCtrl() = default;
+
+    // The name it is registered under.
+    std::string ctrlName;
+    bool isEnable = true;
+
+    // True between its New phase and its Dispose phase.
+    bool IsNew() const { return m_isNew; }
+
+    // OnNew, then IsNew.
+    void New();
+    // Assignment, AddListener, AddServerListener, OnInit.
+    virtual void Init();
+    virtual void StartUp();
+    // Not gated by isEnable: a disabled controller still reads the configuration.
+    void ReadData();
+    virtual void StartGame();
+    // RemoveListener, RemoveServerListener, OnDispose, UnAssignment, then IsNew is false.
+    virtual void Dispose();
+
+  protected:
+    virtual void Assignment() { FillRefs(); }
+    virtual void UnAssignment() { ClearRefs(); }
+
+    virtual void OnNew() {}
+    virtual void OnInit() = 0;
+    virtual void OnStartUp() {}
+    virtual void OnReadData() {}
+    virtual void OnStartGame() {}
+    virtual void OnDispose() = 0;
+
+    // RemoveListener must remove exactly what AddListener added; likewise for server messages.
+    virtual void AddListener() {}
+    virtual void RemoveListener() {}
+    virtual void AddServerListener() {}
+    virtual void RemoveServerListener() {}
+
+  private:
+    bool m_isNew = false;
+};
+
+}  // namespace QuorelCore

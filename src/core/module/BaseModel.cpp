@@ -1,0 +1,50 @@
+#include "core/module/BaseModel.h"
+
+#include <stdexcept>
+
+#include "core/LogUtil.h"
+#include "core/app/App.h"
+
+namespace QuorelCore {
+
+void BaseModel::Init() {
+    Assignment();
+    AddListener();
+    AddServerListener();
+    OnInit();
+}
+
+void BaseModel::Reset() {
+    Dispose();
+    Init();
+}
+
+void BaseModel::Dispose() {
+    RemoveListener();
+    RemoveServerListener();
+    OnDispose();
+    UnAssignment();
+}
+
+const std::string& BaseModel::GetLocalStorageKey() {
+    if (localStorageKey.empty()) {
+        if (!App::UserInfo) {
+            throw std::logic_error("[BaseModel]No signed-in user for the local storage key of " +
+                                   modelName);
+        }
+        localStorageKey = "M_" + modelName + "_" + App::UserInfo->userId;
+    }
+    return localStorageKey;
+}
+
+void BaseModel::SetCustomLocalStorageKey(std::string_view customSuffixKey) {
+    localStorageKey = modelName + "_" + std::string(customSuffixKey);
+}
+
+void BaseModel::DiscardLocalStorage(const JsonError& error) {
+    LogUtil::LogErrorFormat("[BaseModel]Discard Local Storage {0}: {1}", localStorageKey,
+                            error.what());
+    PrefsUtil::DeleteKey(localStorageKey);
+}
+
+}  // namespace QuorelCore
