@@ -1,10 +1,6 @@
 #include "data/config/ConfigMgr.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 #include "core/LogUtil.h"
@@ -14,20 +10,10 @@
 #include "core/msg/AppMsg.h"
 #include "data/config/BaseDataVOModel.h"
 #include "data/config/JsonConfigParser.h"
+#include "engine/TypeName.h"
 
 namespace QuorelCore {
 namespace {
-
-// The class name without its namespaces ("AppCommonVOModel").
-std::string ClassNameOf(const Data::IVOModel& model) {
-    const char* mangled = typeid(model).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && text ? std::string(text.get()) : std::string(mangled);
-    const std::size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
 
 bool IsLocal(const Data::IVOModel* model) {
     return model->GetIdentifyType() == Data::VOIdentifyType::Local;
@@ -112,7 +98,7 @@ void ConfigMgr::InitAll(const std::vector<Data::IVOModel*>& models, bool logName
     // last one the category's completion.
     for (Data::IVOModel* model : models) {
         if (logNames) {
-            LogUtil::LogFormat("[ConfigMgr]model.name:{0}", ClassNameOf(*model));
+            LogUtil::LogFormat("[ConfigMgr]model.name:{0}", Engine::ShortTypeName(typeid(*model)));
         }
         try {
             model->Init();
