@@ -47,6 +47,9 @@ class FakeTable : public QuorelCore::Data::IVOModel {
             isLocal ? "Data/Config/Local_Config"
                     : "Data/Config/Client_" + QuorelCore::AppConst::ConfigInternalVersion;
         QuorelCore::ConfigMgr::LoadTable(path, name, isLocal, [this, isLocal](const auto& json) {
+            if (failInRead) {
+                throw std::out_of_range("row check went wrong");
+            }
             rows = QuorelCore::JsonCodec::Read<std::vector<FakeRow>>(json);
             const auto* data = isLocal ? QuorelCore::JsonConfigParser::LocalConfigData()
                                        : QuorelCore::JsonConfigParser::ClientConfigData();
@@ -65,6 +68,8 @@ class FakeTable : public QuorelCore::Data::IVOModel {
     int initCount = 0;
     int releaseCount = 0;
     bool disposed = false;
+    // The table's own reading fails with something other than a JsonError.
+    bool failInRead = false;
 };
 
 // Two local tables and three client tables registered with ConfigMgr, the

@@ -180,6 +180,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "expected an array, got object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ConfigMgrTest, AnyFailureOfATablesOwnReadingIsAConfigurationError) {
+    AppConst::IsConfigRollback = true;
+    WriteBuiltInClient(Encode(ClientDocument()));
+    Table("C2").failInRead = true;
+
+    Mgr()->ParseAllClientConfig();
+
+    EXPECT_EQ(std::vector<std::string>{"error"}, events);
+    EXPECT_EQ(std::vector<std::string>{"[JsonConfigParser]C2 Error: row check went wrong"},
+              Log().Texts(Engine::LogType::Error));
+    EXPECT_EQ(0, Table("C3").initCount);
+}
+
 // Built-in documents that do not decode: one report, the exact error line, no
 // table loaded.
 struct BadDocumentCase {

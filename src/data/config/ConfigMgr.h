@@ -40,7 +40,7 @@ class ConfigMgr : public BaseMgr<ConfigMgr> {
     void ParseAllClientConfig();
 
     // Loads one table: its parser finds the category's document and hands the
-    // table's rows to `read`, which fills the table (a JsonError from it is a
+    // table's rows to `read`, which fills the table (an exception from it is a
     // configuration failure); then the table is counted as loaded. A failure
     // throws ConfigParseException, after it has been reported.
     static void LoadTable(std::string assetPath, std::string name, bool isLocal,

@@ -48,9 +48,9 @@ class JsonConfigParser {
     JsonConfigParser& operator=(const JsonConfigParser&) = delete;
 
     // Hands the table's JSON array of rows to `read` (the table's own reading
-    // into its row type). No document, no array of this table's name, or a
-    // JsonError from `read` (a row that does not fit the row type): the
-    // failure is reported and ConfigParseException thrown.
+    // into its row type). No document, no array of this table's name, or an
+    // exception from `read` (JsonError for a row that does not fit the row
+    // type): the failure is reported and ConfigParseException thrown.
     template <class Reader>
     void ParseConfig(Reader&& read);
 
@@ -127,7 +127,8 @@ void JsonConfigParser::ParseConfig(Reader&& read) {
     const Json& rows = TableArray();
     try {
         read(rows);
-    } catch (const JsonError& e) {
+    } catch (const std::exception& e) {
+        // Rows come from outside: whatever the table fails on, its load fails.
         Fail(e.what());
     }
 }
