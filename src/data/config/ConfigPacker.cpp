@@ -63,6 +63,10 @@ void CheckNoStrayContent(std::span<const ConfigPacker::Table> tables, const fs::
         names.insert(table.name + ".json");
     }
     std::error_code error;
+    if (!fs::exists(contentDir, error)) {
+        // Every table has said that its file is missing.
+        return;
+    }
     for (const fs::directory_entry& entry : fs::directory_iterator(contentDir, error)) {
         const std::string file = entry.path().filename().string();
         if (entry.path().extension() == ".json" && !names.contains(file)) {
