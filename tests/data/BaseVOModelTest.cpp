@@ -8,6 +8,7 @@
 
 #include "core/app/AppConst.h"
 #include "data/config/SerializeUtil.h"
+#include "data/config/VOColumns.h"
 #include "data/config/VOStaticReader.h"
 #include "support/LogCapture.h"
 
@@ -18,13 +19,11 @@ using namespace QuorelCore::Data;
 
 namespace {
 
+#define SAMPLE_COLUMNS(X) X(int32_t, score) X(std::string, name)
+
 struct SampleVO : BaseVO {
     using BaseVO::BaseVO;
-    int32_t score = 0;
-    std::string name;
-
-    static constexpr auto JsonFields =
-        BRIXEL_VO_FIELDS(BRIXEL_JSON_FIELD(SampleVO, score), BRIXEL_JSON_FIELD(SampleVO, name));
+    BRIXEL_VO_COLUMNS(SampleVO, BaseVO, SAMPLE_COLUMNS)
 };
 
 class SampleVOModel : public BaseVOModel<SampleVOModel, SampleVO> {

@@ -11,8 +11,8 @@ namespace QuorelCore::Data {
 
 class BaseDataVOModel;
 
-// One row of a design table. A table's row class derives from it and lists
-// its own columns after these (std::tuple_cat(BaseVO::JsonFields, ...)).
+// One row of a design table. A table's row class derives from it and adds
+// its own columns after these (VOColumns.h).
 // `dataVOModel` and `index` are set by the loader and never read from a
 // document; they are no columns.
 struct BaseVO {
@@ -41,9 +41,5 @@ struct BaseVO {
         BRIXEL_JSON_FIELD(BaseVO, staticValue),
     };
 };
-
-// The field list of a row class: the base columns, then the table's own.
-#define BRIXEL_VO_FIELDS(...) \
-    std::tuple_cat(::QuorelCore::Data::BaseVO::JsonFields, std::tuple{__VA_ARGS__})
 
 }  // namespace QuorelCore::Data

@@ -1,23 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "data/config/BaseDataVOModel.h"
 #include "data/config/SerializeUtil.h"
+#include "data/config/VOStatic.h"
 
 namespace QuorelCore::Data {
-
-// The array and map types of constants, named so that a constants list can
-// spell them without commas.
-using VOIntArray = std::vector<int32_t>;
-using VOFloatArray = std::vector<float>;
-using VOTextFloatMap = std::map<std::string, float>;
 
 // Fills the typed constants of a constants class from its loaded table: each
 // constant whose name is a static key of the table takes that row's value,
@@ -46,6 +39,15 @@ class VOStaticReader {
         }
     }
 
+    // What the constant would become from the table, without changing it.
+    template <class T>
+    T Peek(std::string_view name, T current) const {
+        (*this)(name, current);
+        return current;
+    }
+    // The position of the constant's row, 0 when there is none.
+    std::size_t PositionOf(std::string_view name) const;
+
   private:
     std::optional<std::string> TextOf(std::string_view name) const;
     static int32_t ToInt(std::string_view text);
@@ -55,12 +57,3 @@ class VOStaticReader {
 };
 
 }  // namespace QuorelCore::Data
-
-// A constants class lists its constants once, as
-//   #define MY_TABLE_CONSTANTS(X) X(int32_t, Name, default) X(IntArray, Other, 1, 2) ...
-// and expands the list three times: into the typed values with their built-in
-// defaults, into the names of their static keys, and into the filling in
-// declaration order.
-#define BRIXEL_VO_STATIC_VALUE(type, name, ...) static inline type name{__VA_ARGS__};
-#define BRIXEL_VO_STATIC_KEY(type, name, ...) static constexpr const char* name = #name;
-#define BRIXEL_VO_STATIC_READ(type, name, ...) read(#name, name);
