@@ -1,7 +1,11 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "core/mgr/BaseMgr.h"
 #include "presentation/AssetLoader.h"
+#include "presentation/resources/UAssetType.h"
 
 namespace QuorelCore {
 
@@ -9,6 +13,10 @@ namespace QuorelCore {
 // offers its shared loader. Main thread only.
 class ResMgr : public BaseMgr<ResMgr> {
   public:
+    // The assets loaded once at start-up and kept for the whole run, by resource path; the
+    // registration data fill it.
+    std::map<std::string, UAssetType> permanentAssetDict;
+
     // The shared loader, made with the manager.
     AssetLoader& Loader() { return loader; }
 

@@ -38,10 +38,10 @@ class ModuleMgr : public BaseMgr<ModuleMgr> {
     void AddUIType(std::string_view uiName, UIType uiType);
 
     // The names of each table in registration order, the order the module phases visit them.
-    std::vector<std::string_view> ModelNames() const { return NamesOf(modelDict); }
-    std::vector<std::string_view> UITypeNames() const { return NamesOf(uiTypeDict); }
-    std::vector<std::string_view> CtrlNames() const { return NamesOf(ctrlDict); }
-    std::vector<std::string_view> UICtrlNames() const { return NamesOf(uiCtrlDict); }
+    std::vector<std::string_view> ModelNames() const { return modelDict.keys(); }
+    std::vector<std::string_view> UITypeNames() const { return uiTypeDict.keys(); }
+    std::vector<std::string_view> CtrlNames() const { return ctrlDict.keys(); }
+    std::vector<std::string_view> UICtrlNames() const { return uiCtrlDict.keys(); }
 
     // Null after logging the miss as an error.
     BaseModel* GetModel(std::string_view modelName);
@@ -68,16 +68,6 @@ class ModuleMgr : public BaseMgr<ModuleMgr> {
     void ResetAllModel();
 
   private:
-    template <class V>
-    static std::vector<std::string_view> NamesOf(const OrderedMap<V>& map) {
-        std::vector<std::string_view> names;
-        names.reserve(map.size());
-        for (const auto& entry : map) {
-            names.push_back(entry.first);
-        }
-        return names;
-    }
-
     void InitAllModule();
     void NewCtrls(OrderedMap<std::unique_ptr<BaseCtrl>>& ctrls);
     // The phase on every model, then every controller and screen controller; then the log line.
