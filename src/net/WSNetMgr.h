@@ -1,0 +1,55 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/LogUtil.h"
+#include "core/app/AppGlobal.h"
+#include "core/mgr/BaseMgr.h"
+#include "data/config/SerializeUtil.h"
+
+namespace QuorelCore {
+
+// The manager of the single WebSocket connection to the game server. So far
+// only the send gate is here: without a live socket and a logged-in player
+// every request is refused, logged and dropped (nothing is queued). The socket
+// itself comes with the server channel. Main thread only.
+class WSNetMgr : public BaseMgr<WSNetMgr> {
+  public:
+    // Takes a request's type and its JSON text; true when it went out.
+    using Sender = std::function<bool(std::string_view type, const std::string& rawJson)>;
+
+    // The server socket is connected.
+    bool isConnected = false;
+
+    // Sends the request at once; true only when it went out. A request is
+    // written to text only once it can be sent.
+    template <class Message>
+    bool Send(const Message& message) {
+        if (!m_sender || !AppGlobal::IsLoginSucceed()) {
+            LogUtil::LogFormat("[WSNetMgr]Can't Send: {0} ", message.type);
+            return false;
+        }
+        std::string rawJson;
+        try {
+            rawJson = SerializeUtil::ToRawJson(message);
+            return m_sender(message.type, rawJson);
+        } catch (const std::exception& e) {
+            LogUtil::LogErrorFormat("[WSNetMgr]Send: {0} Exception: {1}\nRawJson:{2}", message.type,
+                                    LogUtil::ExceptionText(e), rawJson);
+            return false;
+        }
+    }
+
+    // The seam through which tests stand in for the live socket: every request
+    // that passes the gate reaches the sender, whose answer is Send's. Without
+    // one there is no socket, and every request is refused.
+    void SetSender(Sender sender) { m_sender = std::move(sender); }
+
+  private:
+    Sender m_sender;
+};
+
+}  // namespace QuorelCore

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "data/config/JsonCodec.h"
+
+namespace QuorelCore {
+
+// Base of every request to the game server: the message's type name, under
+// which the server channel files it. A request is written whole as its JSON
+// envelope {"type": ..., "data": ...}.
+struct C2SJsonProto {
+    std::string type;
+
+    C2SJsonProto() = default;
+    explicit C2SJsonProto(std::string typeName) : type(std::move(typeName)) {}
+};
+
+}  // namespace QuorelCore

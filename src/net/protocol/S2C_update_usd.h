@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+#include "data/config/JsonCodec.h"
+#include "net/protocol/S2CJsonProto.h"
+
+namespace ProjectApp::Protocol {
+
+struct S2C_update_usd_data {
+    double usd = 0.0;
+
+    static constexpr auto JsonFields = std::tuple{BRIXEL_JSON_FIELD(S2C_update_usd_data, usd)};
+};
+
+// The cash balance after a change.
+struct S2C_update_usd : QuorelCore::S2CJsonProto {
+    std::shared_ptr<S2C_update_usd_data> data;
+
+    static constexpr auto JsonFields = std::tuple{
+        BRIXEL_JSON_FIELD(S2C_update_usd, type),
+        BRIXEL_JSON_FIELD(S2C_update_usd, err),
+        BRIXEL_JSON_FIELD(S2C_update_usd, data),
+    };
+};
+
+}  // namespace ProjectApp::Protocol
