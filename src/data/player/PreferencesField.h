@@ -118,7 +118,7 @@ struct PreferencesField {
     static constexpr PreferencesCollectionField<                                                \
         decltype(Data::Preferences::name)::element_type>                                        \
         name{"Preferences_" #name, &Data::Preferences::name, createsWhenNull};
-#define PROJECTAPP_PREFERENCES_FIELD_REF(name) &name,
+#define PROJECTAPP_PREFERENCES_FIELD_REF(name, ...) &name,
 
     PROJECTAPP_PREFERENCES_SCALARS(PROJECTAPP_PREFERENCES_SCALAR_FIELD)
     PROJECTAPP_PREFERENCES_COLLECTIONS(PROJECTAPP_PREFERENCES_COLLECTION_FIELD)
@@ -126,6 +126,8 @@ struct PreferencesField {
     // Every scalar field, in mirror order, for the walks over all of them.
     static constexpr auto Scalars =
         std::tuple{PROJECTAPP_PREFERENCES_SCALARS(PROJECTAPP_PREFERENCES_FIELD_REF)};
+    static constexpr auto Collections =
+        std::tuple{PROJECTAPP_PREFERENCES_COLLECTIONS(PROJECTAPP_PREFERENCES_FIELD_REF)};
 
 #undef PROJECTAPP_PREFERENCES_SCALAR_FIELD
 #undef PROJECTAPP_PREFERENCES_COLLECTION_FIELD
