@@ -1,30 +1,19 @@
 #include "engine/CallbackGuard.h"
 
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
 #include "engine/LogConsole.h"
+#include "engine/TypeName.h"
 
 namespace Engine {
-namespace {
-
-std::string Demangle(const char* name) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(
-        abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
-    return status == 0 && text ? std::string(text.get()) : std::string(name);
-}
-
-}  // namespace
-
 std::string CallbackGuard::ExceptionText(std::exception_ptr exception) {
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& e) {
-        return Demangle(typeid(e).name()) + ": " + e.what();
+        return TypeName(typeid(e)) + ": " + e.what();
     } catch (...) {
         return "unknown exception";
     }

@@ -1,12 +1,11 @@
 #include "core/LogUtil.h"
 
-#include <cxxabi.h>
-
 #include <memory>
 #include <mutex>
 #include <typeinfo>
 
 #include "engine/LogConsole.h"
+#include "engine/TypeName.h"
 
 namespace {
 
@@ -18,13 +17,6 @@ std::mutex& SerializeMutex() {
 LogUtil::SerializeFunction& SerializeSlot() {
     static LogUtil::SerializeFunction func;
     return func;
-}
-
-std::string Demangle(const char* name) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && text ? std::string(text.get()) : std::string(name);
 }
 
 }  // namespace
@@ -55,7 +47,7 @@ void LogUtil::LogObject(std::string_view prefix, const std::any& obj) {
 }
 
 std::string LogUtil::ExceptionText(const std::exception& e) {
-    return Demangle(typeid(e).name()) + ": " + e.what();
+    return Engine::TypeName(typeid(e)) + ": " + e.what();
 }
 
 void LogUtil::Write(int level, const std::string& text, Context context) {

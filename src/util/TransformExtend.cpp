@@ -1,6 +1,7 @@
 #include "util/TransformExtend.h"
 
-#include <cxxabi.h>
+#include "engine/TypeName.h"
+
 
 #include <cmath>
 #include <cstdlib>
@@ -171,12 +172,7 @@ Engine::Transform* TransformExtend::GetChildByName(Transform* node, std::string_
 }
 
 std::string TransformExtend::KindName(const std::type_info& kind) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(
-        abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && text ? std::string(text.get()) : std::string(kind.name());
-    const std::size_t scope = name.rfind("::", name.find('<'));
-    return scope == std::string::npos ? name : name.substr(scope + 2);
+    return Engine::ShortTypeName(kind);
 }
 
 void TransformExtend::ReportMissingChild(std::string_view what, Transform* root) {

@@ -1,6 +1,7 @@
 #include "core/mgr/SingletonComponentBase.h"
 
-#include <cxxabi.h>
+#include "engine/TypeName.h"
+
 
 #include <cstdlib>
 #include <memory>
@@ -57,13 +58,7 @@ Engine::SceneObject* SingletonComponentBase::FindOrCreateGroup(Engine::SceneObje
 }
 
 std::string SingletonComponentBase::ClassNameOf(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    // Only the namespace before the class goes; a template's arguments keep theirs.
-    const size_t scope = name.rfind("::", name.find('<'));
-    return scope == std::string::npos ? name : name.substr(scope + 2);
+    return Engine::ShortTypeName(type);
 }
 
 }  // namespace QuorelCore

@@ -1,6 +1,7 @@
 #include "util/facilities/GenericArgs.h"
 
-#include <cxxabi.h>
+#include "engine/TypeName.h"
+
 
 #include <cstdlib>
 #include <memory>
@@ -11,10 +12,7 @@ namespace {
 
 // "(int, std::string)" from the type of ListenerShape<int, std::string>.
 std::string ShapeText(const std::type_info& shape) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(shape.name(), nullptr, nullptr, &status), std::free);
-    std::string text = status == 0 && name ? std::string(name.get()) : std::string(shape.name());
+    std::string text = Engine::TypeName(shape);
     const auto open = text.find('<');
     const auto close = text.rfind('>');
     if (open == std::string::npos || close == std::string::npos || close < open) {
