@@ -38,7 +38,8 @@ M Bumped(const M& value) {
     } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
         return value == "a" ? "b" : "a";
     } else if constexpr (std::is_same_v<M, std::shared_ptr<LevelData>>) {
-        static auto boards = std::make_pair(std::make_shared<LevelData>(), std::make_shared<LevelData>());
+        static auto boards =
+            std::make_pair(std::make_shared<LevelData>(), std::make_shared<LevelData>());
         return value == boards.first ? boards.second : boards.first;
     } else {
         return value + M(1);

@@ -15,8 +15,8 @@ namespace QuorelCore {
 class ChannelMgr : public BaseMgr<ChannelMgr> {
   public:
     // The native app-events call: name, value to sum, parameters as JSON text.
-    using FBEventSink =
-        std::function<void(std::string_view name, double valueToSum, const std::string& parameters)>;
+    using FBEventSink = std::function<void(std::string_view name, double valueToSum,
+                                           const std::string& parameters)>;
 
     void SendFBEvent(std::string_view name, double valueToSum, const std::string& parameters) {
         if (m_fbEventSink) {

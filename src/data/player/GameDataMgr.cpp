@@ -73,7 +73,9 @@ void GameDataMgr::SetData_ver(int64_t value) {
         });
 }
 
-void GameDataMgr::ImmediateSendSave(const Payload& /*payload*/) { saveBatch.ImmediateSendSave(); }
+void GameDataMgr::ImmediateSendSave(const Payload& /*payload*/) {
+    saveBatch.ImmediateSendSave();
+}
 
 void GameDataMgr::InitGameData() {
     if (LoginLocalCache::IsExistLocalGameDataCache()) {
@@ -86,7 +88,9 @@ void GameDataMgr::InitGameData() {
     QuorelCore::CtrlDispatcher::Instance()->Dispatch(CtrlMsg::GameData_InitComplete);
 }
 
-void GameDataMgr::OnLoginSucceed(const Payload& /*payload*/) { InitSaveGameDataCache(); }
+void GameDataMgr::OnLoginSucceed(const Payload& /*payload*/) {
+    InitSaveGameDataCache();
+}
 
 void GameDataMgr::InitSaveGameDataCache() {
     const bool hasLocalCache = LoginLocalCache::IsExistLocalGameDataCache();
@@ -96,8 +100,8 @@ void GameDataMgr::InitSaveGameDataCache() {
     if (hasLocalCache && loginModel != nullptr && loginModel->loginData) {
         server = loginModel->loginData->game_data;
     }
-    jCacheServerGameData = QuorelCore::SerializeUtil::GetJObjectByObject(
-        server ? *server : Data::GameData());
+    jCacheServerGameData =
+        QuorelCore::SerializeUtil::GetJObjectByObject(server ? *server : Data::GameData());
     if (!hasLocalCache) {
         return;
     }

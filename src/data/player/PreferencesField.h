@@ -12,42 +12,132 @@ namespace ProjectApp {
 
 // The scalar fields of the preferences document, in the order the manager
 // declares its mirrors.
-#define PROJECTAPP_PREFERENCES_SCALARS(X)                                                        \
-    X(iphoneValue)                                                                               \
-    X(christmasSpinPhoneValue) X(christmasSpinCount) X(christmasIsSign) X(curchristmasSignDay)   \
-    X(useNewDiff) X(diffIndex) X(isStartNewGame) X(levelStartScores) X(loadScores) X(lastLevel)  \
-    X(curLevel) X(hasPropTutorial) X(goldBlockReward) X(randomChestReward) X(isTipsPushed)       \
-    X(isFailedPushed) X(curRevivalTimes) X(todayGetCoinFromRandomChest) X(curSuperRewardId)      \
-    X(hasRateUs) X(todayHasBackToMainUI) X(configFlag) X(lastQuitTimeStamp) X(gpCardTableName)   \
-    X(gpCardTodayGetTimes) X(gpCardCurrentLevel) X(gpCardCurrentReward) X(gpCardTotalGetTimes)   \
-    X(originGpCardCurrentReward) X(hasBackUpOriginGpCard) X(longTermGpCardCurrentReward)         \
-    X(longTermGpCardCurrentIndex) X(spinCooldown) X(isUnlockSpin) X(hasLevelUpChest)             \
-    X(isPopPrivacy) X(isAgreePrivacy) X(gameStartCount) X(lastRedeemTitleTime)                   \
-    X(loginGameTodayTimes) X(raffleGuide_Game) X(googlePlayCardID) X(totalGooglePlayCardReward)  \
-    X(todayGooglePlayCardRewardCount) X(specCoinRedeemTimes) X(data_ver) X(date)                 \
-    X(lastLoginDays) X(offline_timestamp) X(exp) X(level) X(level_progress) X(max_score)         \
-    X(acc_credit) X(coin) X(acc_coin) X(_coin) X(_acc_coin) X(hasRedeemPaypal)                   \
-    X(gpCardTodayRewardCount) X(gpCardRewardCount) X(propUseCount) X(propUseCountInDaily)        \
-    X(gpCardGameRewardCount) X(hasRate) X(isAgreePrivacyNotice) X(curSignDay)                    \
-    X(isFinishSignCurDay) X(maxCountInterstitial) X(popLongTermRewardIndex)                      \
-    X(bigGiftGetPayPalCount) X(bigGiftGetCoinCount) X(activeDayCount) X(isCurDayAdd)             \
-    X(activeDay) X(activeCoinDay) X(isOpenGpcardWnd) X(curBlockType) X(hasRandomChest)           \
-    X(gpcardGrade) X(curDayPPKShowCount) X(spinHealf) X(spinAllTime) X(spinVideoRewardMaxCount)  \
-    X(superCount) X(freeRewardCount) X(freeRefreshTime) X(videoRewardCount) X(videoRefreshTime)  \
-    X(isInputEmail) X(paypalEmail) X(isGetPaypal) X(isOpenModel) X(newModelPaypalValue)          \
-    X(isOpenThisModel) X(newTime) X(isOverModel) X(finishTaskByVideo) X(newVarietyTime)          \
-    X(videoVariety) X(isRedeem)
+#define PROJECTAPP_PREFERENCES_SCALARS(X) \
+    X(iphoneValue)                        \
+    X(christmasSpinPhoneValue)            \
+    X(christmasSpinCount)                 \
+    X(christmasIsSign)                    \
+    X(curchristmasSignDay)                \
+    X(useNewDiff)                         \
+    X(diffIndex)                          \
+    X(isStartNewGame)                     \
+    X(levelStartScores)                   \
+    X(loadScores)                         \
+    X(lastLevel)                          \
+    X(curLevel)                           \
+    X(hasPropTutorial)                    \
+    X(goldBlockReward)                    \
+    X(randomChestReward)                  \
+    X(isTipsPushed)                       \
+    X(isFailedPushed)                     \
+    X(curRevivalTimes)                    \
+    X(todayGetCoinFromRandomChest)        \
+    X(curSuperRewardId)                   \
+    X(hasRateUs)                          \
+    X(todayHasBackToMainUI)               \
+    X(configFlag)                         \
+    X(lastQuitTimeStamp)                  \
+    X(gpCardTableName)                    \
+    X(gpCardTodayGetTimes)                \
+    X(gpCardCurrentLevel)                 \
+    X(gpCardCurrentReward)                \
+    X(gpCardTotalGetTimes)                \
+    X(originGpCardCurrentReward)          \
+    X(hasBackUpOriginGpCard)              \
+    X(longTermGpCardCurrentReward)        \
+    X(longTermGpCardCurrentIndex)         \
+    X(spinCooldown)                       \
+    X(isUnlockSpin)                       \
+    X(hasLevelUpChest)                    \
+    X(isPopPrivacy)                       \
+    X(isAgreePrivacy)                     \
+    X(gameStartCount)                     \
+    X(lastRedeemTitleTime)                \
+    X(loginGameTodayTimes)                \
+    X(raffleGuide_Game)                   \
+    X(googlePlayCardID)                   \
+    X(totalGooglePlayCardReward)          \
+    X(todayGooglePlayCardRewardCount)     \
+    X(specCoinRedeemTimes)                \
+    X(data_ver)                           \
+    X(date)                               \
+    X(lastLoginDays)                      \
+    X(offline_timestamp)                  \
+    X(exp)                                \
+    X(level)                              \
+    X(level_progress)                     \
+    X(max_score)                          \
+    X(acc_credit)                         \
+    X(coin)                               \
+    X(acc_coin)                           \
+    X(_coin)                              \
+    X(_acc_coin)                          \
+    X(hasRedeemPaypal)                    \
+    X(gpCardTodayRewardCount)             \
+    X(gpCardRewardCount)                  \
+    X(propUseCount)                       \
+    X(propUseCountInDaily)                \
+    X(gpCardGameRewardCount)              \
+    X(hasRate)                            \
+    X(isAgreePrivacyNotice)               \
+    X(curSignDay)                         \
+    X(isFinishSignCurDay)                 \
+    X(maxCountInterstitial)               \
+    X(popLongTermRewardIndex)             \
+    X(bigGiftGetPayPalCount)              \
+    X(bigGiftGetCoinCount)                \
+    X(activeDayCount)                     \
+    X(isCurDayAdd)                        \
+    X(activeDay)                          \
+    X(activeCoinDay)                      \
+    X(isOpenGpcardWnd)                    \
+    X(curBlockType)                       \
+    X(hasRandomChest)                     \
+    X(gpcardGrade)                        \
+    X(curDayPPKShowCount)                 \
+    X(spinHealf)                          \
+    X(spinAllTime)                        \
+    X(spinVideoRewardMaxCount)            \
+    X(superCount)                         \
+    X(freeRewardCount)                    \
+    X(freeRefreshTime)                    \
+    X(videoRewardCount)                   \
+    X(videoRefreshTime)                   \
+    X(isInputEmail)                       \
+    X(paypalEmail)                        \
+    X(isGetPaypal)                        \
+    X(isOpenModel)                        \
+    X(newModelPaypalValue)                \
+    X(isOpenThisModel)                    \
+    X(newTime)                            \
+    X(isOverModel)                        \
+    X(finishTaskByVideo)                  \
+    X(newVarietyTime)                     \
+    X(videoVariety)                       \
+    X(isRedeem)
 
 // The collection fields: name, and whether the getter creates an empty
 // collection in place of a null one (propCount and curPropTimes are read as
 // they are).
-#define PROJECTAPP_PREFERENCES_COLLECTIONS(X)                                                    \
-    X(paypalRedeemDataList, true) X(otherRedeemDataList, true) X(christmasSignsList, true)       \
-    X(christmasTaskList, true) X(propCount, false) X(curPropTimes, false)                         \
-    X(fetchedPassRewardLevel, true) X(coinTaskCount, true) X(dailyLevelChestDict, true)          \
-    X(moduleControlDict, true) X(life, true) X(daily, true) X(claim_achievements, true)          \
-    X(claim_dailytasks, true) X(netTimers, true) X(ppCardAlreadyRedeemIds, true)                 \
-    X(finishSignsList, true) X(dayTaskDateList, true)
+#define PROJECTAPP_PREFERENCES_COLLECTIONS(X) \
+    X(paypalRedeemDataList, true)             \
+    X(otherRedeemDataList, true)              \
+    X(christmasSignsList, true)               \
+    X(christmasTaskList, true)                \
+    X(propCount, false)                       \
+    X(curPropTimes, false)                    \
+    X(fetchedPassRewardLevel, true)           \
+    X(coinTaskCount, true)                    \
+    X(dailyLevelChestDict, true)              \
+    X(moduleControlDict, true)                \
+    X(life, true)                             \
+    X(daily, true)                            \
+    X(claim_achievements, true)               \
+    X(claim_dailytasks, true)                 \
+    X(netTimers, true)                        \
+    X(ppCardAlreadyRedeemIds, true)           \
+    X(finishSignsList, true)                  \
+    X(dayTaskDateList, true)
 
 // The type a field's mirror holds: the document's type, except for the coin
 // totals, which the document keeps as decimal text.
@@ -109,14 +199,13 @@ struct PreferencesCollectionField {
 // PreferencesField::curLevel.name() is "curLevel", .msg "Preferences_curLevel".
 // The manager's properties take these: Set(PreferencesField::curLevel, 3).
 struct PreferencesField {
-#define PROJECTAPP_PREFERENCES_SCALAR_FIELD(name)                                            \
+#define PROJECTAPP_PREFERENCES_SCALAR_FIELD(name)                                                  \
     static constexpr PreferencesScalarField<PreferencesMirrorType<&Data::Preferences::name>::type, \
-                                            decltype(Data::Preferences::name)>               \
-        name{"Preferences_" #name, &PreferencesMirror::name, &Data::Preferences::name,       \
+                                            decltype(Data::Preferences::name)>                     \
+        name{"Preferences_" #name, &PreferencesMirror::name, &Data::Preferences::name,             \
              std::string_view(#name) == "data_ver"};
-#define PROJECTAPP_PREFERENCES_COLLECTION_FIELD(name, createsWhenNull)                          \
-    static constexpr PreferencesCollectionField<                                                \
-        decltype(Data::Preferences::name)::element_type>                                        \
+#define PROJECTAPP_PREFERENCES_COLLECTION_FIELD(name, createsWhenNull)                           \
+    static constexpr PreferencesCollectionField<decltype(Data::Preferences::name)::element_type> \
         name{"Preferences_" #name, &Data::Preferences::name, createsWhenNull};
 #define PROJECTAPP_PREFERENCES_FIELD_REF(name, ...) &name,
 

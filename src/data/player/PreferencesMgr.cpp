@@ -46,7 +46,8 @@ struct ServerHandler {
     ServerListener (*make)(PreferencesMgr*);
 };
 constexpr ServerHandler ServerHandlers[] = {
-    {"S2C_info", [](PreferencesMgr* m) { return ServerListener::Of<&PreferencesMgr::OnInfoResp>(m); }},
+    {"S2C_info",
+     [](PreferencesMgr* m) { return ServerListener::Of<&PreferencesMgr::OnInfoResp>(m); }},
     {"S2C_update_usd",
      [](PreferencesMgr* m) { return ServerListener::Of<&PreferencesMgr::OnUSDUpdate>(m); }},
     {"S2C_update_credit",
@@ -120,14 +121,12 @@ void PreferencesMgr::LogUnsent() {
     if (c2s_preferencesMsg.data.IsEmpty() && !saveBatch.HasQueued()) {
         return;
     }
-    LogUtil::LogWarningFormat("[PreferencesMgr]Unsent at quit: {0}",
-                              saveBatch.PendingFieldsText());
+    LogUtil::LogWarningFormat("[PreferencesMgr]Unsent at quit: {0}", saveBatch.PendingFieldsText());
 }
 
 Data::Preferences& PreferencesMgr::Document(std::string_view field) {
     if (!preferences) {
-        throw std::logic_error("[PreferencesMgr]No preferences document for " +
-                               std::string(field));
+        throw std::logic_error("[PreferencesMgr]No preferences document for " + std::string(field));
     }
     return *preferences;
 }
@@ -177,7 +176,9 @@ void PreferencesMgr::PreferencesSendSave() {
     }
 }
 
-void PreferencesMgr::ImmediateSendSave(const Payload& /*payload*/) { saveBatch.ImmediateSendSave(); }
+void PreferencesMgr::ImmediateSendSave(const Payload& /*payload*/) {
+    saveBatch.ImmediateSendSave();
+}
 
 void PreferencesMgr::UpdateUSD(double usd) {
     USD = usd;
@@ -252,6 +253,5 @@ void PreferencesMgr::OnSpecCoinUpdate(const S2CJsonProto& message) {
     }
     QuorelCore::ModelDispatcher::Instance()->Dispatch(ModelMsg::Database_UpdateSpecCoin);
 }
-
 
 }  // namespace ProjectApp

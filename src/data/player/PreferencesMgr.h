@@ -150,7 +150,8 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>, public Prefer
   private:
     Data::Preferences& Document(std::string_view field);
     template <class M, class D>
-    void FromDocument(const PreferencesScalarField<M, D>& field, const Data::Preferences& document) {
+    void FromDocument(const PreferencesScalarField<M, D>& field,
+                      const Data::Preferences& document) {
         if constexpr (std::is_same_v<M, QuorelCore::Data::BigInteger>) {
             this->*field.mirror = ParseCoinText(field.name(), document.*field.document);
         } else {

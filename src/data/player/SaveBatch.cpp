@@ -26,8 +26,8 @@ void SaveBatch::StartLoops(float autoDelayInterval, float saveInterval,
     if (timer == nullptr) {
         return;  // the application is quitting: there is no timer to run on
     }
-    autoDelaySaveTimer =
-        timer->AddLoopTimer(autoDelayInterval, [this](QuorelCore::TimerTask&) { OnAutoDelaySave(); });
+    autoDelaySaveTimer = timer->AddLoopTimer(autoDelayInterval,
+                                             [this](QuorelCore::TimerTask&) { OnAutoDelaySave(); });
     saveTimer = timer->AddLoopTimer(saveInterval, [this](QuorelCore::TimerTask&) { OnAutoSave(); });
 }
 

@@ -61,7 +61,9 @@ std::string JsonValueMap::KeysText() const {
     return text;
 }
 
-void to_json(Json& json, const JsonValue& value) { json = value.ToJson(); }
+void to_json(Json& json, const JsonValue& value) {
+    json = value.ToJson();
+}
 
 void to_json(Json& json, const JsonValueMap& map) {
     json = Json::object();

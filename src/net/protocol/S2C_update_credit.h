@@ -12,7 +12,8 @@ namespace ProjectApp::Protocol {
 struct S2C_update_credit_data {
     int32_t credit = 0;
 
-    static constexpr auto JsonFields = std::tuple{BRIXEL_JSON_FIELD(S2C_update_credit_data, credit)};
+    static constexpr auto JsonFields =
+        std::tuple{BRIXEL_JSON_FIELD(S2C_update_credit_data, credit)};
 };
 
 // The coin balance after a change.

@@ -128,8 +128,7 @@ TEST_F(PreferencesPropertyTest, EveryScalarFieldStoresQueuesAndAnnouncesUnderIts
     Json data = FlushedData();
     for (const std::string& name : changedNames) {
         ASSERT_TRUE(data.contains(name)) << name;
-        EXPECT_EQ(data[name], QuorelCore::JsonCodec::Write(*prefs->GetPreferences())[name])
-            << name;
+        EXPECT_EQ(data[name], QuorelCore::JsonCodec::Write(*prefs->GetPreferences())[name]) << name;
     }
     EXPECT_EQ(data.size(), 102u);
     EXPECT_EQ(data["data_ver"], 1);
@@ -155,11 +154,10 @@ TEST_F(PreferencesPropertyTest, ANestedChangeOfTheSameTypeLeavesTheOuterChangeIn
     auto* bus = PreferencesDispatcher<int32_t>::Instance();
     std::vector<std::pair<int32_t, int32_t>> expSeenLater;
     std::vector<std::pair<int32_t, int32_t>> levelSeen;
-    bus->AddListener("Preferences_exp", ChangeListener<int32_t>::FromFunction(
-                                            [&](const ChangeValue<int32_t>& change) {
-                                                prefs->Set(PreferencesField::curLevel,
-                                                           change.newValue / 10);
-                                            }));
+    bus->AddListener("Preferences_exp",
+                     ChangeListener<int32_t>::FromFunction([&](const ChangeValue<int32_t>& change) {
+                         prefs->Set(PreferencesField::curLevel, change.newValue / 10);
+                     }));
     bus->AddListener("Preferences_exp",
                      ChangeListener<int32_t>::FromFunction([&](const ChangeValue<int32_t>& c) {
                          expSeenLater.emplace_back(c.oldValue, c.newValue);
@@ -237,8 +235,7 @@ TEST_F(PreferencesPropertyTest, ANullCollectionIsCreatedOnFirstReadExceptTheTwoA
 TEST_F(PreferencesPropertyTest, ASavedCollectionIsSentWithItsContentsAtSendTime) {
     int untypedCalls = 0;
     PreferencesDispatcher<>::Instance()->AddListener(
-        "Preferences_netTimers",
-        PayloadListener::FromFunction([&](const Payload& payload) {
+        "Preferences_netTimers", PayloadListener::FromFunction([&](const Payload& payload) {
             EXPECT_FALSE(payload.has_value());
             ++untypedCalls;
         }));
