@@ -74,7 +74,7 @@ class Bench {
     }
     // Empties the queue so that the next round starts from a flushed state.
     void Drain() {
-        prefs->AutoSaveList(prefs->saveBatch.autoDelaySaveList);
+        prefs->AutoSaveList(prefs->autoDelaySaveList);
         prefs->ClearPreferencesDic();
     }
 

@@ -49,7 +49,7 @@ TEST(PreferencesAllocationTest, PropertyChangesAndTheirQueueAllocateNothingOnceW
             prefs->Set(PreferencesField::spinAllTime, int64_t{base + i});
             prefs->Set(PreferencesField::newTime, base + i);
         }
-        prefs->AutoSaveList(prefs->saveBatch.autoDelaySaveList);
+        prefs->AutoSaveList(prefs->autoDelaySaveList);
         prefs->ClearPreferencesDic();
     };
     round(1);

@@ -31,8 +31,8 @@ void GameDataMgr::Init() {
 
 void GameDataMgr::StartUp() {
     BaseMgr::StartUp();
-    saveBatch.StartLoops(Data::GameDataConst::AutoDelaySaveTimeInterval,
-                         Data::GameDataConst::SaveTimeInterval, [this] { GameDataSendSave(); });
+    StartLoops(Data::GameDataConst::AutoDelaySaveTimeInterval,
+               Data::GameDataConst::SaveTimeInterval, [this] { GameDataSendSave(); });
     dataDispatcher = QuorelCore::DataDispatcher::Instance();
     InitGameData();
 }
@@ -44,7 +44,7 @@ void GameDataMgr::DisposeBefore() {
 
 void GameDataMgr::Dispose() {
     RemoveListeners();
-    saveBatch.Dispose();
+    DisposeSaves();
     c2s_gameDataMsg.data.Clear();
     BaseMgr::Dispose();
 }
@@ -74,7 +74,7 @@ void GameDataMgr::SetData_ver(int64_t value) {
 }
 
 void GameDataMgr::ImmediateSendSave(const Payload& /*payload*/) {
-    saveBatch.ImmediateSendSave();
+    SaveAllAndSend();
 }
 
 void GameDataMgr::InitGameData() {

@@ -21,7 +21,7 @@ namespace ProjectApp {
 // document (jCacheServerGameData) rather than the queued fields; a refused
 // send leaves that copy, so the same differences go out with the next save.
 // Main thread only.
-class GameDataMgr : public QuorelCore::BaseMgr<GameDataMgr> {
+class GameDataMgr : public QuorelCore::BaseMgr<GameDataMgr>, public SaveBatch {
   public:
     std::shared_ptr<Data::GameData> gameData;
     // Mirror of the document's version.
@@ -29,9 +29,11 @@ class GameDataMgr : public QuorelCore::BaseMgr<GameDataMgr> {
     // The document as the server is taken to hold it; the base of every comparison.
     QuorelCore::Json jCacheServerGameData = QuorelCore::Json::object();
 
+    // The lists, the pool and the loops are SaveBatch's.
     Protocol::C2S_game_data c2s_gameDataMsg;
-    SaveBatch saveBatch{c2s_gameDataMsg.data};
     QuorelCore::DataDispatcher* dataDispatcher = nullptr;
+
+    GameDataMgr() : SaveBatch(c2s_gameDataMsg.data) {}
 
     void Init() override;
     // The loops, then the document from the local cache (or a new one).
@@ -45,25 +47,10 @@ class GameDataMgr : public QuorelCore::BaseMgr<GameDataMgr> {
     void SetData_ver(int64_t value);
 
     template <class T>
-    void AddToAutoDelaySaveList(std::string_view key, const T& value) {
-        saveBatch.AddToAutoDelaySaveList(key, value);
-    }
-    template <class T>
-    void AddToSaveList(std::string_view key, const T& value) {
-        saveBatch.AddToSaveList(key, value);
-    }
-    template <class T>
-    void Save(std::string_view key, const T& value) {
-        saveBatch.Save(key, value);
-    }
-    template <class T>
     void SaveLater_ImmediateSendSave(std::string_view key, const T& value) {
         Save(key, value);
         GameDataSendSave();
     }
-    void AutoSaveList(SaveBatch::List& list) { saveBatch.AutoSaveList(list); }
-    void OnAutoDelaySave() { saveBatch.OnAutoDelaySave(); }
-    void OnAutoSave() { saveBatch.OnAutoSave(); }
     void ImmediateSendSave(const QuorelCore::Payload& payload = {});
     void AddDataVer() { SetData_ver(data_ver + 1); }
     void ClearGameDataDic() { c2s_gameDataMsg.data.Clear(); }

@@ -76,9 +76,8 @@ void PreferencesMgr::Init() {
 void PreferencesMgr::StartUp() {
     BaseMgr::StartUp();
     infoModel = dynamic_cast<InfoModel*>(QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"));
-    saveBatch.StartLoops(Data::PreferencesConst::AutoDelaySaveTimeInterval,
-                         Data::PreferencesConst::SaveTimeInterval,
-                         [this] { PreferencesSendSave(); });
+    StartLoops(Data::PreferencesConst::AutoDelaySaveTimeInterval,
+               Data::PreferencesConst::SaveTimeInterval, [this] { PreferencesSendSave(); });
     dataDispatcher = QuorelCore::DataDispatcher::Instance();
 }
 
@@ -90,38 +89,39 @@ void PreferencesMgr::DisposeBefore() {
 void PreferencesMgr::Dispose() {
     LogUnsent();
     RemoveListeners();
-    saveBatch.Dispose();
+    DisposeSaves();
     c2s_preferencesMsg.data.Clear();
     BaseMgr::Dispose();
 }
 
 void PreferencesMgr::AddListeners() {
-    if (WSNetDispatcher* net = WSNetDispatcher::Instance()) {
-        for (const ServerHandler& handler : ServerHandlers) {
-            net->AddListener(handler.name, handler.make(this));
-        }
-    }
-    AppDispatcher::Instance()->AddListener(
-        AppMsg::App_Pause_True, AppListener::Of<&PreferencesMgr::ImmediateSendSave>(this));
+    SetListeners(true);
 }
 
 void PreferencesMgr::RemoveListeners() {
+    SetListeners(false);
+}
+
+// Adding and removing walk the same table, so the two cannot drift apart.
+void PreferencesMgr::SetListeners(bool add) {
     if (WSNetDispatcher* net = WSNetDispatcher::Instance()) {
         for (const ServerHandler& handler : ServerHandlers) {
-            net->RemoveListener(handler.name, handler.make(this));
+            add ? net->AddListener(handler.name, handler.make(this))
+                : net->RemoveListener(handler.name, handler.make(this));
         }
     }
-    AppDispatcher::Instance()->RemoveListener(
-        AppMsg::App_Pause_True, AppListener::Of<&PreferencesMgr::ImmediateSendSave>(this));
+    const AppListener onPause = AppListener::Of<&PreferencesMgr::ImmediateSendSave>(this);
+    add ? AppDispatcher::Instance()->AddListener(AppMsg::App_Pause_True, onPause)
+        : AppDispatcher::Instance()->RemoveListener(AppMsg::App_Pause_True, onPause);
 }
 
 // What is still queued or pending at quit cannot reach the server any more:
 // the fields are named so that the loss is visible.
 void PreferencesMgr::LogUnsent() {
-    if (c2s_preferencesMsg.data.IsEmpty() && !saveBatch.HasQueued()) {
+    if (c2s_preferencesMsg.data.IsEmpty() && !HasQueued()) {
         return;
     }
-    LogUtil::LogWarningFormat("[PreferencesMgr]Unsent at quit: {0}", saveBatch.PendingFieldsText());
+    LogUtil::LogWarningFormat("[PreferencesMgr]Unsent at quit: {0}", PendingFieldsText());
 }
 
 Data::Preferences& PreferencesMgr::Document(std::string_view field) {
@@ -177,7 +177,7 @@ void PreferencesMgr::PreferencesSendSave() {
 }
 
 void PreferencesMgr::ImmediateSendSave(const Payload& /*payload*/) {
-    saveBatch.ImmediateSendSave();
+    SaveAllAndSend();
 }
 
 void PreferencesMgr::UpdateUSD(double usd) {

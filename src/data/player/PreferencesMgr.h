@@ -46,7 +46,9 @@ class InfoModel;
 // attempt; refused fields stay pending until a send is accepted. The server's
 // balances are mirrored here too, and coin and cash changes are reported with
 // the table position that justifies them. Main thread only.
-class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>, public PreferencesMirror {
+class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>,
+                       public PreferencesMirror,
+                       public SaveBatch {
   public:
     // --- Server balances (not document fields; no change messages) ---
     InfoModel* infoModel = nullptr;
@@ -56,10 +58,11 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>, public Prefer
     // The document; absent until InitPreferences.
     std::shared_ptr<Data::Preferences> preferences;
 
-    // --- Saving state ---
+    // --- Saving state (the lists, the pool and the loops are SaveBatch's) ---
     Protocol::C2S_preferences c2s_preferencesMsg;
-    SaveBatch saveBatch{c2s_preferencesMsg.data};
     QuorelCore::DataDispatcher* dataDispatcher = nullptr;
+
+    PreferencesMgr() : SaveBatch(c2s_preferencesMsg.data) {}
 
     // --- Phases ---
     void Init() override;
@@ -92,22 +95,9 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>, public Prefer
     // Takes the document and balances from the login reply.
     void InitPreferences();
 
-    // --- Saving ---
-    template <class T>
-    void AddToAutoDelaySaveList(std::string_view key, const T& value) {
-        saveBatch.AddToAutoDelaySaveList(key, value);
-    }
-    template <class T>
-    void AddToSaveList(std::string_view key, const T& value) {
-        saveBatch.AddToSaveList(key, value);
-    }
-    template <class T>
-    void Save(std::string_view key, const T& value) {
-        saveBatch.Save(key, value);
-    }
-    void AutoSaveList(SaveBatch::List& list) { saveBatch.AutoSaveList(list); }
-    void OnAutoDelaySave() { saveBatch.OnAutoDelaySave(); }
-    void OnAutoSave() { saveBatch.OnAutoSave(); }
+    // --- Saving: AddToAutoDelaySaveList, AddToSaveList, Save (key, value),
+    // AutoSaveList, OnAutoDelaySave and OnAutoSave come from SaveBatch ---
+    using SaveBatch::Save;
     // One send attempt of the pending message.
     void PreferencesSendSave();
     // Both lists into the pending message, then a send attempt; the argument
@@ -173,6 +163,7 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>, public Prefer
     }
     void AddListeners();
     void RemoveListeners();
+    void SetListeners(bool add);
     // Whether a report must be skipped because the player is offline.
     static bool IsOffline();
     void LogUnsent();

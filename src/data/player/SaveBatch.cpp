@@ -41,7 +41,7 @@ void SaveBatch::OnAutoSave() {
     SendSave();
 }
 
-void SaveBatch::ImmediateSendSave() {
+void SaveBatch::SaveAllAndSend() {
     AutoSaveList(generalSaveList);
     AutoSaveList(autoDelaySaveList);
     SendSave();
@@ -71,7 +71,7 @@ void SaveBatch::DisposeTimer(QuorelCore::TimerTaskPtr& timer) {
     }
 }
 
-void SaveBatch::Dispose() {
+void SaveBatch::DisposeSaves() {
     DisposeTimer(autoDelaySaveTimer);
     DisposeTimer(saveTimer);
     for (List* list : {&generalSaveList, &autoDelaySaveList}) {

@@ -18,7 +18,8 @@ namespace ProjectApp {
 // pending message's map and make a send attempt through the owner's send
 // operation. The map keeps each field once with its latest value and is
 // emptied only by the owner, when a send is accepted. Pairs are pooled and the
-// map keeps its storage, so a change allocates nothing. Main thread only.
+// map keeps its storage, so a change allocates nothing. The documents'
+// managers derive from it, so its operations are theirs. Main thread only.
 class SaveBatch {
   public:
     // A queued change; from keyValuePool and back to it once moved.
@@ -29,10 +30,16 @@ class SaveBatch {
     using List = std::vector<std::unique_ptr<KeyValue>>;
 
     // `pending` is the data map of the owner's pending message.
+    // `pending` is the data map of the owner's pending message; it is only
+    // kept here, so the owner may pass one it has not built yet.
     explicit SaveBatch(Protocol::JsonValueMap& pending) : m_pending(pending) {}
     SaveBatch(const SaveBatch&) = delete;
     SaveBatch& operator=(const SaveBatch&) = delete;
 
+  protected:
+    ~SaveBatch() = default;
+
+  public:
     template <class T>
     void AddToAutoDelaySaveList(std::string_view key, const T& value) {
         Queue(autoDelaySaveList, key, value);
@@ -60,14 +67,14 @@ class SaveBatch {
     void OnAutoDelaySave();
     void OnAutoSave();
     // Both lists (general first), then a send attempt.
-    void ImmediateSendSave();
+    void SaveAllAndSend();
 
     bool HasQueued() const { return !autoDelaySaveList.empty() || !generalSaveList.empty(); }
     // The names of every field queued or pending, for the log.
     std::string PendingFieldsText() const;
 
     // Stops the loops, gives the queued pairs back and empties the pool.
-    void Dispose();
+    void DisposeSaves();
 
     QuorelCore::ObjectPool<KeyValue> keyValuePool;
     List autoDelaySaveList;

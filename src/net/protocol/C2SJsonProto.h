@@ -2,6 +2,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "data/config/JsonCodec.h"
 
@@ -15,6 +16,19 @@ struct C2SJsonProto {
 
     C2SJsonProto() = default;
     explicit C2SJsonProto(std::string typeName) : type(std::move(typeName)) {}
+};
+
+// A request with its data record.
+template <class Data>
+struct C2SJsonProtoOf : C2SJsonProto {
+    Data data;
+
+    using C2SJsonProto::C2SJsonProto;
+
+    static constexpr auto JsonFields = std::tuple{
+        BRIXEL_JSON_FIELD(C2SJsonProtoOf, type),
+        BRIXEL_JSON_FIELD(C2SJsonProtoOf, data),
+    };
 };
 
 }  // namespace QuorelCore

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "data/config/JsonCodec.h"
-#include "net/protocol/S2CJsonProto.h"
+#include "net/protocol/S2CJsonProtoOf.h"
 
 namespace ProjectApp::Protocol {
 
@@ -52,14 +52,6 @@ struct S2C_info_data {
 };
 
 // The user info, pushed and sent as a reply.
-struct S2C_info : QuorelCore::S2CJsonProto {
-    std::shared_ptr<S2C_info_data> data;
-
-    static constexpr auto JsonFields = std::tuple{
-        BRIXEL_JSON_FIELD(S2C_info, type),
-        BRIXEL_JSON_FIELD(S2C_info, err),
-        BRIXEL_JSON_FIELD(S2C_info, data),
-    };
-};
+struct S2C_info : QuorelCore::S2CJsonProtoOf<S2C_info_data> {};
 
 }  // namespace ProjectApp::Protocol

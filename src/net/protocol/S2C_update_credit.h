@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "data/config/JsonCodec.h"
-#include "net/protocol/S2CJsonProto.h"
+#include "net/protocol/S2CJsonProtoOf.h"
 
 namespace ProjectApp::Protocol {
 
@@ -17,14 +17,6 @@ struct S2C_update_credit_data {
 };
 
 // The coin balance after a change.
-struct S2C_update_credit : QuorelCore::S2CJsonProto {
-    std::shared_ptr<S2C_update_credit_data> data;
-
-    static constexpr auto JsonFields = std::tuple{
-        BRIXEL_JSON_FIELD(S2C_update_credit, type),
-        BRIXEL_JSON_FIELD(S2C_update_credit, err),
-        BRIXEL_JSON_FIELD(S2C_update_credit, data),
-    };
-};
+struct S2C_update_credit : QuorelCore::S2CJsonProtoOf<S2C_update_credit_data> {};
 
 }  // namespace ProjectApp::Protocol

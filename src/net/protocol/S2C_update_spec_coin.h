@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "data/config/JsonCodec.h"
-#include "net/protocol/S2CJsonProto.h"
+#include "net/protocol/S2CJsonProtoOf.h"
 
 namespace ProjectApp::Protocol {
 
@@ -25,14 +25,6 @@ struct S2C_update_spec_coin_data {
 };
 
 // The e-wallet balance after a change.
-struct S2C_update_spec_coin : QuorelCore::S2CJsonProto {
-    std::shared_ptr<S2C_update_spec_coin_data> data;
-
-    static constexpr auto JsonFields = std::tuple{
-        BRIXEL_JSON_FIELD(S2C_update_spec_coin, type),
-        BRIXEL_JSON_FIELD(S2C_update_spec_coin, err),
-        BRIXEL_JSON_FIELD(S2C_update_spec_coin, data),
-    };
-};
+struct S2C_update_spec_coin : QuorelCore::S2CJsonProtoOf<S2C_update_spec_coin_data> {};
 
 }  // namespace ProjectApp::Protocol

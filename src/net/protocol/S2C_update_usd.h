@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "data/config/JsonCodec.h"
-#include "net/protocol/S2CJsonProto.h"
+#include "net/protocol/S2CJsonProtoOf.h"
 
 namespace ProjectApp::Protocol {
 
@@ -15,14 +15,6 @@ struct S2C_update_usd_data {
 };
 
 // The cash balance after a change.
-struct S2C_update_usd : QuorelCore::S2CJsonProto {
-    std::shared_ptr<S2C_update_usd_data> data;
-
-    static constexpr auto JsonFields = std::tuple{
-        BRIXEL_JSON_FIELD(S2C_update_usd, type),
-        BRIXEL_JSON_FIELD(S2C_update_usd, err),
-        BRIXEL_JSON_FIELD(S2C_update_usd, data),
-    };
-};
+struct S2C_update_usd : QuorelCore::S2CJsonProtoOf<S2C_update_usd_data> {};
 
 }  // namespace ProjectApp::Protocol
