@@ -4,18 +4,21 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/LogUtil.h"
 #include "core/app/AppGlobal.h"
 #include "core/mgr/BaseMgr.h"
 #include "data/config/SerializeUtil.h"
+#include "net/WSNetState.h"
 
 namespace QuorelCore {
 
 // The manager of the single WebSocket connection to the game server. So far
-// only the send gate is here: without a live socket and a logged-in player
-// every request is refused, logged and dropped (nothing is queued). The socket
-// itself comes with the server channel. Main thread only.
+// the state, the address kind and the send gate are here: without a live
+// socket and a logged-in player every request is refused, logged and dropped
+// (nothing is queued). The socket itself comes with the server channel. Main
+// thread only.
 class WSNetMgr : public BaseMgr<WSNetMgr> {
   public:
     // Takes a request's type and its JSON text; true when it went out.
@@ -23,6 +26,16 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
 
     // The server socket is connected.
     bool isConnected = false;
+
+    WSNetState State() const { return m_state; }
+    // Stores the state and announces it on AppDispatcher (AppMsg::Net_StateUpdate,
+    // the state boxed as payload), also when it does not change.
+    void SetState(WSNetState state);
+
+    // Whether the game server addresses are secure WebSocket addresses: the
+    // flag fixed when the addresses were built, before that whether every
+    // configured address contains "wss://" (true for none).
+    bool IsAppWssUrl() const;
 
     // Sends the request at once; true only when it went out. A request is
     // written to text only once it can be sent.
@@ -49,6 +62,10 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
     void SetSender(Sender sender) { m_sender = std::move(sender); }
 
   private:
+    // The server addresses with their path suffix; built on the first attempt.
+    std::vector<std::string> fullUrls;
+    bool isWss = false;
+    WSNetState m_state = WSNetState::None;
     Sender m_sender;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include <stdexcept>
 #include "core/LogUtil.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppFacade_Frame.h"
@@ -14,16 +15,24 @@
 #include "core/msg/AppMsg.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/msg/ModelMsg.h"
+#include "data/config/BaseDataVOModel.h"
+#include "data/config/BaseVO.h"
 #include "data/config/SerializeUtil.h"
 #include "data/player/PreferencesConst.h"
+#include "native/FBStatisticUtil.h"
 #include "net/InfoModel.h"
 #include "net/LoginModel.h"
 #include "net/WSNetDispatcher.h"
 #include "net/WSNetMgr.h"
+#include "net/WeakNetworkCtrl.h"
+#include "net/protocol/C2S_update_credit.h"
+#include "net/protocol/C2S_update_spec_coin.h"
+#include "net/protocol/C2S_update_usd.h"
 #include "net/protocol/S2C_info.h"
 #include "net/protocol/S2C_update_credit.h"
 #include "net/protocol/S2C_update_spec_coin.h"
 #include "net/protocol/S2C_update_usd.h"
+#include "util/TextFormat.h"
 
 namespace ProjectApp {
 
@@ -252,6 +261,130 @@ void PreferencesMgr::OnSpecCoinUpdate(const S2CJsonProto& message) {
         infoModel->basic().SPEC_COIN.PP = update->data->spec_coin;
     }
     QuorelCore::ModelDispatcher::Instance()->Dispatch(ModelMsg::Database_UpdateSpecCoin);
+}
+
+using QuorelCore::Data::BaseVO;
+
+namespace {
+
+// "AppCommon_7_staticValue": the items of a position joined by "_".
+std::string PositionText(const Protocol::ConfPos& position) {
+    std::string text;
+    for (const Json& item : *position) {
+        if (!text.empty()) {
+            text += "_";
+        }
+        text += item.is_string() ? item.get<std::string>() : QuorelCore::SerializeUtil::Dump(item);
+    }
+    return text;
+}
+
+// A row outside any table is a caller's programming error.
+std::string TableName(const BaseVO& row) {
+    if (row.GetDataVOModel() == nullptr) {
+        throw std::logic_error("[PreferencesMgr]A reported row belongs to no table");
+    }
+    return std::string(row.GetDataVOModel()->VOName());
+}
+
+void SendReport(const auto& message) {
+    QuorelCore::WSNetMgr::Instance()->Send(message);
+}
+
+}  // namespace
+
+// --- Reports ---
+
+Protocol::ConfPos PreferencesMgr::GetConfigPos(const BaseVO& row, std::string_view column) {
+    return std::vector<Json>{Json(TableName(row)), Json(row.index), Json(std::string(column))};
+}
+
+bool PreferencesMgr::IsOffline() {
+    WeakNetworkCtrl* weakNetwork = WeakNetworkCtrl::Instance();
+    return weakNetwork != nullptr ? weakNetwork->IsOffline()
+                                  : !QuorelCore::AppGlobal::IsLoginSucceed();
+}
+
+namespace {
+
+Protocol::C2S_update_credit CreditReport(int32_t change, Protocol::ConfPos position) {
+    Protocol::C2S_update_credit request;
+    request.data.change = change;
+    request.data.from = PositionText(position);
+    request.data.conf_pos = std::move(position);
+    return request;
+}
+
+void ReportSpending(const Protocol::C2S_update_credit& request) {
+    if (request.data.change < 0) {
+        FBStatisticUtil::SpendCreditsEvent(FBMoneyType::Credit, request.data.from,
+                                           request.data.change);
+    }
+}
+
+Protocol::C2S_update_credit UnsafeCreditReport(int32_t change, const BaseVO& row) {
+    Protocol::C2S_update_credit request;
+    request.data.change = change;
+    request.data.from = TableName(row);
+    return request;
+}
+
+}  // namespace
+
+void PreferencesMgr::SaveCredit(int32_t change, const BaseVO& row, std::string_view column) {
+    const Protocol::C2S_update_credit request = CreditReport(change, GetConfigPos(row, column));
+    LogUtil::LogFormat("update_credit req.data.change = {0},req.data.from = {1}", change,
+                       request.data.from);
+    SendReport(request);
+    ReportSpending(request);
+}
+
+void PreferencesMgr::UnsafeSaveCredit(int32_t change, const BaseVO& row) {
+    SendReport(UnsafeCreditReport(change, row));
+}
+
+void PreferencesMgr::Verify_SaveCredit(int32_t change, const BaseVO& row, std::string_view column) {
+    if (IsOffline()) {
+        return;
+    }
+    const Protocol::C2S_update_credit request = CreditReport(change, GetConfigPos(row, column));
+    SendReport(request);
+    ReportSpending(request);
+}
+
+void PreferencesMgr::Verify_SaveUSD(float change, const BaseVO& row, std::string_view column,
+                                    const BaseVO& limitRow, std::string_view limitColumn,
+                                    const BaseVO* totalRow, std::string_view totalColumn) {
+    if (IsOffline()) {
+        return;
+    }
+    Protocol::C2S_update_usd request;
+    request.data.change = change;
+    request.data.conf_pos = GetConfigPos(row, column);
+    request.data.from = PositionText(request.data.conf_pos);
+    request.data.day_limit_conf_pos = GetConfigPos(limitRow, limitColumn);
+    if (totalRow != nullptr) {
+        request.data.total_limit_conf_pos = GetConfigPos(*totalRow, totalColumn);
+    }
+    SendReport(request);
+}
+
+void PreferencesMgr::VerifyUnsafe_SaveCredit(int32_t change, const BaseVO& row) {
+    if (!IsOffline()) {
+        SendReport(UnsafeCreditReport(change, row));
+    }
+}
+
+void PreferencesMgr::Verify_SavePPSpecCoin(float change, const BaseVO& row,
+                                           std::string_view column) {
+    if (IsOffline()) {
+        return;
+    }
+    Protocol::C2S_update_spec_coin request;
+    request.data.change = change;
+    request.data.conf_pos = GetConfigPos(row, column);
+    request.data.from = PositionText(request.data.conf_pos);
+    SendReport(request);
 }
 
 }  // namespace ProjectApp

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace QuorelCore {
+
+// Folders of the app's data folder that several subsystems share. Paths are
+// texts ending in "/", read anew from the platform's data folder on each call.
+class PathConst {
+  public:
+    // The name prefix of a stored WebSocket game configuration ("W" + hash).
+    static constexpr const char* WssGameConfigFilePrefix = "W";
+
+    // The platform's persistent data folder + "/".
+    static std::string RawDataPath();
+    // Where the game configuration delivered over WebSocket is stored.
+    static std::string WssConfigDir();
+    // Where the game configuration downloaded from a settings address is stored.
+    static std::string ObsoleteConfigDir();
+};
+
+}  // namespace QuorelCore
