@@ -307,11 +307,14 @@ bool PreferencesMgr::IsOffline() {
 
 namespace {
 
-Protocol::C2S_update_credit CreditReport(int32_t change, Protocol::ConfPos position) {
-    Protocol::C2S_update_credit request;
+// A report of `change` justified by the row's cell in the column; `from` is
+// the position's text form.
+template <class Request, class Change>
+Request PositionedReport(Change change, const BaseVO& row, std::string_view column) {
+    Request request;
     request.data.change = change;
-    request.data.from = PositionText(position);
-    request.data.conf_pos = std::move(position);
+    request.data.conf_pos = PreferencesMgr::GetConfigPos(row, column);
+    request.data.from = PositionText(request.data.conf_pos);
     return request;
 }
 
@@ -332,7 +335,7 @@ Protocol::C2S_update_credit UnsafeCreditReport(int32_t change, const BaseVO& row
 }  // namespace
 
 void PreferencesMgr::SaveCredit(int32_t change, const BaseVO& row, std::string_view column) {
-    const Protocol::C2S_update_credit request = CreditReport(change, GetConfigPos(row, column));
+    const auto request = PositionedReport<Protocol::C2S_update_credit>(change, row, column);
     LogUtil::LogFormat("update_credit req.data.change = {0},req.data.from = {1}", change,
                        request.data.from);
     SendReport(request);
@@ -347,7 +350,7 @@ void PreferencesMgr::Verify_SaveCredit(int32_t change, const BaseVO& row, std::s
     if (IsOffline()) {
         return;
     }
-    const Protocol::C2S_update_credit request = CreditReport(change, GetConfigPos(row, column));
+    const auto request = PositionedReport<Protocol::C2S_update_credit>(change, row, column);
     SendReport(request);
     ReportSpending(request);
 }
@@ -358,10 +361,7 @@ void PreferencesMgr::Verify_SaveUSD(float change, const BaseVO& row, std::string
     if (IsOffline()) {
         return;
     }
-    Protocol::C2S_update_usd request;
-    request.data.change = change;
-    request.data.conf_pos = GetConfigPos(row, column);
-    request.data.from = PositionText(request.data.conf_pos);
+    auto request = PositionedReport<Protocol::C2S_update_usd>(change, row, column);
     request.data.day_limit_conf_pos = GetConfigPos(limitRow, limitColumn);
     if (totalRow != nullptr) {
         request.data.total_limit_conf_pos = GetConfigPos(*totalRow, totalColumn);
@@ -380,11 +380,7 @@ void PreferencesMgr::Verify_SavePPSpecCoin(float change, const BaseVO& row,
     if (IsOffline()) {
         return;
     }
-    Protocol::C2S_update_spec_coin request;
-    request.data.change = change;
-    request.data.conf_pos = GetConfigPos(row, column);
-    request.data.from = PositionText(request.data.conf_pos);
-    SendReport(request);
+    SendReport(PositionedReport<Protocol::C2S_update_spec_coin>(change, row, column));
 }
 
 }  // namespace ProjectApp

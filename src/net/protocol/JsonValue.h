@@ -63,21 +63,6 @@ class JsonValue {
 
     QuorelCore::Json ToJson() const;
 
-    // The value as it was set, for readers that know its kind; null otherwise.
-    template <class T>
-    const T* Get() const {
-        return std::get_if<T>(&m_value);
-    }
-    // The object it keeps, when it keeps one of that type.
-    template <class T>
-    std::shared_ptr<const T> GetObject() const {
-        const Object* object = std::get_if<Object>(&m_value);
-        if (object == nullptr || object->type != &TypeTag<T>) {
-            return nullptr;
-        }
-        return std::static_pointer_cast<const T>(object->pointer);
-    }
-
   private:
     template <class T>
     struct IsShared : std::false_type {};
@@ -88,11 +73,7 @@ class JsonValue {
     struct Object {
         std::shared_ptr<const void> pointer;
         Writer write = nullptr;
-        const void* type = nullptr;
     };
-
-    template <class T>
-    static constexpr char TypeTag = 0;
 
     template <class T>
     static QuorelCore::Json WriteObject(const void* object) {
@@ -114,7 +95,7 @@ class JsonValue {
             SetNull();
             return;
         }
-        m_value = Object{object, &WriteObject<Element>, &TypeTag<Element>};
+        m_value = Object{object, &WriteObject<Element>};
     }
 
     std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, Object>
