@@ -1,22 +1,36 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
+#include "core/LogUtil.h"
+#include "core/app/AppGlobal.h"
 #include "core/mgr/BaseMgr.h"
+#include "data/config/SerializeUtil.h"
 #include "net/WSNetState.h"
 #include "util/OrderedMap.h"
 
 namespace QuorelCore {
 
-// The manager of the single WebSocket connection to the game server. Only the
-// state and the address kind are here so far; the connection itself comes
-// with the server channel. Main thread only.
+// The manager of the single WebSocket connection to the game server. So far
+// the state, the address kind, the message registry and the send gate are
+// here: without a live
+// socket and a logged-in player every request is refused, logged and dropped
+// (nothing is queued). The socket itself comes with the server channel. Main
+// thread only.
 class WSNetMgr : public BaseMgr<WSNetMgr> {
   public:
+    // Takes a request's type and its JSON text; true when it went out.
+    using Sender = std::function<bool(std::string_view type, const std::string& rawJson)>;
+
+    // The server socket is connected.
+    bool isConnected = false;
+
     WSNetState State() const { return m_state; }
     // Stores the state and announces it on AppDispatcher (AppMsg::Net_StateUpdate,
     // the state boxed as payload), also when it does not change.
@@ -26,6 +40,30 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
     // flag fixed when the addresses were built, before that whether every
     // configured address contains "wss://" (true for none).
     bool IsAppWssUrl() const;
+
+    // Sends the request at once; true only when it went out. A request is
+    // written to text only once it can be sent.
+    template <class Message>
+    bool Send(const Message& message) {
+        if (!m_sender || !AppGlobal::IsLoginSucceed()) {
+            LogUtil::LogFormat("[WSNetMgr]Can't Send: {0} ", message.type);
+            return false;
+        }
+        std::string rawJson;
+        try {
+            rawJson = SerializeUtil::ToRawJson(message);
+            return m_sender(message.type, rawJson);
+        } catch (const std::exception& e) {
+            LogUtil::LogErrorFormat("[WSNetMgr]Send: {0} Exception: {1}\nRawJson:{2}", message.type,
+                                    LogUtil::ExceptionText(e), rawJson);
+            return false;
+        }
+    }
+
+    // The seam through which tests stand in for the live socket: every request
+    // that passes the gate reaches the sender, whose answer is Send's. Without
+    // one there is no socket, and every request is refused.
+    void SetSender(Sender sender) { m_sender = std::move(sender); }
 
     // The message registry: each message name with its record class. The first registration of
     // a name wins; a later one is ignored silently.
@@ -69,6 +107,7 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
     std::vector<std::string> fullUrls;
     bool isWss = false;
     WSNetState m_state = WSNetState::None;
+    Sender m_sender;
 };
 
 }  // namespace QuorelCore

@@ -4,12 +4,23 @@
 
 namespace ProjectApp {
 
-// Filed with the module registry under its class name; its listeners and phases come with
-// the server session.
+// The weak-network controller. So far only the offline test the reward
+// reports ask before they go out.
 class WeakNetworkCtrl : public QuorelCore::BaseCtrl {
+  public:
+    // Set between OnInit and OnDispose.
+    static WeakNetworkCtrl* Instance() { return s_instance; }
+
+    // True when the player is not logged in; then it also asks for the
+    // connection prompt (CtrlMsg::WeakNetwork_ShowConnectUI).
+    bool IsOffline();
+
   protected:
-    void OnInit() override {}
-    void OnDispose() override {}
+    void OnInit() override { s_instance = this; }
+    void OnDispose() override;
+
+  private:
+    static inline WeakNetworkCtrl* s_instance = nullptr;
 };
 
 }  // namespace ProjectApp

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "data/player/GameData.h"
+
+namespace ProjectApp {
+
+// What the login keeps on the device between runs. So far the local copy of
+// the game-data document: "Data/Cache/CacheLocalGameData.bytes" under the
+// app's data folder, enciphered JSON of the whole document.
+class LoginLocalCache {
+  public:
+    static std::filesystem::path CacheDir();
+    static std::filesystem::path CacheLocalGameDataPath();
+
+    static bool IsExistLocalGameDataCache();
+    // Null when the file is missing or cannot be read. A file that does not
+    // decipher or parse is not trusted: it is logged and deleted, so that a
+    // damaged copy never stands in for the player's data.
+    static std::shared_ptr<Data::GameData> ReadLocalGameDataCache();
+    // Replaces the file; a failure to write is logged.
+    static void SaveLocalGameDataCache(const Data::GameData& gameData);
+};
+
+}  // namespace ProjectApp
