@@ -141,7 +141,7 @@ class BigInteger {
 };
 
 // Composite formatting ("{0}") writes the decimal text; like the platform's
-// formatter for a type without format support, it ignores the spec.
+// formatter for a type without format support, it ignores the format string.
 void AppendFormatted(std::string& out, std::string_view spec, const BigInteger& value);
 
 // Coin totals travel as decimal text.
