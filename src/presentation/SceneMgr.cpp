@@ -1,24 +1,108 @@
 #include "presentation/SceneMgr.h"
 
 #include <string>
+#include <utility>
 
 #include "core/LogUtil.h"
+#include "engine/Wait.h"
+#include "presentation/resources/SceneSwitchMgr.h"
 #include "util/TextFormat.h"
 
 namespace QuorelCore {
 
-// Scenes are filed by AddScene, which arrives with the scene classes; until then the scene table
-// is empty, and both operations take their empty-table path.
-
-void SceneMgr::InitialMain(const Payload& /*param*/) {
-    // With no scene filed the initial entry stops silently.
+void SceneMgr::AddScene(std::unique_ptr<BaseScene> scene) {
+    if (scene != nullptr) {
+        const int32_t index = scene->SceneIdx();
+        sceneDict.try_emplace(index, std::move(scene));
+    }
 }
 
-void SceneMgr::SwitchScene(int32_t index, const Payload& /*param*/) {
+BaseScene* SceneMgr::GetScene(int32_t index) const {
+    auto found = sceneDict.find(index);
+    if (found == sceneDict.end()) {
+        LogUtil::LogError("[SceneMgr]No Have This Scene: " + TextFormat::Of("{0}", index));
+        return nullptr;
+    }
+    return found->second.get();
+}
+
+bool SceneMgr::SetScene(BaseScene* scene) {
+    if (scene == nullptr) {
+        LogUtil::LogError("[SceneMgr]Set Scene Failed: Scene Is Null");
+        return false;
+    }
+    if (scene == m_currScene) {
+        LogUtil::LogError("[SceneMgr]Set Scene Failed: Switch Repetitive Scene");
+        return false;
+    }
+    if (m_currScene != nullptr) {
+        m_currScene->Leave();
+    }
+    m_currScene = scene;
+    scene->Enter();
+    return true;
+}
+
+int32_t SceneMgr::GetCurrSceneIdx() const {
+    return m_currScene != nullptr ? m_currScene->SceneIdx() : -1;
+}
+
+void SceneMgr::InitialMain(const Payload& param) {
+    if (sceneDict.empty()) {
+        return;
+    }
+    LogUtil::LogFormat("[SceneMgr]Start To Init Main Scene {0} Idx", DefaultMainSceneIdx);
+    BaseScene* scene = GetScene(DefaultMainSceneIdx);
+    if (!SetScene(scene)) {
+        return;
+    }
+    StartSwitchRoutine(OnLoadInitialScene(scene, param, m_life));
+}
+
+void SceneMgr::SwitchScene(int32_t index, const Payload& param) {
     LogUtil::LogFormat("[SceneMgr]Switch Scene To {0} Idx", index);
-    // The lookup finds no scene, and making a missing scene current is refused.
-    LogUtil::LogError("[SceneMgr]No Have This Scene: " + TextFormat::Of("{0}", index));
-    LogUtil::LogError("[SceneMgr]Set Scene Failed: Scene Is Null");
+    BaseScene* scene = GetScene(index);
+    if (!SetScene(scene)) {
+        return;
+    }
+    // Closing the open screens and sweeping the caches come with the screen manager and the
+    // resource caches; no screen can be open before them.
+    StartSwitchRoutine(OnLoadScene(scene, param, m_life));
+}
+
+void SceneMgr::StartSwitchRoutine(Engine::Routine routine) {
+    if (SceneSwitchMgr* switcher = SceneSwitchMgr::Instance()) {
+        switcher->StartRoutine(std::move(routine));
+    }
+}
+
+Engine::Routine SceneMgr::OnLoadInitialScene(BaseScene* scene, Payload param,
+                                             std::weak_ptr<const void> life) {
+    co_await Engine::Wait::NextFrame{};
+    Complete(scene, param, life);
+}
+
+Engine::Routine SceneMgr::OnLoadScene(BaseScene* scene, Payload param,
+                                      std::weak_ptr<const void> life) {
+    co_await Engine::Wait::Seconds{SwitchWaitSeconds};
+    Complete(scene, param, life);
+}
+
+void SceneMgr::Complete(BaseScene* scene, const Payload& param,
+                        const std::weak_ptr<const void>& life) {
+    if (!life.expired()) {
+        scene->SwitchSceneComplete(param);
+    }
+}
+
+void SceneMgr::Dispose() {
+    BaseMgr<SceneMgr>::Dispose();
+    for (auto& [index, scene] : sceneDict) {
+        scene->Dispose();
+    }
+    m_currScene = nullptr;
+    m_life.reset();
+    sceneDict.clear();
 }
 
 }  // namespace QuorelCore

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/mgr/BaseMgr.h"
+
+namespace ProjectApp {
+
+// The game's facade of the native services. So far its analytics events: plain events and timed
+// events measured in milliseconds of the local clock; the advert, banner and sharing members come
+// with the native bridge. Main thread only.
+class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
+  public:
+    // The bridge's plain event.
+    void SendStatisticEvent(std::string_view eventName);
+    // The bridge's value event.
+    void SendStatisticEventWithTime(std::string_view eventName, int32_t value, bool isLog);
+    // Starts (or restarts) the clock of a timed event.
+    void StartStatisticTimeEvent(std::string_view eventName);
+    // Stops the clock; sends the elapsed whole milliseconds only when they are above 0 and at
+    // most `maxMillSecond`. Nothing without a running clock.
+    void EndStatisticTimeEvent(std::string_view eventName, double maxMillSecond, bool isLog);
+    void DeleteStatisticTimeEvent(std::string_view eventName);
+    // Reports the stored install channel as a user state when there is one.
+    void StatisticSdkChannel();
+
+    bool HasStatisticTimeEvent(std::string_view eventName) const {
+        return timeEventStatisticDict.find(eventName) != timeEventStatisticDict.end();
+    }
+
+  private:
+    static double NowInMilliSecond();
+
+    std::map<std::string, double, std::less<>> timeEventStatisticDict;
+};
+
+}  // namespace ProjectApp
