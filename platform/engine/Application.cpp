@@ -1,8 +1,10 @@
 #include "engine/Application.h"
 
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -19,6 +21,7 @@ struct ApplicationState {
     bool fullScreen = true;
     int sleepTimeout = -2;
     std::optional<std::string> culture;
+    std::vector<std::string> openedUrls;
 };
 
 ApplicationState& State() {
@@ -44,6 +47,22 @@ std::string CultureFromEnvironment() {
         }
     }
     return text;
+}
+
+// A scheme is a letter followed by letters, digits, '+', '-' or '.', then ':'.
+bool HasScheme(const std::string& url) {
+    const auto colon = url.find(':');
+    if (colon == std::string::npos || colon == 0 ||
+        !std::isalpha(static_cast<unsigned char>(url[0]))) {
+        return false;
+    }
+    for (std::size_t i = 1; i < colon; ++i) {
+        const auto ch = static_cast<unsigned char>(url[i]);
+        if (!std::isalnum(ch) && ch != '+' && ch != '-' && ch != '.') {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -180,6 +199,17 @@ std::string Application::CultureName() {
 
 void Application::SetCultureName(std::string name) {
     State().culture = std::move(name);
+}
+
+void Application::OpenURL(const std::string& url) {
+    if (!HasScheme(url)) {
+        throw std::invalid_argument("cannot open an address without a scheme: " + url);
+    }
+    State().openedUrls.push_back(url);
+}
+
+std::vector<std::string> Application::OpenedURLs() {
+    return State().openedUrls;
 }
 
 void Application::Reset() {

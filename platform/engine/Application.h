@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -74,6 +75,13 @@ class Application {
     // The device's culture ("en-US" style). Default: from LANG, else "en-US".
     static std::string CultureName();
     static void SetCultureName(std::string name);
+
+    // Opens the address in the system's browser. Headless, the stand-in
+    // keeps the addresses in order for whoever watches. An address without a
+    // scheme ("https:", "mailto:") cannot be opened and throws
+    // std::invalid_argument.
+    static void OpenURL(const std::string& url);
+    static std::vector<std::string> OpenedURLs();
 
     static void Reset();
 

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <typeinfo>
 
+#include "engine/TypeName.h"
+#include "util/Utf16.h"
+
 namespace QuorelCore {
 namespace {
 
@@ -79,17 +82,17 @@ Digits FromSigned(int64_t value) {
     return FromUnsigned(magnitude, value < 0);
 }
 
-// The double rounded to `precision` significant digits.
-Digits FromDouble(double value, int precision) {
-    Digits d;
-    d.negative = std::signbit(value);
-    if (value == 0) {
-        return d;
-    }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, std::fabs(value));
+// Significant digits enough to write any double exactly.
+constexpr int kExactDigits = 767;
+
+// The magnitude's first `count` significant digits, rounded to nearest by printf.
+Digits Scientific(double magnitude, int count, bool negative) {
+    char buffer[kExactDigits + 16];
+    std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, magnitude);
     std::string_view text(buffer);
     size_t e = text.find('e');
+    Digits d;
+    d.negative = negative;
     for (size_t i = 0; i < e; ++i) {
         if (text[i] != '.') {
             d.digits.push_back(text[i]);
@@ -97,6 +100,24 @@ Digits FromDouble(double value, int precision) {
     }
     d.point = std::atoi(buffer + e + 1) + 1;
     d.StripTrailingZeros();
+    return d;
+}
+
+// The double rounded half away from zero to `precision` significant digits. printf breaks
+// an exact tie towards the even digit, so two digits more are taken: only when they read
+// exactly "50" can the value lie on the midpoint, and then its exact expansion decides.
+Digits FromDouble(double value, int precision) {
+    const bool negative = std::signbit(value);
+    if (value == 0) {
+        Digits zero;
+        zero.negative = negative;
+        return zero;
+    }
+    Digits d = Scientific(std::fabs(value), precision + 2, negative);
+    if (static_cast<int>(d.digits.size()) == precision + 1 && d.digits.back() == '5') {
+        d = Scientific(std::fabs(value), kExactDigits, negative);
+    }
+    d.RoundToCount(precision);
     return d;
 }
 
@@ -397,7 +418,8 @@ void AppendAny(std::string& out, const std::any& value, std::string_view spec) {
     } else if (t == typeid(std::string_view)) {
         arg = FormatArg(std::any_cast<std::string_view>(value));
     } else {
-        out += t.name();
+        // A record without a text of its own is written as its type's name.
+        out += Engine::TypeName(t);
         return;
     }
     arg.AppendTo(out, spec);
@@ -416,7 +438,7 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
             out.push_back(static_cast<char>(signed_));
             return;
         case Kind::Signed:
-            TextFormat::AppendSigned(out, signed_, spec);
+            TextFormat::AppendSigned(out, signed_, spec, bits_);
             return;
         case Kind::Unsigned:
             TextFormat::AppendUnsigned(out, unsigned_, spec);
@@ -439,15 +461,14 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
     }
 }
 
-void TextFormat::AppendSigned(std::string& out, int64_t value, std::string_view spec) {
+void TextFormat::AppendSigned(std::string& out, int64_t value, std::string_view spec,
+                              int typeBits) {
     char letter = 0;
     int n = -1;
     if (ParseStandard(spec, letter, n) && (letter == 'X' || letter == 'x')) {
-        // Negative values show their two's complement in the narrowest
-        // width that holds them, as a 32-bit value would.
         uint64_t bits = static_cast<uint64_t>(value);
-        if (value < 0 && value >= INT32_MIN) {
-            bits &= 0xFFFFFFFFull;
+        if (typeBits > 0 && typeBits < 64) {
+            bits &= (uint64_t{1} << typeBits) - 1;
         }
         AppendHex(out, bits, n, letter == 'X');
         return;
@@ -575,7 +596,8 @@ void TextFormat::AppendFormat(std::string& out, std::string_view format,
         }
         size_t before = out.size();
         args[static_cast<size_t>(index)].AppendTo(out, spec);
-        size_t written = out.size() - before;
+        // The platform's field width counts UTF-16 code units, not bytes.
+        size_t written = Utf16::Length(std::string_view(out).substr(before));
         if (static_cast<size_t>(width) > written) {
             size_t pad = static_cast<size_t>(width) - written;
             if (left) {

@@ -41,14 +41,14 @@ class FormatArg {
     template <class T>
     requires(std::is_integral_v<T>&& std::is_signed_v<T> && !std::is_same_v<T, char> &&
              !std::is_same_v<T, bool>) FormatArg(T v)
-        : kind_(Kind::Signed), signed_(v) {}
+        : kind_(Kind::Signed), signed_(v), bits_(8 * sizeof(T)) {}
     template <class T>
     requires(std::is_integral_v<T>&& std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
         FormatArg(T v)
         : kind_(Kind::Unsigned), unsigned_(v) {}
     template <class T>
     requires std::is_enum_v<T> FormatArg(T v)
-        : kind_(Kind::Signed), signed_(static_cast<int64_t>(v)) {}
+        : kind_(Kind::Signed), signed_(static_cast<int64_t>(v)), bits_(8 * sizeof(T)) {}
     FormatArg(float v) : kind_(Kind::Float), double_(v) {}
     FormatArg(double v) : kind_(Kind::Double), double_(v) {}
     FormatArg(const char* v) : kind_(v ? Kind::Text : Kind::Null), text_(v ? v : "") {}
@@ -72,6 +72,8 @@ class FormatArg {
   private:
     Kind kind_ = Kind::Null;
     int64_t signed_ = 0;
+    // The width of a signed argument's own type: a negative value's hex text shows it.
+    int bits_ = 64;
     uint64_t unsigned_ = 0;
     double double_ = 0;
     std::string_view text_;
@@ -106,7 +108,10 @@ class TextFormat {
 
     // Number texts under a standard ("D4", "X2", "F3", "N0", "G", "E2", "P1")
     // or custom ("00", "0.00", "#,##0.##") numeric format.
-    static void AppendSigned(std::string& out, int64_t value, std::string_view spec);
+    // typeBits: the width of the value's own type; a negative value's hexadecimal text is its
+    // two's complement in that width ((int16_t)-1 gives "FFFF").
+    static void AppendSigned(std::string& out, int64_t value, std::string_view spec,
+                             int typeBits = 64);
     static void AppendUnsigned(std::string& out, uint64_t value, std::string_view spec);
     static void AppendDouble(std::string& out, double value, std::string_view spec,
                              int precision = 15);

@@ -157,6 +157,17 @@ TEST_F(BaseDispatcherTest, ExceptionOfOneOfTwoListenersIsLoggedAndTheOthersRun) 
     EXPECT_EQ((Calls{"std::runtime_error: first failed"}), log.Texts(Engine::LogType::Error));
 }
 
+TEST_F(BaseDispatcherTest, AThrownValueThatIsNoStdExceptionIsLoggedToo) {
+    bus.AddListener(kId, L::FromFunction([](const Payload&) { throw 42; }));
+    bus.AddListener(kId, Rec("second"));
+    bus.AddFinallyListener(kId, Rec("finally"));
+
+    EXPECT_NO_THROW(bus.Dispatch(kId));
+
+    EXPECT_EQ((Calls{"second", "finally"}), calls);
+    EXPECT_EQ((Calls{"unknown exception"}), log.Texts(Engine::LogType::Error));
+}
+
 TEST_F(BaseDispatcherTest, ExceptionOfALoneListenerLeavesDispatchAndKeepsTheOnceList) {
     L thrower = Throwing("lone");
     bus.AddListener(kId, thrower);

@@ -54,6 +54,28 @@ TEST(TextFormatTest, FixedPointRoundsHalfAwayFromZeroAfter15Digits) {
     EXPECT_EQ("0.00", TextFormat::Of("{0:F2}", -0.001));
 }
 
+// Values whose 16th significant digit is an exact 5 with nothing after it: the first
+// rounding goes away from zero, where printf alone would go to the even digit.
+TEST(TextFormatTest, ExactTieAtTheSixteenthDigitRoundsAwayFromZero) {
+    const Case cases[] = {
+        {"100000000000001", TextFormat::DoubleText(100000000000000.5)},
+        {"-100000000000001", TextFormat::DoubleText(-100000000000000.5)},
+        {"100000000000003", TextFormat::DoubleText(100000000000002.5)},
+        {"123456789012.063", TextFormat::Of("{0:F3}", 123456789012.0625)},
+        {"123456789012.06", TextFormat::Of("{0:F2}", 123456789012.0625)},
+        {"123456789012.063", TextFormat::Of("{0:0.000}", 123456789012.0625)},
+        // 17 digits read ...50 but the exact values lie below and above the midpoint.
+        {"1.00000000000014", TextFormat::DoubleText(1.000000000000145)},
+        {"1.00000000000009", TextFormat::DoubleText(1.000000000000085)},
+        // Floats: the tie sits at the 8th digit.
+        {"1048577", TextFormat::FloatText(1048576.5f)},
+        {"1048576", TextFormat::FloatText(1048576.25f)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.expected, c.actual);
+    }
+}
+
 TEST(TextFormatTest, GeneralTextOfDoublesAndFloats) {
     const Case cases[] = {
         {"0", TextFormat::DoubleText(0.0)},
@@ -82,6 +104,43 @@ TEST(TextFormatTest, PayloadsFormatByTheirBoxedType) {
     std::any s = std::string("text");
     std::any none;
     EXPECT_EQ("012|0.50|text|", TextFormat::Of("{0:000}|{1:0.00}|{2}|{3}", i, d, s, none));
+}
+
+TEST(TextFormatTest, AlignmentCountsUtf16CodeUnits) {
+    const Case cases[] = {
+        {"  中文|", TextFormat::Of("{0,4}|", "中文")},
+        {"中文  |", TextFormat::Of("{0,-4}|", "中文")},
+        {"  é|", TextFormat::Of("{0,3}|", "é")},
+        // A character outside the basic plane takes two code units.
+        {"  \U0001F600|", TextFormat::Of("{0,4}|", "\U0001F600")},
+        {" 05|", TextFormat::Of("{0,3:00}|", 5)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.expected, c.actual);
+    }
+}
+
+TEST(TextFormatTest, NegativeHexShowsTheTwosComplementOfItsOwnWidth) {
+    const Case cases[] = {
+        {"FFFFFFFF", TextFormat::Of("{0:X2}", int32_t{-1})},
+        {"FFFFFFFFFFFFFFFF", TextFormat::Of("{0:X2}", int64_t{-1})},
+        {"FFFE", TextFormat::Of("{0:X}", int16_t{-2})},
+        {"80", TextFormat::Of("{0:X2}", int8_t{-128})},
+        {"FFFFFF85", TextFormat::Of("{0:X}", std::any(int32_t{-123}))},
+        {"7F", TextFormat::Of("{0:X2}", int64_t{127})},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.expected, c.actual);
+    }
+}
+
+struct Unformatted {};
+
+TEST(TextFormatTest, PayloadOfAnUnknownTypeIsWrittenAsItsReadableTypeName) {
+    std::any record = Unformatted{};
+    const std::string text = TextFormat::Of("{0}", record);
+    EXPECT_NE(std::string::npos, text.find("Unformatted")) << text;
+    EXPECT_EQ(std::string::npos, text.find("11Unformatted")) << text;  // not the mangled name
 }
 
 TEST(TextFormatTest, MalformedFormatsRaise) {

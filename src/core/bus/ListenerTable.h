@@ -12,6 +12,7 @@
 #include "core/LogUtil.h"
 #include "core/bus/Listener.h"
 #include "core/pool/ListPool.h"
+#include "core/timer/GuardedCall.h"
 
 namespace QuorelCore {
 
@@ -137,12 +138,9 @@ class ListenerTable {
     using Map = std::unordered_map<Msg, std::unique_ptr<List>, typename MsgKey<Msg>::Hash,
                                    typename MsgKey<Msg>::Equal>;
 
+    // Whatever the listener throws, the next one still runs.
     static void InvokeGuarded(const ListenerType& listener, const Param& param) {
-        try {
-            listener(param);
-        } catch (const std::exception& e) {
-            LogUtil::LogError(LogUtil::ExceptionText(e));
-        }
+        CallLoggingFailure([&] { listener(param); });
     }
 
     void ReleaseList(typename Map::iterator it) {

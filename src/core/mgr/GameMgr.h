@@ -23,6 +23,9 @@ class GameMgr : public BaseMgr<GameMgr> {
     void Resume();
     void Restart();
     void Quit();
+    // The game manager listens to nothing; these keep the shape of the other managers.
+    void AddListener() {}
+    void RemoveListener() {}
 };
 
 }  // namespace QuorelCore

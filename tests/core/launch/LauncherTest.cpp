@@ -107,6 +107,17 @@ TEST_F(LauncherTest, OtherStartSceneOrSwitchOffLaunchesNothing) {
     MainLauncher::IsAutoLauncher = true;
 }
 
+TEST_F(LauncherTest, AfterTheFirstSceneLoadsOnlyTheStartSceneIsNoted) {
+    Engine::Runtime::RegisterAfterSceneLoad(&MainLauncher::SceneLoadAfter);
+    StartScene("0_Main");
+    EXPECT_EQ("[MainLauncher]SceneLoadAfter", Log().Texts().back());
+
+    Log().Clear();
+    Engine::SceneManager::LoadScene("1_Other");
+    MainLauncher::SceneLoadAfter();
+    EXPECT_EQ(0u, Log().Count());
+}
+
 TEST_F(LauncherTest, MoneyConfigurationComesAfterTheGameMain) {
     StartScene("0_Main");
     EXPECT_FALSE(configBeforeMain);

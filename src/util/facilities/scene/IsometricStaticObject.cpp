@@ -1,0 +1,15 @@
+#include "util/facilities/scene/IsometricStaticObject.h"
+
+#include "engine/Renderer.h"
+#include "util/NullReferenceException.h"
+
+namespace QuorelCore {
+
+void IsometricStaticObject::Start() {
+    const Engine::Bounds bounds =
+        Required(GetComponent<Engine::SpriteRenderer>(), "spriteRenderer").GetBounds();
+    m_spriteLowerBound = bounds.size.y * 0.5f;
+    m_spriteHalfWidth = bounds.size.x * 0.5f;
+}
+
+}  // namespace QuorelCore
