@@ -10,6 +10,15 @@ struct AppGlobal {
     static inline bool IsGamePause = false;
     // Whether the disconnection notice may be shown.
     static inline bool IsShowDisconnectionTips = true;
+    // The last login succeeded and the connection has not been dropped since;
+    // set and cleared by the server channel and the login controller.
+    static inline bool m_isLoginSucceed = false;
+
+    // The player is logged in over a live connection: the socket is connected,
+    // the network is available and the login flag is set.
+    static bool IsLoginSucceed();
+    // Sets the login flag alone.
+    static void SetIsLoginSucceed(bool isLoginSucceed) { m_isLoginSucceed = isLoginSucceed; }
 };
 
 }  // namespace QuorelCore

@@ -1,0 +1,31 @@
+#include "net/WSNetMgr.h"
+
+#include <algorithm>
+#include <any>
+
+#include "core/app/AppFacade_Frame.h"
+#include "core/bus/AppDispatcher.h"
+#include "core/msg/AppMsg.h"
+
+namespace QuorelCore {
+
+void WSNetMgr::SetState(WSNetState state) {
+    m_state = state;
+    AppDispatcher::Instance()->Dispatch(AppMsg::Net_StateUpdate, std::any(state));
+}
+
+bool WSNetMgr::Connect(const Action& /*onConnect*/) {
+    return false;
+}
+
+bool WSNetMgr::IsAppWssUrl() const {
+    if (!fullUrls.empty()) {
+        return isWss;
+    }
+    const std::vector<std::string>& urls = AppFacade_Frame::WebSocketUrls;
+    return std::all_of(urls.begin(), urls.end(), [](const std::string& url) {
+        return url.find("wss://") != std::string::npos;
+    });
+}
+
+}  // namespace QuorelCore

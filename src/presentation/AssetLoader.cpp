@@ -1,0 +1,28 @@
+#include "presentation/AssetLoader.h"
+
+#include <optional>
+
+#include "core/LogUtil.h"
+#include "engine/Resources.h"
+
+namespace QuorelCore {
+
+void AssetLoader::LoadTextAsset(std::string_view path, const TextAssetCallback& callback,
+                                bool /*sync*/) {
+    const std::optional<Engine::TextAsset> asset = Engine::Resources::LoadText(path);
+    if (!asset) {
+        LogUtil::LogErrorFormat("[ResourcesLoader]Load Asset Is Null:{0}", path);
+    }
+    if (callback) {
+        callback(asset ? &*asset : nullptr);
+    }
+    if (asset) {
+        loadedPaths.emplace_back(path);
+    }
+}
+
+void AssetLoader::Dispose() {
+    loadedPaths.clear();
+}
+
+}  // namespace QuorelCore
