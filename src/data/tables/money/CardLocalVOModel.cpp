@@ -1,0 +1,20 @@
+#include "data/tables/money/CardLocalVOModel.h"
+
+#include "data/config/VOCheck.h"
+
+namespace ProjectApp::Data {
+
+using QuorelCore::Data::VOCheck;
+
+float CardLocalVOModel::GetRate() const {
+    const CardLocalVO* row = GetRateVO();
+    return row == nullptr ? DefaultRate : row->Value;
+}
+
+void CardLocalVOModel::Validate() const {
+    VOCheck::AtLeastRows(GetVOList(), RateRowIndex + 1);
+    VOCheck::That(GetRateVO()->Value > 0.0f, RateRowIndex, CardLocalVOField::Value,
+                  "the rate must be positive");
+}
+
+}  // namespace ProjectApp::Data

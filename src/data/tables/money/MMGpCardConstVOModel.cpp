@@ -1,0 +1,18 @@
+#include "data/tables/money/MMGpCardConstVOModel.h"
+
+#include "data/config/VOCheck.h"
+
+namespace ProjectApp::Data {
+
+using QuorelCore::Data::VOCheck;
+
+BRIXEL_VO_STATIC_INIT(MMGpCardConstVOStatic, BRIXEL_MM_GP_CARD_CONST_CONSTANTS)
+
+void MMGpCardConstVOModel::Validate() const {
+    const QuorelCore::Data::VOStaticReader read(*this);
+    VOCheck::Required(HasKey(MMGpCardConstVOSKey::rewardRange), "the row \"rewardRange\"");
+    VOCheck::StaticRange(read, MMGpCardConstVOStaticKey::rewardRange,
+                         MMGpCardConstVOStatic::rewardRange);
+}
+
+}  // namespace ProjectApp::Data

@@ -1,0 +1,22 @@
+#include "data/tables/puzzle/RewardsMaxVOModel.h"
+
+#include "data/config/VOCheck.h"
+
+namespace ProjectApp::Data {
+
+using QuorelCore::Data::VOCheck;
+
+const RewardsMaxVO* RewardsMaxVOModel::GetDayLimitVO(int32_t loginDay) const {
+    return GetVO(loginDay < GetCount() ? loginDay : GetCount());
+}
+
+void RewardsMaxVOModel::Validate() const {
+    VOCheck::AtLeastRows(GetVOList(), 1);
+    VOCheck::IdsRunFromOne(GetVOList());
+    for (const RewardsMaxVO& row : GetVOList()) {
+        VOCheck::That(row.allCashRewardsMax >= 0.0f, static_cast<std::size_t>(row.index),
+                      RewardsMaxVOField::allCashRewardsMax, "a cap must not be negative");
+    }
+}
+
+}  // namespace ProjectApp::Data

@@ -1,0 +1,27 @@
+#include "data/tables/rewards/PassCoinTables.h"
+
+#include <algorithm>
+
+#include "data/config/VOCheck.h"
+#include "engine/Random.h"
+
+namespace ProjectApp::Data {
+
+using QuorelCore::Data::VOCheck;
+
+void BasePassCoinVO::Validate(const std::vector<const BasePassCoinVO*>& rows) {
+    VOCheck::AtLeastRows(rows, 1);
+    VOCheck::IdsRunFromOne(rows);
+}
+
+const BasePassCoinVO* PassCoinVariants::GetPassCoinVO(bool configFlag, int32_t level) {
+    const int32_t size = std::max(PassCoin1VOModel::Instance()->GetCount(),
+                                  PassCoin2VOModel::Instance()->GetCount());
+    const int32_t id = level > size ? Engine::Random::Range(1, size + 1) : level;
+    if (configFlag) {
+        return PassCoin1VOModel::Instance()->GetVO(id);
+    }
+    return PassCoin2VOModel::Instance()->GetVO(id);
+}
+
+}  // namespace ProjectApp::Data

@@ -1,0 +1,24 @@
+#include "data/tables/rewards/PassNewCoinTables.h"
+
+#include "data/config/VOCheck.h"
+#include "data/tables/VORows.h"
+
+namespace ProjectApp::Data {
+
+using QuorelCore::Data::VOCheck;
+
+int32_t BasePassNewCoinVO::DrawReward() const {
+    return VORows::DrawBelowHigh(reward);
+}
+
+void BasePassNewCoinVO::Validate(const std::vector<const BasePassNewCoinVO*>& rows) {
+    VOCheck::RangedBands(rows, &BasePassNewCoinVO::level, BasePassNewCoinVOField::level,
+                         &BasePassNewCoinVO::reward, BasePassNewCoinVOField::reward);
+}
+
+const BasePassNewCoinVO* PassNewCoinVariants::GetBand(bool configFlag, int32_t level) {
+    return VORows::First(Rows(configFlag),
+                         [level](const BasePassNewCoinVO& row) { return row.level >= level; });
+}
+
+}  // namespace ProjectApp::Data
