@@ -1,21 +1,16 @@
 #include "core/app/AppRedirection.h"
 
 #include "core/app/AppConst.h"
+#include "data/config/ConfigVOVersion.h"
 
 namespace ProjectApp {
-namespace {
-
-// The version of the client configuration built into this build.
-constexpr const char* kConfigInternalVersion = "20210531173544";
-
-}  // namespace
 
 void AppRedirection::RedirectionStaticField() {
     AppConst_Redirection();
 }
 
 void AppRedirection::AppConst_Redirection() {
-    QuorelCore::AppConst::ConfigInternalVersion = kConfigInternalVersion;
+    QuorelCore::AppConst::ConfigInternalVersion = Data::ConfigVOVersion::InternalVersion;
 }
 
 }  // namespace ProjectApp
