@@ -39,7 +39,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* LoginReplyJson = R"({
-  "basic": {"USD": 12.5, "credit": 3400, "SPEC_COIN": {"PP": 1.25}, "gifts_switch": 1},
+  "basic": {"USD": 12.5, "credit": 3400, "SPEC_COIN": {"PP": 1.25}, "gifts_switch": true},
   "preferences": {"exp": 777, "gameStartCount": 4, "loginGameTodayTimes": 2},
   "game_data": null,
   "now": 1766800000,

@@ -38,7 +38,7 @@ bool BaseChannel::debug() {
     return AppConst::ChannelTest_Debug;
 }
 
-bool BaseChannel::isNetworkAvailable() {
+bool BaseChannel::IsEngineNetReachable() {
     return Engine::Device::InternetReachability() != Engine::NetworkReachability::NotReachable;
 }
 

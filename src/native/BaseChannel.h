@@ -36,7 +36,9 @@ class BaseChannel {
     // A debug build: AppConst.ChannelTest_Debug.
     virtual bool debug();
     // Whether the network is reachable: the engine's reachability.
-    virtual bool isNetworkAvailable();
+    virtual bool isNetworkAvailable() { return IsEngineNetReachable(); }
+    // The engine reports the internet as reachable.
+    static bool IsEngineNetReachable();
     // There is no native splash page on the desktop.
     virtual void hideSplashPage() {}
     // There is no store to ask on the desktop.

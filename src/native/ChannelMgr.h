@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,6 +27,18 @@ class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
     // Reports the stored install channel as a user state when there is one.
     void StatisticSdkChannel();
 
+    // The native app-events call: name, value to sum, parameters as JSON text.
+    using FBEventSink = std::function<void(std::string_view name, double valueToSum,
+                                           const std::string& parameters)>;
+    // Reaches whatever native side has been attached (tests attach a recorder); with none
+    // attached it goes nowhere, as the bridge's own app-events call comes with the bridge.
+    void SendFBEvent(std::string_view name, double valueToSum, const std::string& parameters) {
+        if (m_fbEventSink) {
+            m_fbEventSink(name, valueToSum, parameters);
+        }
+    }
+    void SetFBEventSink(FBEventSink sink) { m_fbEventSink = std::move(sink); }
+
     bool HasStatisticTimeEvent(std::string_view eventName) const {
         return timeEventStatisticDict.find(eventName) != timeEventStatisticDict.end();
     }
@@ -34,6 +47,7 @@ class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
     static double NowInMilliSecond();
 
     std::map<std::string, double, std::less<>> timeEventStatisticDict;
+    FBEventSink m_fbEventSink;
 };
 
 }  // namespace ProjectApp

@@ -38,6 +38,21 @@ class JsonEncryptUtil {
         return SerializeUtil::ToObject<T>(json);
     }
 
+    // The JSON of a local cache file's enciphered text (no key), read as T. An
+    // empty deciphered text logs an error naming the path and yields null; a
+    // text that does not decipher or is not JSON for T throws to the caller.
+    template <class T>
+    static std::optional<T> ReadFormLocalFile(std::string_view path, std::string_view text) {
+        const std::string json = DecryptedString(path, text, {});
+        if (json.empty()) {
+            LogUtil::LogError(
+                std::string("[JsonEncryptUtil]ReadFormLocalFile decryptedString Fail: ") +
+                std::string(path));
+            return std::nullopt;
+        }
+        return SerializeUtil::ToObject<T>(json);
+    }
+
   private:
     // The device's decryption of a local file's text. Without a native cipher
     // (the desktop form of the bridge) it is the framework's DecryptString.

@@ -1,20 +1,95 @@
 #include "net/LoginLocalCache.h"
 
-#include <cstdint>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <system_error>
 
+#include "core/LogUtil.h"
 #include "data/config/PrefsKeys.h"
 #include "data/config/PrefsUtil.h"
+#include "data/config/SerializeUtil.h"
+#include "engine/Application.h"
 #include "native/Channel.h"
+#include "net/JsonEncryptUtil.h"
 #include "presentation/PathConst.h"
 #include "presentation/PathUtil.h"
 
 namespace ProjectApp {
 
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("cannot open " + path.string());
+    }
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void Discard(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+}
+
+}  // namespace
+
 using QuorelCore::PathConst;
 using QuorelCore::PathUtil;
 using QuorelCore::PrefsKeys;
 using QuorelCore::PrefsUtil;
+
+std::filesystem::path LoginLocalCache::CacheDir() {
+    return Engine::Application::PersistentDataPath() / "Data" / "Cache";
+}
+
+std::filesystem::path LoginLocalCache::CacheLocalGameDataPath() {
+    return CacheDir() / "CacheLocalGameData.bytes";
+}
+
+bool LoginLocalCache::IsExistLocalGameDataCache() {
+    std::error_code error;
+    return std::filesystem::is_regular_file(CacheLocalGameDataPath(), error);
+}
+
+std::shared_ptr<Data::GameData> LoginLocalCache::ReadLocalGameDataCache() {
+    const std::filesystem::path path = CacheLocalGameDataPath();
+    if (!IsExistLocalGameDataCache()) {
+        return nullptr;
+    }
+    try {
+        std::optional<Data::GameData> gameData =
+            QuorelCore::JsonEncryptUtil::ReadFormLocalFile<Data::GameData>(path.string(),
+                                                                           ReadText(path));
+        if (!gameData) {
+            Discard(path);
+            return nullptr;
+        }
+        return std::make_shared<Data::GameData>(*gameData);
+    } catch (const std::exception&) {
+        LogUtil::LogError("[LoginLocalData]ReadLocalGameDataCache Fail!");
+        Discard(path);
+        return nullptr;
+    }
+}
+
+void LoginLocalCache::SaveLocalGameDataCache(const Data::GameData& gameData) {
+    const std::filesystem::path path = CacheLocalGameDataPath();
+    try {
+        std::filesystem::create_directories(path.parent_path());
+        const std::string text = QuorelCore::JsonEncryptUtil::EncryptString(
+            path.string(), QuorelCore::SerializeUtil::ToJson(gameData), {});
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << text;
+        if (!file) {
+            throw std::runtime_error("cannot write " + path.string());
+        }
+    } catch (const std::exception& e) {
+        LogUtil::LogError(LogUtil::ExceptionText(e));
+    }
+}
 
 void LoginLocalCache::CheckAppDir() {
     for (const std::string& dir :

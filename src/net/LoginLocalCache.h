@@ -1,10 +1,16 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
+
+#include "data/player/GameData.h"
+
 namespace ProjectApp {
 
-// The login's local folders and caches. So far the installed-version check; the cached login
-// reply, preferences, game data and operation configuration come with the server session.
-// Main thread only.
+// What the login keeps on the device between runs. So far the installed-version
+// check of its folders and the local copy of the game-data document:
+// "Data/Cache/CacheLocalGameData.bytes" under the app's data folder, enciphered
+// JSON of the whole document. Main thread only.
 class LoginLocalCache {
   public:
     // Makes the folders, then compares the running app's version name and code with the stored
@@ -16,6 +22,17 @@ class LoginLocalCache {
     static void CheckAppDir();
     // Deletes and re-creates each folder, innermost first.
     static void ClearAppDir();
+
+    static std::filesystem::path CacheDir();
+    static std::filesystem::path CacheLocalGameDataPath();
+
+    static bool IsExistLocalGameDataCache();
+    // Null when the file is missing or cannot be read. A file that does not
+    // decipher or parse is not trusted: it is logged and deleted, so that a
+    // damaged copy never stands in for the player's data.
+    static std::shared_ptr<Data::GameData> ReadLocalGameDataCache();
+    // Replaces the file; a failure to write is logged.
+    static void SaveLocalGameDataCache(const Data::GameData& gameData);
 };
 
 }  // namespace ProjectApp

@@ -7,8 +7,11 @@
 namespace QuorelCore {
 
 bool NetConst::IsNetAvailable() {
-    BaseChannel* channel = Channel::Current();
-    return channel != nullptr && channel->isNetworkAvailable();
+    if (BaseChannel* channel = Channel::Current()) {
+        return channel->isNetworkAvailable();
+    }
+    // Before the bridge starts, the engine's reachability, as the bridge's desktop form reports.
+    return BaseChannel::IsEngineNetReachable();
 }
 
 bool NetConst::IsLittleEndian() {

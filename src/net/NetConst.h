@@ -12,8 +12,7 @@ class NetConst {
     static inline std::optional<std::string> AssetsWebUrl;
     static inline std::optional<std::string> LoginWebUrl;
 
-    // The native bridge's network flag, asked anew on every read; false before the bridge
-    // exists.
+    // The native bridge's network flag, asked anew on every read.
     static bool IsNetAvailable();
     static bool IsLittleEndian();
     // Clears both web addresses.

@@ -35,6 +35,12 @@ class WSNetDispatcher : public SingletonComponent<WSNetDispatcher> {
         return m_msgDict.Contains(name, listener);
     }
 
+    // Hands one received message to the listeners of its name, now. The
+    // per-frame delivery from the channel's queue comes with the channel.
+    void Dispatch(std::string_view name, const S2CJsonProto& message) {
+        m_msgDict.Invoke(name, message);
+    }
+
     // Empties the listener table. The queue of received messages arrives with the server
     // channel, so there is no queue to empty yet.
     void Clear() { m_msgDict.Clear(); }

@@ -1,19 +1,30 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/LogUtil.h"
+#include "core/app/AppGlobal.h"
 #include "core/mgr/BaseMgr.h"
 #include "core/timer/Action.h"
+#include "data/config/SerializeUtil.h"
 #include "net/WSNetState.h"
 
 namespace QuorelCore {
 
-// The manager of the single WebSocket connection to the game server. Only the
-// state, the address kind and the connect request are here so far; the socket
-// itself comes with the server channel. Main thread only.
+// The manager of the single WebSocket connection to the game server. So far
+// the state, the address kind, the connect request and the send gate are here:
+// without a live socket and a logged-in player every request is refused,
+// logged and dropped (nothing is queued). The socket itself comes with the
+// server channel. Main thread only.
 class WSNetMgr : public BaseMgr<WSNetMgr> {
   public:
+    // Takes a request's type and its JSON text; true when it went out.
+    using Sender = std::function<bool(std::string_view type, const std::string& rawJson)>;
+
     // The server socket is connected.
     bool isConnected = false;
 
@@ -32,11 +43,36 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
     // configured address contains "wss://" (true for none).
     bool IsAppWssUrl() const;
 
+    // Sends the request at once; true only when it went out. A request is
+    // written to text only once it can be sent.
+    template <class Message>
+    bool Send(const Message& message) {
+        if (!m_sender || !AppGlobal::IsLoginSucceed()) {
+            LogUtil::LogFormat("[WSNetMgr]Can't Send: {0} ", message.type);
+            return false;
+        }
+        std::string rawJson;
+        try {
+            rawJson = SerializeUtil::ToRawJson(message);
+            return m_sender(message.type, rawJson);
+        } catch (const std::exception& e) {
+            LogUtil::LogErrorFormat("[WSNetMgr]Send: {0} Exception: {1}\nRawJson:{2}", message.type,
+                                    LogUtil::ExceptionText(e), rawJson);
+            return false;
+        }
+    }
+
+    // The seam through which tests stand in for the live socket: every request
+    // that passes the gate reaches the sender, whose answer is Send's. Without
+    // one there is no socket, and every request is refused.
+    void SetSender(Sender sender) { m_sender = std::move(sender); }
+
   private:
     // The server addresses with their path suffix; built on the first attempt.
     std::vector<std::string> fullUrls;
     bool isWss = false;
     WSNetState m_state = WSNetState::None;
+    Sender m_sender;
 };
 
 }  // namespace QuorelCore

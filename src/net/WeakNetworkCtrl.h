@@ -4,28 +4,27 @@
 
 namespace ProjectApp {
 
-// The weak-network (offline) mode of the login. This build is not a weak-network build, so the
-// offline login is never possible; the mode itself comes with the server session.
-// Main thread only.
+// The weak-network controller. So far only the offline test the reward
+// reports ask before they go out.
 class WeakNetworkCtrl : public QuorelCore::BaseCtrl {
   public:
-    static WeakNetworkCtrl* Instance() { return instance; }
+    // Set between OnInit and OnDispose.
+    static WeakNetworkCtrl* Instance() { return s_instance; }
 
-    // Only weak-network builds can log in offline.
+    // True when the player is not logged in; then it also asks for the
+    // connection prompt (CtrlMsg::WeakNetwork_ShowConnectUI).
+    bool IsOffline();
+    // Only weak-network builds can log in offline, and this build is not one.
     bool IsCanOfflineLogin() const { return false; }
     // The offline login from the cached reply; never reached outside weak-network builds.
     void SendOfflineLoginReq() {}
 
   protected:
-    void OnInit() override { instance = this; }
-    void OnDispose() override {
-        if (instance == this) {
-            instance = nullptr;
-        }
-    }
+    void OnInit() override { s_instance = this; }
+    void OnDispose() override;
 
   private:
-    static inline WeakNetworkCtrl* instance = nullptr;
+    static inline WeakNetworkCtrl* s_instance = nullptr;
 };
 
 }  // namespace ProjectApp

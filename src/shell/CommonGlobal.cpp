@@ -18,9 +18,9 @@ void CommonGlobal::Init() {
     QuorelCore::ModuleMgr* modules = QuorelCore::ModuleMgr::Instance();
     infoModel = dynamic_cast<InfoModel*>(modules->GetModel("InfoModel"));
     loginModel = dynamic_cast<LoginModel*>(modules->GetModel("LoginModel"));
-    QuorelCore::VibrationHelper::SetIsOpenVibration(QuorelCore::PrefsUtil::ReadBool(
-        QuorelCore::PrefsKeys::Common_isOpenVibration,
-        QuorelCore::VibrationHelper::IsOpenVibration()));
+    QuorelCore::VibrationHelper::SetIsOpenVibration(
+        QuorelCore::PrefsUtil::ReadBool(QuorelCore::PrefsKeys::Common_isOpenVibration,
+                                        QuorelCore::VibrationHelper::IsOpenVibration()));
     isInit = true;
 }
 
@@ -46,7 +46,7 @@ bool CommonGlobal::GiftSwitch() const {
     if (infoModel == nullptr || !infoModel->infoData || !infoModel->infoData->basic) {
         return false;
     }
-    return infoModel->infoData->basic->gifts_switch != 0;
+    return infoModel->infoData->basic->gifts_switch;
 }
 
 }  // namespace ProjectApp

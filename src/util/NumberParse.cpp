@@ -43,11 +43,14 @@ struct PlainNumber {
     long leadExponent = 0;
 };
 
+// A "," is a group separator only once a digit has been read: ",5" is not a number.
 std::string TakeDigits(std::string_view text, size_t& i, bool allowGroups) {
     std::string digits;
-    for (; i < text.size() && (IsDigit(text[i]) || (allowGroups && text[i] == ',')); ++i) {
-        if (text[i] != ',') {
+    for (; i < text.size(); ++i) {
+        if (IsDigit(text[i])) {
             digits.push_back(text[i]);
+        } else if (!(allowGroups && text[i] == ',' && !digits.empty())) {
+            break;
         }
     }
     return digits;

@@ -68,7 +68,8 @@ TEST(StringExtendTest, RealsAcceptPointExponentAndGroupSeparators) {
         {"1.5", 1.5}, {"1,000.5", 1000.5}, {" -2.5e3 ", -2500}, {"1E-2", 0.01}, {".5", 0.5},
         {"5.", 5},    {"+3", 3},           {"1,0,00", 1000},    {"abc", 0},     {"", 0},
         {"1e", 0},    {"1.5.2", 0},        {"inf", 0},          {"1.0,5", 0},   {"1e400", 0},
-        {"0x1p3", 0}, {"1 000", 0},
+        {"0x1p3", 0}, {"1 000", 0},        {",5", 0},           {"-,5", 0},     {"1,", 1},
+        {",", 0},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(c.expected, StringExtend::ToDouble(c.text)) << '"' << c.text << '"';

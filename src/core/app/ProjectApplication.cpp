@@ -35,11 +35,12 @@ using QuorelCore::PrefsKeys;
 using QuorelCore::PrefsUtil;
 
 ProjectApplication* ProjectApplication::Instance() {
-    if (m_instance.Get() != nullptr) {
-        return m_instance.Get();
-    }
+    // Once quitting, the application object is on its way out with everything else.
     if (IsAppQuit) {
         return nullptr;
+    }
+    if (m_instance.Get() != nullptr) {
+        return m_instance.Get();
     }
     Engine::SceneObject* go = Engine::SceneObject::Create(AppObjConst::ApplicationGoName);
     AppObjConst::ApplicationGo = go;

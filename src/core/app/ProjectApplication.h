@@ -12,7 +12,7 @@ namespace ProjectApp {
 class ProjectApplication : public QuorelCore::QCApplication {
   public:
     // The application object on "[Application]" under "[QuorelFrame]", made on first use; null
-    // once the quit notification has arrived.
+    // from the quit notification on.
     static ProjectApplication* Instance();
     // The application object if one exists; never makes one.
     static ProjectApplication* Current() { return m_instance.Get(); }

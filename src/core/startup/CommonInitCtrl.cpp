@@ -35,6 +35,9 @@ QuorelCore::TaskSequence::TaskFunc StepOf(CommonInitCtrl* ctrl) {
 
 }  // namespace
 
+CommonInitCtrl::CommonInitCtrl() = default;
+CommonInitCtrl::~CommonInitCtrl() = default;
+
 void CommonInitCtrl::AddListener() {
     ctrlDispatcher->AddListener(CtrlMsg::GameStartProcess,
                                 CtrlListener::Of<&CommonInitCtrl::InitGameStartProcess>(this));
@@ -108,7 +111,8 @@ bool CommonInitCtrl::ChooseSubscribe(int32_t gameStartCount) {
     if ((!subscribeOn && referralOn) || (referralOn && CommonGlobal::Instance()->IsVip())) {
         return false;
     }
-    if ((!referralOn && subscribeOn) || (subscribeOn && InvitedWakeUpGlobal::Instance()->Invited())) {
+    if ((!referralOn && subscribeOn) ||
+        (subscribeOn && InvitedWakeUpGlobal::Instance()->Invited())) {
         return true;
     }
     const std::array<float, 2>& table =
@@ -149,9 +153,10 @@ void CommonInitCtrl::ShowSubscribe(TaskProcedure& step) {
 }
 
 void CommonInitCtrl::ShowReferralCode(TaskProcedure& step) {
-    OpenOrSkip(step,
-               !InvitedWakeUpGlobal::Instance()->Invited() && !CommonGlobal::Instance()->GiftSwitch(),
-               CtrlMsg::OpenReferralCode);
+    OpenOrSkip(
+        step,
+        !InvitedWakeUpGlobal::Instance()->Invited() && !CommonGlobal::Instance()->GiftSwitch(),
+        CtrlMsg::OpenReferralCode);
 }
 
 void CommonInitCtrl::ShowRaffle(TaskProcedure& step) {

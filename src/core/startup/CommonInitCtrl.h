@@ -19,6 +19,9 @@ namespace ProjectApp {
 // asks for the pop-up chain at present. Main thread only.
 class CommonInitCtrl : public QuorelCore::BaseCtrl {
   public:
+    CommonInitCtrl();
+    ~CommonInitCtrl() override;
+
     // The chance of the subscription offer on an even and on an odd game-start count.
     std::array<float, 2> singularProbability{0.0f, 1.0f};
     std::array<float, 2> pluralProbability{1.0f, 0.0f};

@@ -66,7 +66,6 @@ ChannelMgr& Statistics() {
 
 }  // namespace
 
-
 QuorelCore::AssetLoader* MainScene::GetLoader() {
     if (Loader == nullptr) {
         Loader = std::make_unique<QuorelCore::AssetLoader>();
@@ -180,12 +179,11 @@ void MainScene::CheckWeakNetworkLogin() {
 void MainScene::OnLoginSucceed(const Payload& /*param*/) {
     CtrlDispatcher* ctrl = CtrlDispatcher::Instance();
     ctrl->RemoveListener(CtrlMsg::Login_Succeed, Step<&MainScene::OnLoginSucceed>(this));
-    ctrl->RemoveListener(CtrlMsg::WeakNetwork_LoginSucceed,
-                         Step<&MainScene::OnLoginSucceed>(this));
+    ctrl->RemoveListener(CtrlMsg::WeakNetwork_LoginSucceed, Step<&MainScene::OnLoginSucceed>(this));
     ctrl->AddListener(CtrlMsg::Preferences_InitComplete,
                       Step<&MainScene::OnPreferencesInitComplete>(this));
     SetLoadingUI(ProgressState::PreferencesInit);
-    QuorelCore::PreferencesMgr::Instance()->InitPreferences();
+    PreferencesMgr::Instance()->InitPreferences();
 }
 
 void MainScene::OnPreferencesInitComplete(const Payload& /*param*/) {
@@ -246,8 +244,7 @@ void MainScene::OperationStatistic() {
     const bool newInstall = IsNewInstall();
     Statistics().EndStatisticTimeEvent("loading_time", LoadingTimeMaxMillSecond, true);
     if (newInstall) {
-        Statistics().EndStatisticTimeEvent("new_user_loading_time", LoadingTimeMaxMillSecond,
-                                           true);
+        Statistics().EndStatisticTimeEvent("new_user_loading_time", LoadingTimeMaxMillSecond, true);
     }
     Statistics().SendStatisticEvent("init_main_page");
     if (newInstall) {
@@ -290,8 +287,7 @@ void MainScene::RemoveChainListeners() {
                         Step<&MainScene::OnLoadingComplete>(this));
     CtrlDispatcher* ctrl = CtrlDispatcher::Instance();
     ctrl->RemoveListener(CtrlMsg::Login_Succeed, Step<&MainScene::OnLoginSucceed>(this));
-    ctrl->RemoveListener(CtrlMsg::WeakNetwork_LoginSucceed,
-                         Step<&MainScene::OnLoginSucceed>(this));
+    ctrl->RemoveListener(CtrlMsg::WeakNetwork_LoginSucceed, Step<&MainScene::OnLoginSucceed>(this));
     ctrl->RemoveListener(CtrlMsg::Preferences_InitComplete,
                          Step<&MainScene::OnPreferencesInitComplete>(this));
 }

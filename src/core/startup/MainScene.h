@@ -6,12 +6,9 @@
 #include <string>
 
 #include "core/bus/Payload.h"
+#include "presentation/AssetLoader.h"
 #include "presentation/resources/BaseScene.h"
 #include "presentation/resources/UAssetType.h"
-
-namespace QuorelCore {
-class AssetLoader;
-}
 
 namespace ProjectApp {
 

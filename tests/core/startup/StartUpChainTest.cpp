@@ -15,6 +15,7 @@
 #include "data/config/ConfigMgr.h"
 #include "data/player/PreferencesMgr.h"
 #include "engine/Application.h"
+#include "engine/Time.h"
 #include "presentation/SceneMgr.h"
 
 namespace {
@@ -53,6 +54,56 @@ TEST_F(StartUpChainTest, WithoutAServerTheChainWaitsAtTheLoginStep) {
     Run(30.0);
     EXPECT_EQ(4u, percents.size());
     EXPECT_EQ(ProgressState::ConnectLogin, App::GetCurrProgressState());
+}
+
+// The lines of the launcher, the application, the managers, the scenes and the login, in the
+// order a start without a server writes them; the configuration tables, the preference store and
+// the settings document write lines of their own between them.
+TEST_F(StartUpChainTest, LaunchLogsTheStartUpLinesInOrder) {
+    Launch();
+    Run(3.0);
+    const std::vector<std::string> prefixes = {"[MainLauncher]",    "<color=green>[MainLauncher]",
+                                               "[EngineLauncher]",  "[EngineEventSystem]",
+                                               "[AppMain]",         "[Application]",
+                                               "[PlatformOS]",      "[GlobalMgr]",
+                                               "[ModuleMgr]",       "[GameMgr]",
+                                               "[SceneMgr]",        "[MainScene]",
+                                               "[LoadPipelineMgr]", "[LoginCtrl]"};
+    std::vector<std::string> lines;
+    for (const std::string& line : Log().Texts()) {
+        for (const std::string& prefix : prefixes) {
+            if (line.rfind(prefix, 0) == 0) {
+                lines.push_back(line);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>({"[MainLauncher]SceneMain",
+                                        "<color=green>[MainLauncher]Main</color>",
+                                        "[EngineLauncher]Add LogsViewer Reporter",
+                                        "[EngineLauncher]Init Time:0",
+                                        "[EngineEventSystem]Init",
+                                        "[EngineLauncher]Launcher EngineEventSystem",
+                                        "[EngineLauncher]ParseAppInfo Time:0",
+                                        "[AppMain]Main Time:0",
+                                        "[Application]Init vanto",
+                                        "[Application]Enable vanto",
+                                        "[PlatformOS]Init",
+                                        "[PlatformOS]Init",
+                                        "[GlobalMgr]StartUp Start",
+                                        "[ModuleMgr]InitModule",
+                                        "[ModuleMgr]StartUpAllModule",
+                                        "[GlobalMgr]StartUp End",
+                                        "[Application]StartUpGameMain",
+                                        "[GameMgr]InitialMain",
+                                        "[SceneMgr]Start To Init Main Scene 0 Idx",
+                                        "[MainScene]Start Up App Process",
+                                        "[MainScene]Init Assets",
+                                        "[LoadPipelineMgr]LoadPermanentAssets",
+                                        "[LoadPipelineMgr]AllLoadPermanentComplete",
+                                        "[LoginCtrl]ConnectLogin"}),
+              lines);
+    EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
 }
 
 TEST_F(StartUpChainTest, TheLoginReplyWalksTheChainToTheGameStart) {

@@ -29,7 +29,7 @@ namespace BrixelTest {
 
 // The login reply the server sends, as far as the start-up reads it.
 inline constexpr std::string_view LoginReplyJson = R"({
-  "basic": {"USD": 12.5, "credit": 3400, "SPEC_COIN": {"PP": 1.25}, "gifts_switch": 1},
+  "basic": {"USD": 12.5, "credit": 3400, "SPEC_COIN": {"PP": 1.25}, "gifts_switch": true},
   "preferences": {"exp": 777, "gameStartCount": 4, "loginGameTodayTimes": 2},
   "game_data": null,
   "now": 1766800000,

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <tuple>
+
+#include "data/config/JsonCodec.h"
+#include "net/protocol/C2SJsonProto.h"
+#include "net/protocol/JsonValue.h"
+
+namespace ProjectApp::Protocol {
+
+// The changed fields of the preferences document, one member per field.
+struct C2S_preferences : QuorelCore::C2SJsonProtoOf<JsonValueMap> {
+    C2S_preferences() : C2SJsonProtoOf("C2S_preferences") {}
+};
+
+// The top-level members of the game-data document that differ from the
+// server's copy.
+struct C2S_game_data : QuorelCore::C2SJsonProtoOf<JsonValueMap> {
+    C2S_game_data() : C2SJsonProtoOf("C2S_game_data") {}
+};
+
+}  // namespace ProjectApp::Protocol

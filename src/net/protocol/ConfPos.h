@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/config/JsonCodec.h"
+
+namespace ProjectApp::Protocol {
+
+// A position in the design tables: [table name, row index, column name], sent
+// as a JSON array of a text, a number and a text. Null where a report has none.
+using ConfPos = std::optional<std::vector<QuorelCore::Json>>;
+
+}  // namespace ProjectApp::Protocol

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+#include "data/config/JsonCodec.h"
+#include "net/protocol/S2CJsonProto.h"
+
+namespace QuorelCore {
+
+// A received message with its data record; the data is null when the message
+// carries none.
+template <class Data>
+struct S2CJsonProtoOf : S2CJsonProto {
+    std::shared_ptr<Data> data;
+
+    static constexpr auto JsonFields = std::tuple{
+        BRIXEL_JSON_FIELD(S2CJsonProtoOf, type),
+        BRIXEL_JSON_FIELD(S2CJsonProtoOf, err),
+        BRIXEL_JSON_FIELD(S2CJsonProtoOf, data),
+    };
+};
+
+}  // namespace QuorelCore

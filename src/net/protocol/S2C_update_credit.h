@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <tuple>
+
+#include "data/config/JsonCodec.h"
+#include "net/protocol/S2CJsonProtoOf.h"
+
+namespace ProjectApp::Protocol {
+
+struct S2C_update_credit_data {
+    int32_t credit = 0;
+
+    static constexpr auto JsonFields =
+        std::tuple{BRIXEL_JSON_FIELD(S2C_update_credit_data, credit)};
+};
+
+// The coin balance after a change.
+struct S2C_update_credit : QuorelCore::S2CJsonProtoOf<S2C_update_credit_data> {};
+
+}  // namespace ProjectApp::Protocol

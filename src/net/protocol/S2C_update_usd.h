@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+#include "data/config/JsonCodec.h"
+#include "net/protocol/S2CJsonProtoOf.h"
+
+namespace ProjectApp::Protocol {
+
+struct S2C_update_usd_data {
+    double usd = 0.0;
+
+    static constexpr auto JsonFields = std::tuple{BRIXEL_JSON_FIELD(S2C_update_usd_data, usd)};
+};
+
+// The cash balance after a change.
+struct S2C_update_usd : QuorelCore::S2CJsonProtoOf<S2C_update_usd_data> {};
+
+}  // namespace ProjectApp::Protocol
