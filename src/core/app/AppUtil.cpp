@@ -35,6 +35,11 @@ int32_t AppUtil::GetMaxLoadCount() {
     return GetProcessorCount() + 1;
 }
 
+int32_t AppUtil::GetPreMaxLoadCount() {
+    FirstUserThread();
+    return 5;
+}
+
 bool AppUtil::IsFullLoad() {
     FirstUserThread();
     return Engine::Time::RealtimeSinceStartupAsDouble() - Engine::Time::UnscaledTimeAsDouble() >

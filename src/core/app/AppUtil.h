@@ -15,8 +15,9 @@ class AppUtil {
     static int32_t GetProcessorCount();
     // Processor count + 1.
     static int32_t GetMaxLoadCount();
-    // The resource pipeline's per-frame load limit.
-    static int32_t GetPreMaxLoadCount() { return 5; }
+    // The resource pipeline's per-frame load limit, 5. The pipeline asks for it first, during the
+    // start-up on the main thread, which so becomes MainThreadId.
+    static int32_t GetPreMaxLoadCount();
     // The current frame has used more than 50 ms.
     static bool IsFullLoad();
     static void Vibrate();
