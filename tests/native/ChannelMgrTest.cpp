@@ -10,29 +10,17 @@
 #include "core/launch/AppObjConst.h"
 #include "engine/DeviceClock.h"
 #include "native/Channel.h"
+#include "support/RecordingChannel.h"
 
 namespace {
 
 using ProjectApp::ChannelMgr;
 
-// A bridge that records the analytics events it is asked to send.
-class RecordingChannel : public QuorelCore::BaseChannel {
-  public:
-    explicit RecordingChannel(std::vector<std::string>& sent) : m_sent(sent) {}
-    void onEvent(std::string_view key) override { m_sent.push_back(std::string(key)); }
-    void onEventValue(std::string_view key, int32_t value, bool isLog) override {
-        m_sent.push_back(std::string(key) + "=" + std::to_string(value) + (isLog ? " log" : ""));
-    }
-
-  private:
-    std::vector<std::string>& m_sent;
-};
-
 class ChannelMgrTest : public BrixelTest::EngineSingletonFixture {
   protected:
     void SetUp() override {
         Engine::DeviceClock::SetFixed(1'700'000'000'000'000);
-        QuorelCore::Channel::Init(std::make_unique<RecordingChannel>(sent));
+        QuorelCore::Channel::Init(std::make_unique<BrixelTest::RecordingChannel>(sent));
     }
     void TearDown() override {
         QuorelCore::Channel::Dispose();

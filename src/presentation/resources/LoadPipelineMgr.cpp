@@ -60,7 +60,7 @@ void LoadPipelineMgr::PreLoad(int32_t preLoadId, AssetLoader* loader, const Asse
     totalPreLoadCount = static_cast<int32_t>(assets.size());
     onPreLoadCB = std::move(onProgress);
     preLoaderDic[preLoadId] = loader;
-    StartRoutine(PreLoadRoutine(loader, assets, m_life));
+    StartRoutine(WalkRoutine(loader, assets, &LoadPipelineMgr::OnPreLoadArrived, m_life));
 }
 
 void LoadPipelineMgr::UnloadPreLoad(int32_t preLoadId) {
@@ -82,12 +82,15 @@ void LoadPipelineMgr::LoadPermanentAssets(const AssetDict& assets, Action onComp
         CompletePermanent();
         return;
     }
-    StartRoutine(PermanentRoutine(assets, m_life));
+    // The shared loader lives as long as the resource manager, which is kept past its disposal.
+    StartRoutine(WalkRoutine(&ResMgr::Instance()->Loader(), assets,
+                             &LoadPipelineMgr::OnPermanentArrived, m_life));
 }
 
 // At most frameMaxLoadCount starts a frame, the first batch one frame after the call.
-Engine::Routine LoadPipelineMgr::PreLoadRoutine(AssetLoader* loader, AssetDict assets,
-                                                std::weak_ptr<const void> life) {
+Engine::Routine LoadPipelineMgr::WalkRoutine(AssetLoader* loader, AssetDict assets,
+                                             void (LoadPipelineMgr::*arrived)(),
+                                             std::weak_ptr<const void> life) {
     co_await Engine::Wait::EndOfFrame{};
     int32_t i = 0;
     for (const auto& [path, kind] : assets) {
@@ -97,22 +100,7 @@ Engine::Routine LoadPipelineMgr::PreLoadRoutine(AssetLoader* loader, AssetDict a
         if (life.expired()) {
             co_return;
         }
-        LoadOne(*loader, path, [this] { OnPreLoadArrived(); });
-    }
-}
-
-Engine::Routine LoadPipelineMgr::PermanentRoutine(AssetDict assets,
-                                                  std::weak_ptr<const void> life) {
-    co_await Engine::Wait::EndOfFrame{};
-    int32_t i = 0;
-    for (const auto& [path, kind] : assets) {
-        if (i++ % frameMaxLoadCount == 0) {
-            co_await Engine::Wait::EndOfFrame{};
-        }
-        if (life.expired()) {
-            co_return;
-        }
-        LoadOne(ResMgr::Instance()->Loader(), path, [this] { OnPermanentArrived(); });
+        LoadOne(*loader, path, [this, arrived] { (this->*arrived)(); });
     }
 }
 

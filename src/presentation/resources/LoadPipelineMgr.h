@@ -44,9 +44,9 @@ class LoadPipelineMgr : public BaseMgr<LoadPipelineMgr> {
     void LoadPermanentAssets(const AssetDict& assets, Action onComplete);
 
   private:
-    Engine::Routine PreLoadRoutine(AssetLoader* loader, AssetDict assets,
-                                   std::weak_ptr<const void> life);
-    Engine::Routine PermanentRoutine(AssetDict assets, std::weak_ptr<const void> life);
+    // Loads every entry through the loader; each arrival runs `arrived`.
+    Engine::Routine WalkRoutine(AssetLoader* loader, AssetDict assets,
+                                void (LoadPipelineMgr::*arrived)(), std::weak_ptr<const void> life);
     void OnPreLoadArrived();
     void OnPermanentArrived();
     void CompletePermanent();

@@ -24,6 +24,7 @@
 #include "native/Channel.h"
 #include "net/LoginModel.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingChannel.h"
 
 namespace BrixelTest {
 
@@ -36,19 +37,6 @@ inline constexpr std::string_view LoginReplyJson = R"({
   "login_days": 9,
   "invite_code": "BRX42"
 })";
-
-// A bridge that records the analytics events it is asked to send.
-class RecordingChannel : public QuorelCore::BaseChannel {
-  public:
-    explicit RecordingChannel(std::vector<std::string>& sent) : m_sent(sent) {}
-    void onEvent(std::string_view key) override { m_sent.push_back(std::string(key)); }
-    void onEventValue(std::string_view key, int32_t value, bool isLog) override {
-        m_sent.push_back(std::string(key) + "=" + std::to_string(value) + (isLog ? " log" : ""));
-    }
-
-  private:
-    std::vector<std::string>& m_sent;
-};
 
 // The game launched as the app launches it, from the engine's entry, on the built resources and
 // the built-in settings, with the start-up's messages recorded in order: every loading-bar
