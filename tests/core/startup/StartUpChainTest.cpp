@@ -10,6 +10,7 @@
 #include "core/app/ProjectApplication.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/bus/CtrlDispatcher.h"
+#include "core/mgr/GlobalMgr.h"
 #include "core/startup/MainScene.h"
 #include "core/startup/StartUpFixture.h"
 #include "data/config/ConfigMgr.h"
@@ -54,6 +55,31 @@ TEST_F(StartUpChainTest, WithoutAServerTheChainWaitsAtTheLoginStep) {
     Run(30.0);
     EXPECT_EQ(4u, percents.size());
     EXPECT_EQ(ProgressState::ConnectLogin, App::GetCurrProgressState());
+
+    // The quit notification still ends the waiting start-up.
+    Runtime().Quit();
+    EXPECT_TRUE(QuorelCore::GlobalMgr::Instance()->allMgr.empty());
+    EXPECT_TRUE(Log().Has("[Application]OnApplicationQuit"));
+    EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+}
+
+TEST_F(StartUpChainTest, ARestartEntersTheStartUpSceneAgainBySwitching) {
+    Launch();
+    Run(1.0);
+    Log().Clear();
+    App::Restart();
+    Run(1.0);
+    EXPECT_TRUE(Log().Has("[Application]Restart"));
+    EXPECT_TRUE(Log().Has("[GameMgr]EnterMain"));
+    EXPECT_TRUE(Log().Has("[SceneMgr]Switch Scene To 0 Idx"));
+    EXPECT_FALSE(Log().Has("[GameMgr]InitialMain"));
+    EXPECT_EQ(1, ProjectApp::ProjectApplication::Current()->RestartCount);
+    // The chain runs again up to the login step (the buses were cleared with the managers, so
+    // the fixture's recorders hear no more).
+    EXPECT_TRUE(Log().Has("[MainScene]Init Assets"));
+    EXPECT_TRUE(Log().Has("[LoginCtrl]ConnectLogin"));
+    EXPECT_EQ(ProgressState::ConnectLogin, App::GetCurrProgressState());
+    EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
 }
 
 // The lines of the launcher, the application, the managers, the scenes and the login, in the
