@@ -18,6 +18,24 @@ bool WSNetMgr::Connect(const Action& /*onConnect*/) {
     return false;
 }
 
+namespace {
+
+void AddOnce(std::vector<std::string>& list, std::string_view name) {
+    if (std::find(list.begin(), list.end(), name) == list.end()) {
+        list.emplace_back(name);
+    }
+}
+
+}  // namespace
+
+void WSNetMgr::RegisterC2SProtoLogIgnore(std::string_view name) {
+    AddOnce(c2sProtoLogIgnoreList, name);
+}
+
+void WSNetMgr::RegisterS2CProtoLogIgnore(std::string_view name) {
+    AddOnce(*s2cProtoLogIgnoreList, name);
+}
+
 bool WSNetMgr::IsAppWssUrl() const {
     if (!fullUrls.empty()) {
         return isWss;

@@ -13,7 +13,8 @@ namespace QuorelCore {
 // loader and the two start-up steps of the assets. Main thread only.
 class ResMgr : public BaseMgr<ResMgr> {
   public:
-    // The assets loaded once at start-up and kept for the whole run: path -> kind.
+    // The assets loaded once at start-up and kept for the whole run, by resource path; the
+    // registration data fill it.
     std::map<std::string, UAssetType> permanentAssetDict;
 
     // The shared loader, made with the manager.

@@ -23,6 +23,16 @@ class OrderedMap {
     auto begin() { return entries_.begin(); }
     auto end() { return entries_.end(); }
 
+    // The keys in the order they were first added.
+    std::vector<std::string_view> keys() const {
+        std::vector<std::string_view> names;
+        names.reserve(entries_.size());
+        for (const Entry& entry : entries_) {
+            names.push_back(entry.first);
+        }
+        return names;
+    }
+
     bool contains(std::string_view key) const { return index_.contains(std::string(key)); }
 
     V* find(std::string_view key) {

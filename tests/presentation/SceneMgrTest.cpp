@@ -129,4 +129,25 @@ TEST_F(SceneMgrTest, DisposeWhileTheEntryWaitsCompletesNothing) {
     EXPECT_EQ(std::vector<std::string>({"Loading", "Scene0.OnEnter", "Scene0.Dispose"}), journal);
 }
 
+TEST_F(SceneMgrTest, AScenesIndexNotItsRegistrationOrderFilesIt) {
+    Scenes().AddScene(std::make_unique<NotingScene>(2));
+    Scenes().AddScene(std::make_unique<NotingScene>(0));
+    EXPECT_EQ(0, Scenes().GetScene(0)->SceneIdx());
+    EXPECT_EQ(2, Scenes().GetScene(2)->SceneIdx());
+}
+
+TEST_F(SceneMgrTest, AMissingIndexIsLoggedAsAnError) {
+    EXPECT_EQ(nullptr, Scenes().GetScene(3));
+    EXPECT_EQ(std::vector<std::string>{"[SceneMgr]No Have This Scene: 3"},
+              Log().Texts(Engine::LogType::Error));
+}
+
+TEST_F(SceneMgrTest, DisposeDisposesEveryFiledSceneAndTheNextManagerStartsEmpty) {
+    Scenes().AddScene(std::make_unique<NotingScene>(0));
+    Scenes().AddScene(std::make_unique<NotingScene>(1));
+    Scenes().Dispose();
+    EXPECT_EQ(std::vector<std::string>({"Scene0.Dispose", "Scene1.Dispose"}), journal);
+    EXPECT_EQ(nullptr, Scenes().GetScene(0));
+}
+
 }  // namespace

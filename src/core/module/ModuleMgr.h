@@ -37,6 +37,12 @@ class ModuleMgr : public BaseMgr<ModuleMgr> {
     void AddUICtrl(std::string_view ctrlName, std::unique_ptr<BaseUICtrl> uiCtrl);
     void AddUIType(std::string_view uiName, UIType uiType);
 
+    // The names of each table in registration order, the order the module phases visit them.
+    std::vector<std::string_view> ModelNames() const { return modelDict.keys(); }
+    std::vector<std::string_view> UITypeNames() const { return uiTypeDict.keys(); }
+    std::vector<std::string_view> CtrlNames() const { return ctrlDict.keys(); }
+    std::vector<std::string_view> UICtrlNames() const { return uiCtrlDict.keys(); }
+
     // Null after logging the miss as an error.
     BaseModel* GetModel(std::string_view modelName);
     BaseCtrl* GetCtrl(std::string_view ctrlName);

@@ -1,17 +1,14 @@
-// An interim table of the managers and data the start-up needs; the full registration tables
-// replace it.
 #include "core/startup/ManagerBaseRegister.h"
-
-#include <memory>
 
 #include "core/mgr/DispatcherMgr.h"
 #include "core/mgr/GameMgr.h"
 #include "core/mgr/GlobalMgr.h"
 #include "core/mgr/TestMgr.h"
 #include "core/module/ModuleMgr.h"
-#include "core/startup/CommonInitCtrl.h"
-#include "core/startup/LobbyScene.h"
-#include "core/startup/MainScene.h"
+#include "core/startup/ModuleMgrRegister.h"
+#include "core/startup/SceneMgrRegister.h"
+#include "core/startup/UIMgrRegister.h"
+#include "core/startup/WSNetMgrRegister.h"
 #include "core/time/DateTimeMgr.h"
 #include "core/timer/RoutineMgr.h"
 #include "core/timer/TickMgr.h"
@@ -20,20 +17,22 @@
 #include "data/config/ConfigMgrRegister.h"
 #include "data/player/GameDataMgr.h"
 #include "data/player/PreferencesMgr.h"
+#include "native/AssistDebugMgr.h"
 #include "native/ChannelMgr.h"
-#include "net/InfoCtrl.h"
-#include "net/InfoModel.h"
-#include "net/LoginCtrl.h"
-#include "net/LoginModel.h"
+#include "native/ConsoleMgr.h"
+#include "net/HttpMgr.h"
 #include "net/WSNetMgr.h"
-#include "net/WeakNetworkCtrl.h"
+#include "net/WSNetProxyMgr.h"
 #include "presentation/ResMgr.h"
 #include "presentation/SceneMgr.h"
 #include "presentation/media/GraphicsMgr.h"
+#include "presentation/media/ScreenshotMgr.h"
+#include "presentation/resources/AssetBundleMgr.h"
 #include "presentation/resources/LoadPipelineMgr.h"
 #include "presentation/resources/SceneSwitchMgr.h"
 #include "presentation/resources/VersionMgr.h"
 #include "presentation/resources/VersionUpdateMgr.h"
+#include "presentation/screens/WorldSpaceMgr.h"
 
 namespace ProjectApp {
 
@@ -42,21 +41,28 @@ using namespace QuorelCore;
 void ManagerBaseRegister::Register() {
     GlobalMgr* global = GlobalMgr::Instance();
     global->AddMgr(ModuleMgr::Instance());
+    global->AddMgr(AssistDebugMgr::Instance());
+    global->AddMgr(AssetBundleMgr::Instance());
     global->AddMgr(ConfigMgr::Instance());
     global->AddMgr(DateTimeMgr::Instance());
     global->AddMgr(DispatcherMgr::Instance());
     global->AddMgr(GameMgr::Instance());
     global->AddMgr(GraphicsMgr::Instance());
     global->AddMgr(LoadPipelineMgr::Instance());
+    global->AddMgr(ConsoleMgr::Instance());
     global->AddMgr(ResMgr::Instance());
     global->AddMgr(SceneMgr::Instance());
     global->AddMgr(VersionMgr::Instance());
     global->AddMgr(WSNetMgr::Instance());
+    global->AddMgr(WSNetProxyMgr::Instance());
     global->AddMgr(RoutineMgr::Instance());
+    global->AddMgr(HttpMgr::Instance());
     global->AddMgr(SceneSwitchMgr::Instance());
+    global->AddMgr(ScreenshotMgr::Instance());
     global->AddMgr(TickMgr::Instance());
     global->AddMgr(TimerMgr::Instance());
     global->AddMgr(VersionUpdateMgr::Instance());
+    global->AddMgr(WorldSpaceMgr::Instance());
     global->AddMgr(ChannelMgr::Instance());
     global->AddMgr(GameDataMgr::Instance());
     global->AddMgr(PreferencesMgr::Instance());
@@ -64,16 +70,15 @@ void ManagerBaseRegister::Register() {
 }
 
 void ManagerBaseRegister::RegisterData() {
-    SceneMgr::Instance()->AddScene(std::make_unique<LobbyScene>());
-    SceneMgr::Instance()->AddScene(std::make_unique<MainScene>());
+    SceneMgrRegister::AutoRegisterScene();
     ConfigMgrRegister::AutoRegisterConfig();
-    ModuleMgr* modules = ModuleMgr::Instance();
-    modules->AddModel("InfoModel", std::make_unique<InfoModel>());
-    modules->AddModel("LoginModel", std::make_unique<LoginModel>());
-    modules->AddCtrl("CommonInitCtrl", std::make_unique<CommonInitCtrl>());
-    modules->AddCtrl("InfoCtrl", std::make_unique<InfoCtrl>());
-    modules->AddCtrl("LoginCtrl", std::make_unique<LoginCtrl>());
-    modules->AddCtrl("WeakNetworkCtrl", std::make_unique<WeakNetworkCtrl>());
+    WSNetMgrRegister::AutoRegisterProtoType();
+    ModuleMgrRegister::AutoRegisterModel();
+    ModuleMgrRegister::AutoRegisterUIType();
+    ModuleMgrRegister::AutoRegisterCtrl();
+    ModuleMgrRegister::AutoRegisterUICtrl();
+    UIMgrRegister::AutoRegisterBinder();
+    UIMgrRegister::AutoRegisterCommonPackage();
 }
 
 }  // namespace ProjectApp

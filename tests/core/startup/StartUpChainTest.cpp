@@ -157,7 +157,8 @@ TEST_F(StartUpChainTest, TheLoginReplyWalksTheChainToTheGameStart) {
 
     PreferencesMgr* prefs = PreferencesMgr::Instance();
     EXPECT_EQ(777, prefs->exp);
-    EXPECT_EQ(4, prefs->gameStartCount);
+    // The reply's count, raised by one for this start when the preferences were ready.
+    EXPECT_EQ(5, prefs->gameStartCount);
     EXPECT_EQ(3400, prefs->credit);
     EXPECT_DOUBLE_EQ(12.5, prefs->USD);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/bus/Payload.h"
+#include "core/module/BaseCtrl.h"
 
 namespace ProjectApp {
 
@@ -15,7 +16,7 @@ namespace ProjectApp {
 //
 // A controller of the module registry: the registry's controller base calls
 // OnInit, AddListener, RemoveListener and OnDispose in its phases.
-class LanguageCtrl {
+class LanguageCtrl : public QuorelCore::BaseCtrl {
   public:
     // The rupiah per dollar used when the exchange-rate row is missing.
     static constexpr double DefaultCardValue = 14285.0;
@@ -27,10 +28,10 @@ class LanguageCtrl {
     std::optional<std::vector<std::string>> supportLanguages;
     std::optional<std::string> currLanguage;
 
-    void OnInit();
-    void OnDispose();
-    void AddListener();
-    void RemoveListener();
+    void OnInit() override;
+    void OnDispose() override;
+    void AddListener() override;
+    void RemoveListener() override;
 
     std::string Get(std::string_view key) const;
     // As Get, but `rawText` when multi-language is off or neither column has the key.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "presentation/BaseUICtrl.h"
+
+namespace QuorelCore {
+
+// Filed with the module registry under its class name; its screen, listeners and phases come with
+// the loading screens.
+class WaterMaskUICtrl : public BaseUICtrl {
+  protected:
+    void OnInit() override {}
+    void OnDispose() override {}
+};
+
+}  // namespace QuorelCore
