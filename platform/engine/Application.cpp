@@ -18,6 +18,8 @@ struct ApplicationState {
     bool paused = false;
     Resolution resolution{1080, 1920, 60};
     float dpi = 420;
+    bool fullScreen = true;
+    int sleepTimeout = -2;
     std::optional<std::string> culture;
     std::vector<std::string> openedUrls;
 };
@@ -163,6 +165,28 @@ float Application::Dpi() {
 
 void Application::SetDpi(float dpi) {
     State().dpi = dpi;
+}
+
+void Application::SetResolution(int width, int height, bool fullScreen) {
+    State().resolution.width = width;
+    State().resolution.height = height;
+    State().fullScreen = fullScreen;
+}
+
+bool Application::FullScreen() {
+    return State().fullScreen;
+}
+
+void Application::SetFullScreen(bool fullScreen) {
+    State().fullScreen = fullScreen;
+}
+
+int Application::SleepTimeout() {
+    return State().sleepTimeout;
+}
+
+void Application::SetSleepTimeout(int seconds) {
+    State().sleepTimeout = seconds;
 }
 
 std::string Application::CultureName() {

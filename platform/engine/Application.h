@@ -63,6 +63,14 @@ class Application {
     static void SetCurrentResolution(Resolution resolution);
     static float Dpi();
     static void SetDpi(float dpi);
+    // Sets the current resolution's width and height (the refresh rate stays) and the
+    // full-screen flag.
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool FullScreen();
+    static void SetFullScreen(bool fullScreen);
+    // Seconds of inactivity before the screen dims; -1: never (default: the system's, -2).
+    static int SleepTimeout();
+    static void SetSleepTimeout(int seconds);
 
     // The device's culture ("en-US" style). Default: from LANG, else "en-US".
     static std::string CultureName();

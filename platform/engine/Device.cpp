@@ -18,6 +18,7 @@ struct DeviceState {
     GraphicsDeviceType graphics = GraphicsDeviceType::Null;
     bool instancing = false;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    int vibrations = 0;
 };
 
 DeviceState& State() {
@@ -119,6 +120,14 @@ NetworkReachability Device::InternetReachability() {
 
 void Device::SetInternetReachability(NetworkReachability reachability) {
     State().reachability = reachability;
+}
+
+void Device::Vibrate() {
+    ++State().vibrations;
+}
+
+int Device::VibrationCount() {
+    return State().vibrations;
 }
 
 void Device::Reset() {

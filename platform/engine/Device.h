@@ -32,6 +32,9 @@ class Device {
     // Default ReachableViaLocalAreaNetwork.
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
+    // The default vibration; the stand-in counts the requests.
+    static void Vibrate();
+    static int VibrationCount();
 
     static void Reset();
 };

@@ -1,33 +1,53 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "core/mgr/BaseMgr.h"
 
-namespace QuorelCore {
+namespace ProjectApp {
 
-// The game-side facade of the native services. So far only the app-events
-// call: the native bridge that carries it comes with the bridge itself, and
-// until then an event reaches whatever native side has been attached (tests
-// attach a recorder); with none attached it goes nowhere.
-class ChannelMgr : public BaseMgr<ChannelMgr> {
+// The game's facade of the native services. So far its analytics events: plain events and timed
+// events measured in milliseconds of the local clock; the advert, banner and sharing members come
+// with the native bridge. Main thread only.
+class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
   public:
+    // The bridge's plain event.
+    void SendStatisticEvent(std::string_view eventName);
+    // The bridge's value event.
+    void SendStatisticEventWithTime(std::string_view eventName, int32_t value, bool isLog);
+    // Starts (or restarts) the clock of a timed event.
+    void StartStatisticTimeEvent(std::string_view eventName);
+    // Stops the clock; sends the elapsed whole milliseconds only when they are above 0 and at
+    // most `maxMillSecond`. Nothing without a running clock.
+    void EndStatisticTimeEvent(std::string_view eventName, double maxMillSecond, bool isLog);
+    void DeleteStatisticTimeEvent(std::string_view eventName);
+    // Reports the stored install channel as a user state when there is one.
+    void StatisticSdkChannel();
+
     // The native app-events call: name, value to sum, parameters as JSON text.
     using FBEventSink = std::function<void(std::string_view name, double valueToSum,
                                            const std::string& parameters)>;
-
+    // Reaches whatever native side has been attached (tests attach a recorder); with none
+    // attached it goes nowhere, as the bridge's own app-events call comes with the bridge.
     void SendFBEvent(std::string_view name, double valueToSum, const std::string& parameters) {
         if (m_fbEventSink) {
             m_fbEventSink(name, valueToSum, parameters);
         }
     }
-
     void SetFBEventSink(FBEventSink sink) { m_fbEventSink = std::move(sink); }
 
+    bool HasStatisticTimeEvent(std::string_view eventName) const {
+        return timeEventStatisticDict.find(eventName) != timeEventStatisticDict.end();
+    }
+
   private:
+    static double NowInMilliSecond();
+
+    std::map<std::string, double, std::less<>> timeEventStatisticDict;
     FBEventSink m_fbEventSink;
 };
 
-}  // namespace QuorelCore
+}  // namespace ProjectApp

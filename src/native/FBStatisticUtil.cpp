@@ -13,7 +13,7 @@ void FBStatisticUtil::SpendCreditsEvent(FBMoneyType contentType, std::string_vie
     QuorelCore::Json parameters = QuorelCore::Json::object();
     parameters["fb_content_type"] = std::string(FBMoneyTypeName(contentType));
     parameters["fb_content_id"] = std::string(contentId);
-    QuorelCore::ChannelMgr::Instance()->SendFBEvent("fb_mobile_spent_credits", value,
+    ProjectApp::ChannelMgr::Instance()->SendFBEvent("fb_mobile_spent_credits", value,
                                                     QuorelCore::SerializeUtil::Dump(parameters));
 }
 

@@ -14,6 +14,10 @@ void WSNetMgr::SetState(WSNetState state) {
     AppDispatcher::Instance()->Dispatch(AppMsg::Net_StateUpdate, std::any(state));
 }
 
+bool WSNetMgr::Connect(const Action& /*onConnect*/) {
+    return false;
+}
+
 namespace {
 
 void AddOnce(std::vector<std::string>& list, std::string_view name) {

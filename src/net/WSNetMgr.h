@@ -11,6 +11,7 @@
 #include "core/LogUtil.h"
 #include "core/app/AppGlobal.h"
 #include "core/mgr/BaseMgr.h"
+#include "core/timer/Action.h"
 #include "data/config/SerializeUtil.h"
 #include "net/WSNetState.h"
 #include "util/OrderedMap.h"
@@ -18,11 +19,10 @@
 namespace QuorelCore {
 
 // The manager of the single WebSocket connection to the game server. So far
-// the state, the address kind, the message registry and the send gate are
-// here: without a live
-// socket and a logged-in player every request is refused, logged and dropped
-// (nothing is queued). The socket itself comes with the server channel. Main
-// thread only.
+// the state, the address kind, the connect request, the message registry and
+// the send gate are here: without a live socket and a logged-in player every
+// request is refused, logged and dropped (nothing is queued). The socket itself
+// comes with the server channel. Main thread only.
 class WSNetMgr : public BaseMgr<WSNetMgr> {
   public:
     // Takes a request's type and its JSON text; true when it went out.
@@ -30,6 +30,11 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
 
     // The server socket is connected.
     bool isConnected = false;
+
+    // Opens a connection whose opening runs `onConnect`; true when an attempt started. The
+    // socket comes with the server channel: until then no attempt can start, and the
+    // connection stays down.
+    bool Connect(const Action& onConnect);
 
     WSNetState State() const { return m_state; }
     // Stores the state and announces it on AppDispatcher (AppMsg::Net_StateUpdate,

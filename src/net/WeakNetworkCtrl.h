@@ -14,6 +14,10 @@ class WeakNetworkCtrl : public QuorelCore::BaseCtrl {
     // True when the player is not logged in; then it also asks for the
     // connection prompt (CtrlMsg::WeakNetwork_ShowConnectUI).
     bool IsOffline();
+    // Only weak-network builds can log in offline, and this build is not one.
+    bool IsCanOfflineLogin() const { return false; }
+    // The offline login from the cached reply; never reached outside weak-network builds.
+    void SendOfflineLoginReq() {}
 
   protected:
     void OnInit() override { s_instance = this; }

@@ -13,6 +13,13 @@ class PathConst {
 
     // The platform's persistent data folder + "/".
     static std::string RawDataPath();
+    // RawDataPath + "Data/", and the folders under it.
+    static std::string DataDir();
+    static std::string ConfigDir();
+    static std::string CacheDir();
+    static std::string OperationConfigDir();
+    // RawDataPath + "Log/".
+    static std::string LogDir();
     // Where the game configuration delivered over WebSocket is stored.
     static std::string WssConfigDir();
     // Where the game configuration downloaded from a settings address is stored.

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/LogUtil.h"
+#include "engine/Wait.h"
+#include "presentation/resources/SceneSwitchMgr.h"
 #include "util/TextFormat.h"
 
 namespace QuorelCore {
@@ -24,22 +26,72 @@ BaseScene* SceneMgr::GetScene(int32_t index) const {
     return found->second.get();
 }
 
-// Making a filed scene current (its Enter, the loading screen, the timed steps on
-// SceneSwitchMgr) arrives with the scene switch; until then the entry and the switch stop where
-// the scene would become current.
+bool SceneMgr::SetScene(BaseScene* scene) {
+    if (scene == nullptr) {
+        LogUtil::LogError("[SceneMgr]Set Scene Failed: Scene Is Null");
+        return false;
+    }
+    if (scene == m_currScene) {
+        LogUtil::LogError("[SceneMgr]Set Scene Failed: Switch Repetitive Scene");
+        return false;
+    }
+    if (m_currScene != nullptr) {
+        m_currScene->Leave();
+    }
+    m_currScene = scene;
+    scene->Enter();
+    return true;
+}
 
-void SceneMgr::InitialMain(const Payload& /*param*/) {
+int32_t SceneMgr::GetCurrSceneIdx() const {
+    return m_currScene != nullptr ? m_currScene->SceneIdx() : -1;
+}
+
+void SceneMgr::InitialMain(const Payload& param) {
     if (sceneDict.empty()) {
         return;
     }
     LogUtil::LogFormat("[SceneMgr]Start To Init Main Scene {0} Idx", DefaultMainSceneIdx);
-    GetScene(DefaultMainSceneIdx);
+    BaseScene* scene = GetScene(DefaultMainSceneIdx);
+    if (!SetScene(scene)) {
+        return;
+    }
+    StartSwitchRoutine(OnLoadInitialScene(scene, param, m_life));
 }
 
-void SceneMgr::SwitchScene(int32_t index, const Payload& /*param*/) {
+void SceneMgr::SwitchScene(int32_t index, const Payload& param) {
     LogUtil::LogFormat("[SceneMgr]Switch Scene To {0} Idx", index);
-    if (GetScene(index) == nullptr) {
-        LogUtil::LogError("[SceneMgr]Set Scene Failed: Scene Is Null");
+    BaseScene* scene = GetScene(index);
+    if (!SetScene(scene)) {
+        return;
+    }
+    // Closing the open screens and sweeping the caches come with the screen manager and the
+    // resource caches; no screen can be open before them.
+    StartSwitchRoutine(OnLoadScene(scene, param, m_life));
+}
+
+void SceneMgr::StartSwitchRoutine(Engine::Routine routine) {
+    if (SceneSwitchMgr* switcher = SceneSwitchMgr::Instance()) {
+        switcher->StartRoutine(std::move(routine));
+    }
+}
+
+Engine::Routine SceneMgr::OnLoadInitialScene(BaseScene* scene, Payload param,
+                                             std::weak_ptr<const void> life) {
+    co_await Engine::Wait::NextFrame{};
+    Complete(scene, param, life);
+}
+
+Engine::Routine SceneMgr::OnLoadScene(BaseScene* scene, Payload param,
+                                      std::weak_ptr<const void> life) {
+    co_await Engine::Wait::Seconds{SwitchWaitSeconds};
+    Complete(scene, param, life);
+}
+
+void SceneMgr::Complete(BaseScene* scene, const Payload& param,
+                        const std::weak_ptr<const void>& life) {
+    if (!life.expired()) {
+        scene->SwitchSceneComplete(param);
     }
 }
 
@@ -48,6 +100,8 @@ void SceneMgr::Dispose() {
     for (auto& [index, scene] : sceneDict) {
         scene->Dispose();
     }
+    m_currScene = nullptr;
+    m_life.reset();
     sceneDict.clear();
 }
 

@@ -6,24 +6,34 @@
 
 #include "core/bus/Payload.h"
 #include "core/mgr/BaseMgr.h"
+#include "engine/Routine.h"
 #include "presentation/resources/BaseScene.h"
 
 namespace QuorelCore {
 
 // The logical scenes: files them by index, enters the initial scene and switches between scenes.
-// Main thread only.
+// The timed steps of an entry or a switch run as routines on SceneSwitchMgr. Main thread only.
 class SceneMgr : public BaseMgr<SceneMgr> {
   public:
     static constexpr int32_t DefaultMainSceneIdx = 0;
+    // A switch waits this long before it completes.
+    static constexpr float SwitchWaitSeconds = 0.1f;
 
     // Files the scene under its SceneIdx; an index already taken keeps its first scene.
     void AddScene(std::unique_ptr<BaseScene> scene);
     // Null, after logging the miss as an error, when no scene has that index.
     BaseScene* GetScene(int32_t index) const;
+    // Leaves the current scene and enters this one; false (logged) for none or the current one.
+    bool SetScene(BaseScene* scene);
+    BaseScene* GetCurrScene() const { return m_currScene; }
+    // -1 before the initial entry.
+    int32_t GetCurrSceneIdx() const;
+    bool IsInThisScene(int32_t index) const { return GetCurrSceneIdx() == index; }
 
-    // The initial entry of scene 0; nothing when no scene is filed.
+    // The initial entry of scene 0; nothing when no scene is filed. Scene 0 completes its switch
+    // in the next frame.
     void InitialMain(const Payload& param = {});
-    // A switch to the scene of that index.
+    // A switch to the scene of that index, completed 0.1 s later.
     void SwitchScene(int32_t index, const Payload& param = {});
 
     // The base manager's Dispose, then Dispose of every filed scene; the table is emptied. The
@@ -31,7 +41,20 @@ class SceneMgr : public BaseMgr<SceneMgr> {
     void Dispose() override;
 
   private:
+    // Starts the routine on SceneSwitchMgr; nothing once that component is gone (quitting).
+    static void StartSwitchRoutine(Engine::Routine routine);
+    // The routines reach the scene only while `life` holds: Dispose frees the scenes, and a
+    // switch may still be waiting then.
+    static Engine::Routine OnLoadInitialScene(BaseScene* scene, Payload param,
+                                              std::weak_ptr<const void> life);
+    static Engine::Routine OnLoadScene(BaseScene* scene, Payload param,
+                                       std::weak_ptr<const void> life);
+    static void Complete(BaseScene* scene, const Payload& param,
+                         const std::weak_ptr<const void>& life);
+
     std::map<int32_t, std::unique_ptr<BaseScene>> sceneDict;
+    BaseScene* m_currScene = nullptr;
+    std::shared_ptr<const bool> m_life = std::make_shared<const bool>(true);
 };
 
 }  // namespace QuorelCore

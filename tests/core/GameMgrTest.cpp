@@ -88,7 +88,10 @@ TEST_F(GameMgrTest, RestartAndQuitGoToTheRunningApplication) {
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
     RunFrames(1);
     EXPECT_TRUE(Runtime().HasQuit());
-    EXPECT_EQ(std::vector<std::string>({"[GameMgr]Restart", "[GameMgr]Quit"}), Log().Texts());
+    // The quit notification that follows reaches the application object.
+    EXPECT_EQ(std::vector<std::string>(
+                  {"[GameMgr]Restart", "[GameMgr]Quit", "[Application]OnApplicationQuit"}),
+              Log().Texts());
 }
 
 TEST_F(GameMgrTest, RestartAndQuitWithoutAnApplicationOnlyLog) {

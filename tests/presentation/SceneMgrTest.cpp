@@ -2,77 +2,152 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
+#include "core/EngineSingletonFixture.h"
+#include "core/bus/AppDispatcher.h"
+#include "core/msg/AppMsg.h"
+#include "presentation/resources/SceneSwitchMgr.h"
 
 namespace {
 
+using QuorelCore::AppDispatcher;
+using QuorelCore::AppMsg;
+using QuorelCore::Payload;
 using QuorelCore::SceneMgr;
 
 std::vector<std::string> journal;
 
-// A scene that writes its disposal into the journal under its tag.
-class TaggedScene : public QuorelCore::BaseScene {
+// A scene that notes its hooks.
+class NotingScene : public QuorelCore::BaseScene {
   public:
-    TaggedScene(int32_t index, std::string tag) : m_index(index), m_tag(std::move(tag)) {}
-
+    explicit NotingScene(int32_t index) : m_index(index) {}
     int32_t SceneIdx() const override { return m_index; }
     int32_t PreLoadId() const override { return m_index; }
     QuorelCore::AssetLoader* GetLoader() override { return nullptr; }
-    void OnEnter() override {}
-    void OnLeave() override {}
-    void OnSwitchSceneComplete(const QuorelCore::Payload&) override {}
-    void Dispose() override { journal.push_back(m_tag + ".Dispose"); }
-
-    const std::string& Tag() const { return m_tag; }
+    void OnEnter() override { Note("OnEnter"); }
+    void OnLeave() override { Note("OnLeave"); }
+    void OnSwitchSceneComplete(const Payload&) override { Note("OnSwitchSceneComplete"); }
+    void Dispose() override { Note("Dispose"); }
 
   private:
+    void Note(const std::string& hook) const {
+        journal.push_back("Scene" + std::to_string(m_index) + "." + hook);
+    }
     int32_t m_index;
-    std::string m_tag;
 };
 
-std::string TagAt(int32_t index) {
-    auto* scene = dynamic_cast<TaggedScene*>(SceneMgr::Instance()->GetScene(index));
-    return scene != nullptr ? scene->Tag() : "";
+class SceneMgrTest : public BrixelTest::EngineSingletonFixture {
+  protected:
+    SceneMgrTest() {
+        journal.clear();
+        for (uint32_t id : {AppMsg::UI_DisplayLoadingUI, AppMsg::Scene_Switch}) {
+            AppDispatcher::Instance()->AddListener(
+                id, AppDispatcher::ListenerType::FromFunction([id](const Payload& payload) {
+                    std::string text = id == AppMsg::Scene_Switch ? "Scene_Switch" : "Loading";
+                    if (const int32_t* index = std::any_cast<int32_t>(&payload)) {
+                        text += ":" + std::to_string(*index);
+                    }
+                    journal.push_back(text);
+                }));
+        }
+    }
+    SceneMgr& Scenes() { return *SceneMgr::Instance(); }
+};
+
+TEST_F(SceneMgrTest, InitialEntryShowsLoadingThenEntersAndCompletesNextFrame) {
+    Scenes().AddScene(std::make_unique<NotingScene>(1));
+    Scenes().AddScene(std::make_unique<NotingScene>(0));
+    Scenes().InitialMain();
+    EXPECT_EQ(std::vector<std::string>({"Loading", "Scene0.OnEnter"}), journal);
+    EXPECT_EQ(0, Scenes().GetCurrSceneIdx());
+    RunFrames(1);
+    EXPECT_EQ(std::vector<std::string>(
+                  {"Loading", "Scene0.OnEnter", "Scene_Switch:0", "Scene0.OnSwitchSceneComplete"}),
+              journal);
+    EXPECT_EQ(std::vector<std::string>({"[SceneMgr]Start To Init Main Scene 0 Idx"}),
+              Log().Texts());
 }
 
-class SceneMgrTest : public ::testing::Test {
-  protected:
-    SceneMgrTest() { journal.clear(); }
-    ~SceneMgrTest() override { SceneMgr::Instance()->Dispose(); }
+TEST_F(SceneMgrTest, InitialEntryWithoutScenesDoesNothing) {
+    Scenes().InitialMain();
+    RunFrames(2);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(0u, Log().Count());
+}
 
-    BrixelTest::LogCapture log;
-};
+TEST_F(SceneMgrTest, SwitchLeavesTheOldSceneFirstAndCompletesAfterATenthOfASecond) {
+    Scenes().AddScene(std::make_unique<NotingScene>(0));
+    Scenes().AddScene(std::make_unique<NotingScene>(1));
+    Scenes().InitialMain();
+    RunFrames(1);
+    journal.clear();
 
-TEST_F(SceneMgrTest, AScenesIndexNotItsRegistrationOrderFilesIt) {
-    SceneMgr::Instance()->AddScene(std::make_unique<TaggedScene>(2, "play"));
-    SceneMgr::Instance()->AddScene(std::make_unique<TaggedScene>(0, "start"));
-    EXPECT_EQ(TagAt(0), "start");
-    EXPECT_EQ(TagAt(2), "play");
+    Scenes().SwitchScene(1);
+    EXPECT_EQ(std::vector<std::string>({"Scene0.OnLeave", "Loading", "Scene1.OnEnter"}), journal);
+    RunFor(0.05);
+    EXPECT_EQ(3u, journal.size());
+    RunFor(0.1);
+    EXPECT_EQ("Scene1.OnSwitchSceneComplete", journal.back());
+}
+
+TEST_F(SceneMgrTest, SwitchToTheCurrentOrAMissingSceneIsRefused) {
+    Scenes().AddScene(std::make_unique<NotingScene>(0));
+    Scenes().InitialMain();
+    RunFrames(1);
+    journal.clear();
+    Log().Clear();
+
+    Scenes().SwitchScene(0);
+    Scenes().SwitchScene(5);
+    RunFor(0.5);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(std::vector<std::string>({"[SceneMgr]Switch Scene To 0 Idx",
+                                        "[SceneMgr]Set Scene Failed: Switch Repetitive Scene",
+                                        "[SceneMgr]Switch Scene To 5 Idx",
+                                        "[SceneMgr]No Have This Scene: 5",
+                                        "[SceneMgr]Set Scene Failed: Scene Is Null"}),
+              Log().Texts());
 }
 
 TEST_F(SceneMgrTest, ATakenIndexKeepsItsFirstScene) {
-    SceneMgr::Instance()->AddScene(std::make_unique<TaggedScene>(1, "first"));
-    SceneMgr::Instance()->AddScene(std::make_unique<TaggedScene>(1, "second"));
-    EXPECT_EQ(TagAt(1), "first");
-    EXPECT_TRUE(log.Texts().empty());
+    auto first = std::make_unique<NotingScene>(0);
+    QuorelCore::BaseScene* kept = first.get();
+    Scenes().AddScene(std::move(first));
+    Scenes().AddScene(std::make_unique<NotingScene>(0));
+    EXPECT_EQ(kept, Scenes().GetScene(0));
+}
+
+TEST_F(SceneMgrTest, DisposeWhileTheEntryWaitsCompletesNothing) {
+    Scenes().AddScene(std::make_unique<NotingScene>(0));
+    Scenes().InitialMain();
+    Scenes().Dispose();
+    RunFrames(2);
+    EXPECT_EQ(std::vector<std::string>({"Loading", "Scene0.OnEnter", "Scene0.Dispose"}), journal);
+}
+
+TEST_F(SceneMgrTest, AScenesIndexNotItsRegistrationOrderFilesIt) {
+    Scenes().AddScene(std::make_unique<NotingScene>(2));
+    Scenes().AddScene(std::make_unique<NotingScene>(0));
+    EXPECT_EQ(0, Scenes().GetScene(0)->SceneIdx());
+    EXPECT_EQ(2, Scenes().GetScene(2)->SceneIdx());
 }
 
 TEST_F(SceneMgrTest, AMissingIndexIsLoggedAsAnError) {
-    EXPECT_EQ(SceneMgr::Instance()->GetScene(3), nullptr);
-    EXPECT_EQ(log.Texts(Engine::LogType::Error),
-              std::vector<std::string>{"[SceneMgr]No Have This Scene: 3"});
+    EXPECT_EQ(nullptr, Scenes().GetScene(3));
+    EXPECT_EQ(std::vector<std::string>{"[SceneMgr]No Have This Scene: 3"},
+              Log().Texts(Engine::LogType::Error));
 }
 
 TEST_F(SceneMgrTest, DisposeDisposesEveryFiledSceneAndTheNextManagerStartsEmpty) {
-    SceneMgr::Instance()->AddScene(std::make_unique<TaggedScene>(0, "start"));
-    SceneMgr::Instance()->AddScene(std::make_unique<TaggedScene>(1, "lobby"));
-    SceneMgr::Instance()->Dispose();
-    EXPECT_EQ(journal, (std::vector<std::string>{"start.Dispose", "lobby.Dispose"}));
-    EXPECT_EQ(SceneMgr::Instance()->GetScene(0), nullptr);
+    Scenes().AddScene(std::make_unique<NotingScene>(0));
+    Scenes().AddScene(std::make_unique<NotingScene>(1));
+    Scenes().Dispose();
+    EXPECT_EQ(std::vector<std::string>({"Scene0.Dispose", "Scene1.Dispose"}), journal);
+    EXPECT_EQ(nullptr, Scenes().GetScene(0));
 }
 
 }  // namespace

@@ -96,6 +96,10 @@ class AppConst {
 
     // Development mode and debug mode on, hot update off, on every platform.
     static void Init();
+    // The release flag, the channel type and the version parts from the version manager.
+    static void AfterInit();
+    // FrameRateTimestep from the engine's target frame rate (60 when none is set).
+    static void UpdateFrameRate();
 };
 
 }  // namespace QuorelCore

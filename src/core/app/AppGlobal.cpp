@@ -6,7 +6,7 @@
 namespace QuorelCore {
 
 bool AppGlobal::IsLoginSucceed() {
-    return WSNetMgr::Instance()->isConnected && NetConst::IsNetAvailable && m_isLoginSucceed;
+    return WSNetMgr::Instance()->isConnected && NetConst::IsNetAvailable() && m_isLoginSucceed;
 }
 
 }  // namespace QuorelCore

@@ -55,12 +55,15 @@
 #include "activities/WakeUpUI.h"
 #include "activities/WakeUpUICtrl.h"
 #include "core/module/ModuleMgr.h"
+#include "core/startup/CommonInitCtrl.h"
 #include "core/startup/GameLoadingUI.h"
 #include "core/startup/GameLoadingUICtrl.h"
 #include "core/startup/LoadingUI.h"
 #include "core/startup/LoadingUICtrl.h"
 #include "core/startup/WaterMaskUI.h"
 #include "core/startup/WaterMaskUICtrl.h"
+#include "data/player/PreferencesDataReadyCtrl.h"
+#include "data/tables/app/LanguageCtrl.h"
 #include "money/BalanceCtrl.h"
 #include "money/BalanceModel.h"
 #include "money/BalanceUI.h"
@@ -357,15 +360,15 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     AddCtrl<MMAdCtrl>("MMAdCtrl");
     AddCtrl<MMCtrl>("MMCtrl");
     AddCtrl<ChannelMsg_CommonCtrl>("ChannelMsg_CommonCtrl");
-    // PENDING CommonInitCtrl
+    AddCtrl<CommonInitCtrl>("CommonInitCtrl");
     AddCtrl<InAppCtrl>("InAppCtrl");
-    // PENDING PreferencesDataReadyCtrl
+    AddCtrl<PreferencesDataReadyCtrl>("PreferencesDataReadyCtrl");
     AddCtrl<RaffleCtrl>("RaffleCtrl");
     AddCtrl<TaskAchievementCtrl>("TaskAchievementCtrl");
     AddCtrl<HeartBeatCtrl>("HeartBeatCtrl");
     AddCtrl<IAPCtrl>("IAPCtrl");
     AddCtrl<InfoCtrl>("InfoCtrl");
-    // PENDING LanguageCtrl
+    AddCtrl<LanguageCtrl>("LanguageCtrl");
     AddCtrl<LoginCtrl>("LoginCtrl");
     AddCtrl<ModuleControlCtrl>("ModuleControlCtrl");
     AddCtrl<NetTimerCtrl>("NetTimerCtrl");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "data/config/JsonCodec.h"
@@ -22,6 +23,8 @@ struct S2C_reg_login_data {
     int32_t now = 0;
     // The server's count of days with a login.
     int32_t login_days = 0;
+    // The player's own invitation code.
+    std::string invite_code;
 
     static constexpr auto JsonFields = std::tuple{
         BRIXEL_JSON_FIELD(S2C_reg_login_data, basic),
@@ -29,6 +32,7 @@ struct S2C_reg_login_data {
         BRIXEL_JSON_FIELD(S2C_reg_login_data, game_data),
         BRIXEL_JSON_FIELD(S2C_reg_login_data, now),
         BRIXEL_JSON_FIELD(S2C_reg_login_data, login_days),
+        BRIXEL_JSON_FIELD(S2C_reg_login_data, invite_code),
     };
 };
 

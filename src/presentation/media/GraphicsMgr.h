@@ -4,8 +4,12 @@
 
 namespace QuorelCore {
 
-// Keeps the permanent materials, shaders and fonts once the permanent assets have loaded; the
-// caches come with the resource loaders. Main thread only.
-class GraphicsMgr : public BaseMgr<GraphicsMgr> {};
+// Keeps the permanent materials, shaders and fonts once the permanent assets have loaded. The
+// engine has no renderer to warm shaders up for and the resource caches come with the resource
+// loaders, so there is nothing to keep yet. Main thread only.
+class GraphicsMgr : public BaseMgr<GraphicsMgr> {
+  public:
+    void InitPermanentGraphics() {}
+};
 
 }  // namespace QuorelCore

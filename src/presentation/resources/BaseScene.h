@@ -31,6 +31,14 @@ class BaseScene {
     virtual void OnSwitchSceneComplete(const Payload& param) = 0;
     // The scene manager is disposed at quit.
     virtual void Dispose() = 0;
+
+    // Asks for the loading screen, then OnEnter.
+    void Enter();
+    void Leave() { OnLeave(); }
+    // Announces the scene (AppMsg::Scene_Switch with its index), then OnSwitchSceneComplete.
+    void SwitchSceneComplete(const Payload& param);
+    // The loading screen goes, at once or 0.5 s later.
+    static void HideLoadingUI(bool isDelay);
 };
 
 }  // namespace QuorelCore

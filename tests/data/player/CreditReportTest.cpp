@@ -47,7 +47,7 @@ class CreditReportTest : public BrixelTest::PlayerFixture {
         ReportVOModel<AppCommon>::Instance()->OnConfigParser(
             Json::parse(R"([{"id":1},{"id":2},{"id":3},{"id":4}])"));
         ReportVOModel<CashLimit>::Instance()->OnConfigParser(Json::parse(R"([{"id":1},{"id":2}])"));
-        QuorelCore::ChannelMgr::Instance()->SetFBEventSink(
+        ProjectApp::ChannelMgr::Instance()->SetFBEventSink(
             [this](std::string_view name, double value, const std::string& parameters) {
                 events.push_back({std::string(name), value, Json::parse(parameters)});
             });

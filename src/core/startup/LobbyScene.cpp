@@ -1,0 +1,86 @@
+#include "core/startup/LobbyScene.h"
+
+#include "core/LogUtil.h"
+#include "core/app/App.h"
+#include "core/app/AppConst.h"
+#include "core/bus/AppDispatcher.h"
+#include "core/msg/AppMsg.h"
+#include "core/timer/Action.h"
+#include "presentation/AssetLoader.h"
+#include "presentation/resources/LoadPipelineMgr.h"
+
+namespace ProjectApp {
+
+using QuorelCore::App;
+using QuorelCore::AppDispatcher;
+using QuorelCore::AppMsg;
+using QuorelCore::Payload;
+
+namespace {
+
+QuorelCore::Listener<Payload> LoadingComplete(LobbyScene* scene) {
+    return QuorelCore::Listener<Payload>::Of<&LobbyScene::OnLoadingComplete>(scene);
+}
+
+}  // namespace
+
+QuorelCore::AssetLoader* LobbyScene::GetLoader() {
+    if (Loader == nullptr) {
+        Loader = std::make_unique<QuorelCore::AssetLoader>();
+    }
+    return Loader.get();
+}
+
+void LobbyScene::OnEnter() {
+    AppDispatcher::Instance()->AddListener(AppMsg::UI_LoadingUIProgressComplete,
+                                           LoadingComplete(this));
+    App::SetLoadingUI("加载大厅", 0, QuorelCore::AppConst::IsLoadingDelay);
+}
+
+void LobbyScene::OnSwitchSceneComplete(const Payload& /*param*/) {
+    QuorelCore::LoadPipelineMgr::Instance()->PreLoad(
+        PreLoadId(), GetLoader(), preLoadAssetDict,
+        [this](int32_t loaded, int32_t total) { OnPreLoadCB(loaded, total); },
+        QuorelCore::Action::Of<&LobbyScene::OnPreLoadComplete>(this));
+}
+
+void LobbyScene::OnPreLoadCB(int32_t loadedCount, int32_t totalCount) {
+    if (totalCount <= 0) {
+        return;
+    }
+    const double percent = static_cast<double>(loadedCount) / totalCount * 100.0;
+    App::SetLoadingUIProgress(static_cast<int32_t>(percent), QuorelCore::AppConst::IsLoadingDelay);
+}
+
+void LobbyScene::OnPreLoadComplete() {
+    App::SetLoadingUIProgressComplete(QuorelCore::AppConst::IsLoadingDelay);
+}
+
+void LobbyScene::OnLoadingComplete(const Payload& /*param*/) {
+    ShowScene();
+    HideLoadingUI(false);
+}
+
+void LobbyScene::ShowScene() {
+    LogUtil::Log("[LobbyScene]ShowScene");
+}
+
+void LobbyScene::OnLeave() {
+    RemoveListener();
+    QuorelCore::LoadPipelineMgr::Instance()->UnloadPreLoad(PreLoadId());
+}
+
+void LobbyScene::Dispose() {
+    if (Loader != nullptr) {
+        Loader->Dispose();
+        Loader.reset();
+    }
+    RemoveListener();
+}
+
+void LobbyScene::RemoveListener() {
+    AppDispatcher::Instance()->RemoveListener(AppMsg::UI_LoadingUIProgressComplete,
+                                              LoadingComplete(this));
+}
+
+}  // namespace ProjectApp

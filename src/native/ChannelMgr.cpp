@@ -1,0 +1,71 @@
+#include "native/ChannelMgr.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/time/DateTimeMgr.h"
+#include "native/Channel.h"
+
+namespace ProjectApp {
+
+using QuorelCore::BaseChannel;
+using QuorelCore::Channel;
+
+void ChannelMgr::SendStatisticEvent(std::string_view eventName) {
+    if (BaseChannel* channel = Channel::Current()) {
+        channel->onEvent(eventName);
+    }
+}
+
+void ChannelMgr::SendStatisticEventWithTime(std::string_view eventName, int32_t value, bool isLog) {
+    if (BaseChannel* channel = Channel::Current()) {
+        channel->onEventValue(eventName, value, isLog);
+    }
+}
+
+void ChannelMgr::StartStatisticTimeEvent(std::string_view eventName) {
+    const double now = NowInMilliSecond();
+    auto found = timeEventStatisticDict.find(eventName);
+    if (found != timeEventStatisticDict.end()) {
+        found->second = now;
+    } else {
+        timeEventStatisticDict.emplace(std::string(eventName), now);
+    }
+}
+
+void ChannelMgr::EndStatisticTimeEvent(std::string_view eventName, double maxMillSecond,
+                                       bool isLog) {
+    auto found = timeEventStatisticDict.find(eventName);
+    if (found == timeEventStatisticDict.end()) {
+        return;
+    }
+    const double elapsed = NowInMilliSecond() - found->second;
+    timeEventStatisticDict.erase(found);
+    if (elapsed <= 0 || elapsed > maxMillSecond) {
+        return;
+    }
+    // At most maxMillSecond (below 2^32 in every caller), so the whole part fits once clamped.
+    const double whole = elapsed < static_cast<double>(INT32_MAX) ? elapsed : INT32_MAX;
+    SendStatisticEventWithTime(eventName, static_cast<int32_t>(whole), isLog);
+}
+
+void ChannelMgr::DeleteStatisticTimeEvent(std::string_view eventName) {
+    auto found = timeEventStatisticDict.find(eventName);
+    if (found != timeEventStatisticDict.end()) {
+        timeEventStatisticDict.erase(found);
+    }
+}
+
+void ChannelMgr::StatisticSdkChannel() {
+    // The install channel is stored under ChannelMgr_sdkChannel by the advert facade once the
+    // host reports its referrer, and reported through the user-session statistics; both come
+    // with the native bridge and the server session. Until then nothing stores a channel, so
+    // there is nothing to report.
+}
+
+double ChannelMgr::NowInMilliSecond() {
+    return QuorelCore::DateTimeMgr::GetTimestampInMilliSecond(
+        QuorelCore::DateTimeMgr::GetCurrDateTime());
+}
+
+}  // namespace ProjectApp

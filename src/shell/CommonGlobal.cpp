@@ -1,0 +1,52 @@
+#include "shell/CommonGlobal.h"
+
+#include <algorithm>
+
+#include "core/module/ModuleMgr.h"
+#include "core/time/DateTimeMgr.h"
+#include "data/config/PrefsKeys.h"
+#include "data/config/PrefsUtil.h"
+#include "data/player/PreferencesMgr.h"
+#include "net/InfoModel.h"
+#include "net/LoginModel.h"
+#include "presentation/media/VibrationHelper.h"
+
+namespace ProjectApp {
+
+void CommonGlobal::Init() {
+    preferencesMgr = PreferencesMgr::Instance();
+    QuorelCore::ModuleMgr* modules = QuorelCore::ModuleMgr::Instance();
+    infoModel = dynamic_cast<InfoModel*>(modules->GetModel("InfoModel"));
+    loginModel = dynamic_cast<LoginModel*>(modules->GetModel("LoginModel"));
+    QuorelCore::VibrationHelper::SetIsOpenVibration(
+        QuorelCore::PrefsUtil::ReadBool(QuorelCore::PrefsKeys::Common_isOpenVibration,
+                                        QuorelCore::VibrationHelper::IsOpenVibration()));
+    isInit = true;
+}
+
+bool CommonGlobal::CanShowOffline() const {
+    if (preferencesMgr == nullptr || preferencesMgr->offline_timestamp <= 0) {
+        return false;
+    }
+    return QuorelCore::DateTimeMgr::Instance()->GetServerCurrTimestamp() -
+               preferencesMgr->offline_timestamp >
+           OfflineShowSeconds;
+}
+
+bool CommonGlobal::IsVip() const {
+    if (infoModel == nullptr || !infoModel->infoData || !infoModel->infoData->basic) {
+        return false;
+    }
+    const auto& items = infoModel->infoData->basic->IAP_items;
+    return items && std::any_of(items->begin(), items->end(),
+                                [](const Protocol::IAPItem& item) { return item.id == "vip"; });
+}
+
+bool CommonGlobal::GiftSwitch() const {
+    if (infoModel == nullptr || !infoModel->infoData || !infoModel->infoData->basic) {
+        return false;
+    }
+    return infoModel->infoData->basic->gifts_switch;
+}
+
+}  // namespace ProjectApp

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/app/App.h"
+#include "core/app/AppConst.h"
+#include "core/app/AppGlobal.h"
+#include "core/app/ProjectApplication.h"
+#include "core/bus/AppDispatcher.h"
+#include "core/bus/CtrlDispatcher.h"
+#include "core/mgr/GlobalMgr.h"
+#include "core/startup/MainScene.h"
+#include "core/startup/StartUpFixture.h"
+#include "data/config/ConfigMgr.h"
+#include "data/player/PreferencesMgr.h"
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "presentation/SceneMgr.h"
+
+namespace {
+
+using ProjectApp::CtrlMsg;
+using ProjectApp::MainScene;
+using ProjectApp::PreferencesMgr;
+using QuorelCore::App;
+using QuorelCore::AppConst;
+using QuorelCore::AppGlobal;
+using QuorelCore::ProgressState;
+
+const std::vector<std::string> CaptionsToLogin = {"VersionUpdate", "AssetsInit",
+                                                  "PermanentAssetsInit", "ConnectLogin"};
+
+class StartUpChainTest : public BrixelTest::StartUpFixture {
+  protected:
+    void SetUp() override { AppConst::IsConfigRollback = true; }
+
+    static MainScene* Scene() {
+        return dynamic_cast<MainScene*>(QuorelCore::SceneMgr::Instance()->GetCurrScene());
+    }
+};
+
+TEST_F(StartUpChainTest, WithoutAServerTheChainWaitsAtTheLoginStep) {
+    Launch();
+    Run(3.0);
+    EXPECT_EQ(CaptionsToLogin, captions);
+    EXPECT_EQ(std::vector<int32_t>({0, 20, 25, 30}), percents);
+    EXPECT_EQ(ProgressState::ConnectLogin, App::GetCurrProgressState());
+    EXPECT_TRUE(steps.empty());
+    EXPECT_FALSE(AppGlobal::IsGameStart);
+    EXPECT_EQ(60, Engine::Application::TargetFrameRate());
+    EXPECT_EQ(std::vector<std::string>({"init_loading_page"}), statistics);
+
+    Run(30.0);
+    EXPECT_EQ(4u, percents.size());
+    EXPECT_EQ(ProgressState::ConnectLogin, App::GetCurrProgressState());
+
+    // The quit notification still ends the waiting start-up.
+    Runtime().Quit();
+    EXPECT_TRUE(QuorelCore::GlobalMgr::Instance()->allMgr.empty());
+    EXPECT_TRUE(Log().Has("[Application]OnApplicationQuit"));
+    EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+}
+
+TEST_F(StartUpChainTest, ARestartEntersTheStartUpSceneAgainBySwitching) {
+    Launch();
+    Run(1.0);
+    Log().Clear();
+    App::Restart();
+    Run(1.0);
+    EXPECT_TRUE(Log().Has("[Application]Restart"));
+    EXPECT_TRUE(Log().Has("[GameMgr]EnterMain"));
+    EXPECT_TRUE(Log().Has("[SceneMgr]Switch Scene To 0 Idx"));
+    EXPECT_FALSE(Log().Has("[GameMgr]InitialMain"));
+    EXPECT_EQ(1, ProjectApp::ProjectApplication::Current()->RestartCount);
+    // The chain runs again up to the login step (the buses were cleared with the managers, so
+    // the fixture's recorders hear no more).
+    EXPECT_TRUE(Log().Has("[MainScene]Init Assets"));
+    EXPECT_TRUE(Log().Has("[LoginCtrl]ConnectLogin"));
+    EXPECT_EQ(ProgressState::ConnectLogin, App::GetCurrProgressState());
+    EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+}
+
+// The lines of the launcher, the application, the managers, the scenes and the login, in the
+// order a start without a server writes them; the configuration tables, the preference store and
+// the settings document write lines of their own between them.
+TEST_F(StartUpChainTest, LaunchLogsTheStartUpLinesInOrder) {
+    Launch();
+    Run(3.0);
+    const std::vector<std::string> prefixes = {"[MainLauncher]",    "<color=green>[MainLauncher]",
+                                               "[EngineLauncher]",  "[EngineEventSystem]",
+                                               "[AppMain]",         "[Application]",
+                                               "[PlatformOS]",      "[GlobalMgr]",
+                                               "[ModuleMgr]",       "[GameMgr]",
+                                               "[SceneMgr]",        "[MainScene]",
+                                               "[LoadPipelineMgr]", "[LoginCtrl]"};
+    std::vector<std::string> lines;
+    for (const std::string& line : Log().Texts()) {
+        for (const std::string& prefix : prefixes) {
+            if (line.rfind(prefix, 0) == 0) {
+                lines.push_back(line);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>({"[MainLauncher]SceneMain",
+                                        "<color=green>[MainLauncher]Main</color>",
+                                        "[EngineLauncher]Add LogsViewer Reporter",
+                                        "[EngineLauncher]Init Time:0",
+                                        "[EngineEventSystem]Init",
+                                        "[EngineLauncher]Launcher EngineEventSystem",
+                                        "[EngineLauncher]ParseAppInfo Time:0",
+                                        "[AppMain]Main Time:0",
+                                        "[Application]Init vanto",
+                                        "[Application]Enable vanto",
+                                        "[PlatformOS]Init",
+                                        "[PlatformOS]Init",
+                                        "[GlobalMgr]StartUp Start",
+                                        "[ModuleMgr]InitModule",
+                                        "[ModuleMgr]StartUpAllModule",
+                                        "[GlobalMgr]StartUp End",
+                                        "[Application]StartUpGameMain",
+                                        "[GameMgr]InitialMain",
+                                        "[SceneMgr]Start To Init Main Scene 0 Idx",
+                                        "[MainScene]Start Up App Process",
+                                        "[MainScene]Init Assets",
+                                        "[LoadPipelineMgr]LoadPermanentAssets",
+                                        "[LoadPipelineMgr]AllLoadPermanentComplete",
+                                        "[LoginCtrl]ConnectLogin"}),
+              lines);
+    EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+}
+
+TEST_F(StartUpChainTest, TheLoginReplyWalksTheChainToTheGameStart) {
+    Launch();
+    Run(1.0);
+    GiveLoginReply();
+    Run(3.0);
+
+    EXPECT_EQ(std::vector<std::string>({"VersionUpdate", "AssetsInit", "PermanentAssetsInit",
+                                        "ConnectLogin", "PreferencesInit", "ConfigInit",
+                                        "PreloadStart", "ShowScene"}),
+              captions);
+    EXPECT_EQ(std::vector<int32_t>({0, 20, 25, 30, 60, 70, 80, 100}), percents);
+    EXPECT_EQ(std::vector<std::string>({"Ctrl:Login_Succeed", "Ctrl:Preferences_InitComplete",
+                                        "App:ConfigInitComplete", "App:LoadingComplete",
+                                        "Ctrl:Game_StartReady", "Ctrl:Game_StartBefore",
+                                        "Ctrl:Game_Start", "Ctrl:Game_StartLater"}),
+              steps);
+    EXPECT_EQ(std::vector<bool>({false, true, true}), gameStartSeen);
+    EXPECT_TRUE(AppGlobal::IsGameStart);
+    EXPECT_EQ(ProgressState::ShowScene, App::GetCurrProgressState());
+
+    EXPECT_TRUE(QuorelCore::ConfigMgr::Instance()->IsParsedLocalConfig());
+    EXPECT_TRUE(QuorelCore::ConfigMgr::Instance()->IsParsedClientConfig());
+
+    PreferencesMgr* prefs = PreferencesMgr::Instance();
+    EXPECT_EQ(777, prefs->exp);
+    // The reply's count, raised by one for this start when the preferences were ready.
+    EXPECT_EQ(5, prefs->gameStartCount);
+    EXPECT_EQ(3400, prefs->credit);
+    EXPECT_DOUBLE_EQ(12.5, prefs->USD);
+
+    // A first run on this device: the new-user events come beside the ordinary ones.
+    EXPECT_TRUE(ProjectApp::ProjectApplication::Current()->IsNewInstall);
+    for (const char* event : {"init_loading_page", "init_main_page", "new_user_init_main_page"}) {
+        EXPECT_NE(std::find(statistics.begin(), statistics.end(), event), statistics.end())
+            << event;
+    }
+    auto timed = [this](const std::string& prefix) {
+        return std::count_if(statistics.begin(), statistics.end(), [&](const std::string& e) {
+            return e.rfind(prefix, 0) == 0 && e.find(" log") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(1, timed("loading_time="));
+    EXPECT_EQ(1, timed("new_user_loading_time="));
+}
+
+TEST_F(StartUpChainTest, TheGameStartsHalfASecondAfterTheLoadingBarIsFull) {
+    Launch();
+    Run(1.0);
+    GiveLoginReply();
+    float readyAt = -1;
+    float startAt = -1;
+    QuorelCore::CtrlDispatcher* ctrl = QuorelCore::CtrlDispatcher::Instance();
+    ctrl->AddListener(
+        CtrlMsg::Game_StartReady,
+        QuorelCore::CtrlDispatcher::ListenerType::FromFunction(
+            [&readyAt](const QuorelCore::Payload&) { readyAt = Engine::Time::ScaledTime(); }));
+    ctrl->AddListener(CtrlMsg::Game_Start, QuorelCore::CtrlDispatcher::ListenerType::FromFunction(
+                                               [&startAt](const QuorelCore::Payload&) {
+                                                   startAt = Engine::Time::ScaledTime();
+                                               }));
+    Run(3.0);
+    ASSERT_GE(readyAt, 0.0f);
+    EXPECT_NEAR(0.5f, startAt - readyAt, 1.0f / 60.0f + 1e-4f);
+}
+
+TEST_F(StartUpChainTest, BothLoginMessagesAdvanceTheChainOnce) {
+    Launch();
+    Run(1.0);
+    GiveLoginReply();
+    QuorelCore::CtrlDispatcher::Instance()->Dispatch(CtrlMsg::WeakNetwork_LoginSucceed);
+    Run(3.0);
+    EXPECT_EQ(8u, percents.size());
+    EXPECT_EQ(1, std::count(steps.begin(), steps.end(), "Ctrl:Game_Start"));
+}
+
+TEST_F(StartUpChainTest, QuitWhileWaitingForTheLoginLeavesNoListenerOfTheChain) {
+    Launch();
+    Run(1.0);
+    MainScene* scene = Scene();
+    ASSERT_NE(nullptr, scene);
+    const auto login =
+        QuorelCore::Listener<QuorelCore::Payload>::Of<&MainScene::OnLoginSucceed>(scene);
+    QuorelCore::CtrlDispatcher* ctrl = QuorelCore::CtrlDispatcher::Instance();
+    EXPECT_TRUE(ctrl->ContainsListener(CtrlMsg::Login_Succeed, login));
+
+    Runtime().Quit();
+    EXPECT_TRUE(QuorelCore::QCApplication::IsAppQuit);
+    EXPECT_FALSE(ctrl->ContainsListener(CtrlMsg::Login_Succeed, login));
+    EXPECT_FALSE(ctrl->ContainsListener(CtrlMsg::WeakNetwork_LoginSucceed, login));
+    // A late login message reaches no scene: the scene and its listeners are gone.
+    QuorelCore::CtrlDispatcher::Instance()->Dispatch(CtrlMsg::Login_Succeed);
+    EXPECT_EQ(4u, percents.size());
+    EXPECT_EQ(nullptr, ProjectApp::ProjectApplication::Instance());
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app/AppGlobal.h"
+#include "core/app/Settings.h"
+#include "core/bus/AppDispatcher.h"
+#include "core/bus/CtrlDispatcher.h"
+#include "core/launch/AppMain.h"
+#include "core/launch/MainLauncher.h"
+#include "core/module/ModuleMgr.h"
+#include "core/msg/AppMsg.h"
+#include "core/msg/CtrlMsg.h"
+#include "data/config/SerializeUtil.h"
+#include "engine/DeviceClock.h"
+#include "engine/EventSystem.h"
+#include "engine/Resources.h"
+#include "native/Channel.h"
+#include "net/LoginModel.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingChannel.h"
+
+namespace BrixelTest {
+
+// The login reply the server sends, as far as the start-up reads it.
+inline constexpr std::string_view LoginReplyJson = R"({
+  "basic": {"USD": 12.5, "credit": 3400, "SPEC_COIN": {"PP": 1.25}, "gifts_switch": true},
+  "preferences": {"exp": 777, "gameStartCount": 4, "loginGameTodayTimes": 2},
+  "game_data": null,
+  "now": 1766800000,
+  "login_days": 9,
+  "invite_code": "BRX42"
+})";
+
+// The game launched as the app launches it, from the engine's entry, on the built resources and
+// the built-in settings, with the start-up's messages recorded in order: every loading-bar
+// caption and percent, and the chain's messages ("Ctrl:Game_Start" and the like).
+class StartUpFixture : public EngineFixture {
+  protected:
+    StartUpFixture() {
+        Engine::DeviceClock::SetFixed(1'766'800'000'000'000);
+        Engine::Resources::SetRoot(BRIXEL_RESOURCES_DIR);
+        ProjectApp::Settings::Reset();
+        ProjectApp::Settings::SetDefaultPath(std::filesystem::path(BRIXEL_RESOURCES_DIR) /
+                                             "Preset" / "Settings.json");
+        Engine::EventSystem::RegisterBuiltinTypes();
+        ProjectApp::Main::AppMain::Register();
+        Engine::Runtime::RegisterBeforeSceneLoad(&ProjectApp::Main::MainLauncher::SceneMain);
+        Record();
+    }
+    ~StartUpFixture() override { Engine::DeviceClock::UseReal(); }
+
+    // The engine's start; the start-up runs through the application's Enable into the scene.
+    void Launch() {
+        Runtime().Start(ProjectApp::Main::MainLauncher::MainScene);
+        QuorelCore::Channel::Init(std::make_unique<RecordingChannel>(statistics));
+    }
+
+    // Frames at the app's pace, the device clock moving with them.
+    void Run(double seconds) {
+        Engine::DeviceClock::Advance(static_cast<int64_t>(seconds * 1'000'000));
+        RunFor(seconds);
+    }
+
+    // What the login would have stored, and its message.
+    void GiveLoginReply() {
+        auto* login = dynamic_cast<ProjectApp::LoginModel*>(
+            QuorelCore::ModuleMgr::Instance()->GetModel("LoginModel"));
+        ASSERT_NE(nullptr, login);
+        login->loginData = QuorelCore::SerializeUtil::ToObject<
+            std::shared_ptr<ProjectApp::Protocol::S2C_reg_login_data>>(LoginReplyJson);
+        QuorelCore::CtrlDispatcher::Instance()->Dispatch(ProjectApp::CtrlMsg::Login_Succeed);
+    }
+
+    std::vector<std::string> captions;
+    std::vector<int32_t> percents;
+    std::vector<std::string> steps;
+    std::vector<std::string> statistics;
+    // AppGlobal::IsGameStart as each of Game_StartBefore, Game_Start, Game_StartLater saw it.
+    std::vector<bool> gameStartSeen;
+
+  private:
+    void Record() {
+        using ProjectApp::CtrlMsg;
+        using QuorelCore::AppMsg;
+        QuorelCore::AppDispatcher* app = QuorelCore::AppDispatcher::Instance();
+        app->AddListener(AppMsg::UI_SetLoadingUIInfo, Hear([this](const std::any& payload) {
+                             captions.push_back(std::any_cast<std::string>(payload));
+                         }));
+        app->AddListener(AppMsg::UI_SetLoadingUIProgress, Hear([this](const std::any& payload) {
+                             percents.push_back(std::any_cast<int32_t>(payload));
+                         }));
+        for (auto [id, name] : {std::pair{AppMsg::System_ConfigInitComplete, "ConfigInitComplete"},
+                                {AppMsg::UI_LoadingUIProgressComplete, "LoadingComplete"}}) {
+            app->AddListener(id, Note(std::string("App:") + name));
+        }
+        QuorelCore::CtrlDispatcher* ctrl = QuorelCore::CtrlDispatcher::Instance();
+        for (auto [id, name] : {std::pair{CtrlMsg::Login_Succeed, "Login_Succeed"},
+                                {CtrlMsg::Preferences_InitComplete, "Preferences_InitComplete"},
+                                {CtrlMsg::Game_StartReady, "Game_StartReady"}}) {
+            ctrl->AddListener(id, Note(std::string("Ctrl:") + name));
+        }
+        for (auto [id, name] : {std::pair{CtrlMsg::Game_StartBefore, "Game_StartBefore"},
+                                {CtrlMsg::Game_Start, "Game_Start"},
+                                {CtrlMsg::Game_StartLater, "Game_StartLater"}}) {
+            ctrl->AddListener(id, Hear([this, name](const std::any&) {
+                                  steps.push_back(std::string("Ctrl:") + name);
+                                  gameStartSeen.push_back(QuorelCore::AppGlobal::IsGameStart);
+                              }));
+        }
+    }
+    template <class F>
+    static QuorelCore::AppDispatcher::ListenerType Hear(F f) {
+        return QuorelCore::AppDispatcher::ListenerType::FromFunction(std::move(f));
+    }
+    QuorelCore::AppDispatcher::ListenerType Note(std::string text) {
+        return Hear([this, text](const std::any&) { steps.push_back(text); });
+    }
+};
+
+}  // namespace BrixelTest
