@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/EngineSingletonFixture.h"
+#include "core/EngineSingletonFixture.h"
 
 namespace {
 
