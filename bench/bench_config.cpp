@@ -17,17 +17,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/LogUtil.h"
 #include "core/app/AppConst.h"
 #include "core/app/Settings.h"
+#include "core/startup/ConfigMgrRegister.h"
+#include "core/startup/LayerSeams.h"
 #include "data/config/ConfigMgr.h"
-#include "data/config/ConfigMgrRegister.h"
 #include "data/config/ConfigPacker.h"
 #include "data/config/ConfigVOVersion.h"
 #include "data/config/JsonConfigParser.h"
-#include "data/config/SerializeUtil.h"
 #include "engine/Resources.h"
 #include "util/EncryptConst.h"
+#include "util/json/SerializeUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ void BM_LoadClientDocumentThroughConfigMgr(benchmark::State& state) {
         return;
     }
     Engine::Resources::SetRoot(kResources);
+    ProjectApp::LayerSeams::Fill();
     LogUtil::IsEnableLog = false;
     QuorelCore::AppConst::ConfigInternalVersion =
         ProjectApp::Data::ConfigVOVersion::InternalVersion;

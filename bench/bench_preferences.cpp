@@ -14,7 +14,8 @@
 #include "core/app/AppGlobal.h"
 #include "core/bus/DataDispatcher.h"
 #include "core/bus/PreferencesDispatcher.h"
-#include "data/player/PreferencesMgr.h"
+#include "core/startup/LayerSeams.h"
+#include "data/state/PreferencesMgr.h"
 #include "net/WSNetMgr.h"
 
 namespace {
@@ -64,6 +65,7 @@ class Bench {
             QuorelCore::Listener<ChangeValue<int32_t>>::Of<&Sink::OnInt>(&sink));
         QuorelCore::DataDispatcher::Instance()->AddListener(
             PreferencesField::exp.msg, QuorelCore::Listener<Payload>::Of<&Sink::OnData>(&sink));
+        ProjectApp::LayerSeams::Fill();
         QuorelCore::WSNetMgr::Instance()->isConnected = true;
         QuorelCore::AppGlobal::SetIsLoginSucceed(true);
         QuorelCore::WSNetMgr::Instance()->SetSender(

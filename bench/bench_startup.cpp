@@ -24,7 +24,6 @@
 #include "core/launch/MainLauncher.h"
 #include "core/module/ModuleMgr.h"
 #include "core/msg/CtrlMsg.h"
-#include "data/config/SerializeUtil.h"
 #include "engine/Application.h"
 #include "engine/EventSystem.h"
 #include "engine/LogConsole.h"
@@ -32,7 +31,8 @@
 #include "engine/PrefsStore.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
-#include "net/LoginModel.h"
+#include "net/session/LoginModel.h"
+#include "util/json/SerializeUtil.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "activities/InvitedWakeUpGlobal.h"
 
 #include "core/module/ModuleMgr.h"
-#include "net/InfoModel.h"
-#include "net/LoginModel.h"
+#include "net/session/InfoModel.h"
+#include "net/session/LoginModel.h"
 
 namespace ProjectApp {
 

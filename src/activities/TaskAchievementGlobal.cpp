@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/module/ModuleMgr.h"
-#include "data/player/PreferencesMgr.h"
+#include "data/state/PreferencesMgr.h"
 
 namespace ProjectApp {
 

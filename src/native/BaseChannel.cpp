@@ -1,9 +1,9 @@
 #include "native/BaseChannel.h"
 
 #include "core/app/AppConst.h"
+#include "core/prefs/PrefsKeys.h"
+#include "core/prefs/PrefsUtil.h"
 #include "core/time/DateTimeMgr.h"
-#include "data/config/PrefsKeys.h"
-#include "data/config/PrefsUtil.h"
 #include "engine/Device.h"
 
 namespace QuorelCore {

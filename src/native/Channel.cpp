@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/app/AppConst.h"
-#include "core/launch/AppObjConst.h"
-#include "core/launch/EngineLauncher.h"
+#include "core/app/AppObjConst.h"
+#include "engine/LogViewer.h"
 #include "engine/Object.h"
 #include "native/AndroidChannel.h"
 #include "util/SceneObjectExtend.h"
@@ -37,8 +37,7 @@ void Channel::SetCurrChannelType() {
 }
 
 void Channel::SetLogsViewerCount() {
-    QuorelPlugin::EngineLauncher* launcher = QuorelPlugin::EngineLauncher::Instance();
-    Engine::LogViewer* viewer = launcher != nullptr ? launcher->reporter.Get() : nullptr;
+    Engine::LogViewer* viewer = FindLogsViewer != nullptr ? FindLogsViewer() : nullptr;
     if (viewer == nullptr) {
         return;
     }

@@ -5,6 +5,10 @@
 #include "core/app/ChannelType.h"
 #include "native/BaseChannel.h"
 
+namespace Engine {
+class LogViewer;
+}
+
 namespace QuorelCore {
 
 // The holder of the native bridge: the current bridge object on "[Channel]" and the build
@@ -27,6 +31,10 @@ class Channel {
     // LocalDebug for a debug build of the host, otherwise NetRelease.
     static void SetCurrChannelType();
     static inline QuorelPlugin::ChannelType CurrType = QuorelPlugin::ChannelType::LocalDebug;
+
+    // The launcher's on-screen log viewer, when there is one; the composition root fills it at
+    // start-up (the launcher sits above the bridge).
+    static inline Engine::LogViewer* (*FindLogsViewer)() = nullptr;
 
   private:
     static void SetLogsViewerCount();

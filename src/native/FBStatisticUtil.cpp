@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/config/JsonCodec.h"
-#include "data/config/SerializeUtil.h"
 #include "native/ChannelMgr.h"
+#include "util/json/JsonCodec.h"
+#include "util/json/SerializeUtil.h"
 
 namespace ProjectApp {
 

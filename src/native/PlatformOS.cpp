@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/LogUtil.h"
-#include "core/launch/AppObjConst.h"
+#include "core/app/AppObjConst.h"
 #include "engine/Object.h"
 #include "util/SceneObjectExtend.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

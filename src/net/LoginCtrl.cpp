@@ -1,6 +1,5 @@
 #include "net/LoginCtrl.h"
 
-#include "core/LogUtil.h"
 #include "core/app/AppFacade_Frame.h"
 #include "core/app/AppGlobal.h"
 #include "core/bus/AppDispatcher.h"
@@ -9,6 +8,7 @@
 #include "net/LoginLocalCache.h"
 #include "net/NetConst.h"
 #include "net/WSNetMgr.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp {
 

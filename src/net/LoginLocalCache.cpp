@@ -7,15 +7,15 @@
 #include <string>
 #include <system_error>
 
-#include "core/LogUtil.h"
-#include "data/config/PrefsKeys.h"
-#include "data/config/PrefsUtil.h"
-#include "data/config/SerializeUtil.h"
+#include "core/prefs/PrefsKeys.h"
+#include "core/prefs/PrefsUtil.h"
+#include "data/config/PathConst.h"
 #include "engine/Application.h"
 #include "native/Channel.h"
-#include "net/JsonEncryptUtil.h"
-#include "presentation/PathConst.h"
 #include "presentation/PathUtil.h"
+#include "util/json/JsonEncryptUtil.h"
+#include "util/json/SerializeUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp {
 

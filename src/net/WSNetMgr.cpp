@@ -46,4 +46,20 @@ bool WSNetMgr::IsAppWssUrl() const {
     });
 }
 
+bool WSNetMgr::SendWritten(std::string_view type, const std::function<std::string()>& writeJson) {
+    if (!m_sender || !AppGlobal::IsLoginSucceed()) {
+        LogUtil::LogFormat("[WSNetMgr]Can't Send: {0} ", type);
+        return false;
+    }
+    std::string rawJson;
+    try {
+        rawJson = writeJson();
+        return m_sender(type, rawJson);
+    } catch (const std::exception& e) {
+        LogUtil::LogErrorFormat("[WSNetMgr]Send: {0} Exception: {1}\nRawJson:{2}", type,
+                                LogUtil::ExceptionText(e), rawJson);
+        return false;
+    }
+}
+
 }  // namespace QuorelCore

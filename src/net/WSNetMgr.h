@@ -8,13 +8,13 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/LogUtil.h"
 #include "core/app/AppGlobal.h"
 #include "core/mgr/BaseMgr.h"
 #include "core/timer/Action.h"
-#include "data/config/SerializeUtil.h"
 #include "net/WSNetState.h"
 #include "util/OrderedMap.h"
+#include "util/json/SerializeUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 
@@ -50,20 +50,10 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
     // written to text only once it can be sent.
     template <class Message>
     bool Send(const Message& message) {
-        if (!m_sender || !AppGlobal::IsLoginSucceed()) {
-            LogUtil::LogFormat("[WSNetMgr]Can't Send: {0} ", message.type);
-            return false;
-        }
-        std::string rawJson;
-        try {
-            rawJson = SerializeUtil::ToRawJson(message);
-            return m_sender(message.type, rawJson);
-        } catch (const std::exception& e) {
-            LogUtil::LogErrorFormat("[WSNetMgr]Send: {0} Exception: {1}\nRawJson:{2}", message.type,
-                                    LogUtil::ExceptionText(e), rawJson);
-            return false;
-        }
+        return SendWritten(message.type, [&message] { return SerializeUtil::ToRawJson(message); });
     }
+    // The same for a request of `type` whose text `writeJson` writes.
+    bool SendWritten(std::string_view type, const std::function<std::string()>& writeJson);
 
     // The seam through which tests stand in for the live socket: every request
     // that passes the gate reaches the sender, whose answer is Send's. Without

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/LogUtil.h"
 #include "engine/Resources.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/LogUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "core/LogUtil.h"
 #include "engine/Wait.h"
 #include "presentation/resources/SceneSwitchMgr.h"
 #include "util/TextFormat.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/module/ModuleMgr.h"
+#include "core/prefs/PrefsKeys.h"
+#include "core/prefs/PrefsUtil.h"
 #include "core/time/DateTimeMgr.h"
-#include "data/config/PrefsKeys.h"
-#include "data/config/PrefsUtil.h"
-#include "data/player/PreferencesMgr.h"
-#include "net/InfoModel.h"
-#include "net/LoginModel.h"
+#include "data/state/PreferencesMgr.h"
+#include "net/session/InfoModel.h"
+#include "net/session/LoginModel.h"
 #include "presentation/media/VibrationHelper.h"
 
 namespace ProjectApp {

@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "core/LogUtil.h"
 #include "engine/ColorUtility.h"
 #include "util/MathUtil.h"
 #include "util/NumberErrors.h"
 #include "util/TextFormat.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

@@ -2,15 +2,19 @@
 
 #include <mutex>
 
-#include "core/app/AppFacade_Frame.h"
-
 namespace QuorelCore {
 namespace {
 
 struct Values {
     std::mutex mutex;
-    std::string key = AppFacade_Frame::AESKey;
-    std::string iVector = AppFacade_Frame::AESIVector;
+    std::string key;
+    std::string iVector;
+
+    Values() {
+        if (EncryptConst::ReadFirstValues != nullptr) {
+            EncryptConst::ReadFirstValues(key, iVector);
+        }
+    }
 };
 
 // Made on first use, which is when the values are first copied.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/LogUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LogUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 namespace fs = std::filesystem;

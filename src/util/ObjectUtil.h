@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "data/config/SerializeUtil.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "util/json/SerializeUtil.h"
 
 namespace QuorelCore {
 

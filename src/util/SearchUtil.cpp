@@ -1,7 +1,7 @@
 #include "util/SearchUtil.h"
 
 #include "engine/Application.h"
-#include "native/DebugUtil.h"
+#include "util/DebugUtil.h"
 
 namespace QuorelCore {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "data/config/JsonAny.h"
-#include "data/config/SerializeUtil.h"
+#include "util/json/JsonAny.h"
+#include "util/json/SerializeUtil.h"
 
 namespace QuorelCore {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/LogUtil.h"
 #include "util/TextFormat.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/app/AppHelper.h"
+#include "core/application/AppHelper.h"
 
 #include <gtest/gtest.h>
 

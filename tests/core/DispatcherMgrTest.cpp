@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EngineSingletonFixture.h"
+#include "core/app/AppObjConst.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/bus/ChannelDispatcher.h"
 #include "core/bus/CtrlDispatcher.h"
@@ -20,7 +21,6 @@
 #include "core/bus/PreferencesDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/bus/ViewDispatcher.h"
-#include "core/launch/AppObjConst.h"
 #include "engine/LogConsole.h"
 
 namespace {

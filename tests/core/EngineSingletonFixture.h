@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/launch/AppObjConst.h"
+#include "core/app/AppObjConst.h"
 #include "engine/SceneObject.h"
 #include "support/EngineFixture.h"
 

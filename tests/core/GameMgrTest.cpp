@@ -1,4 +1,4 @@
-#include "core/mgr/GameMgr.h"
+#include "core/application/GameMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "EngineSingletonFixture.h"
+#include "core/app/AppObjConst.h"
 #include "core/bus/AppDispatcher.h"
-#include "core/launch/AppObjConst.h"
 #include "core/mgr/BaseComponentMgr.h"
 #include "core/mgr/BaseMgr.h"
 #include "core/msg/AppMsg.h"

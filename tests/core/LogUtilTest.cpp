@@ -1,4 +1,4 @@
-#include "core/LogUtil.h"
+#include "util/log/LogUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "EngineSingletonFixture.h"
+#include "core/app/AppObjConst.h"
 #include "core/app/QCApplication.h"
 #include "core/bus/ChannelDispatcher.h"
-#include "core/launch/AppObjConst.h"
 #include "core/mgr/DispatcherMgr.h"
 #include "core/mgr/GlobalMgr.h"
 #include "core/msg/ChannelMsg.h"

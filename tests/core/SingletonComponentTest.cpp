@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "EngineSingletonFixture.h"
-#include "core/launch/AppObjConst.h"
+#include "core/app/AppObjConst.h"
 #include "core/mgr/BaseComponentMgr.h"
 #include "core/mgr/TestMgr.h"
 #include "engine/Object.h"

@@ -5,7 +5,7 @@
 
 #include "AllocationCounter.h"
 #include "core/bus/PreferencesDispatcher.h"
-#include "data/player/PreferencesMgr.h"
+#include "data/state/PreferencesMgr.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "AllocationCounter.h"
 #include "core/EngineSingletonFixture.h"
 #include "core/timer/Action.h"
+#include "core/timer/HeavyTimer.h"
 #include "core/timer/SimpleTimer.h"
 #include "core/timer/TickMgr.h"
 #include "core/timer/Timer.h"
 #include "engine/SceneObject.h"
-#include "util/facilities/HeavyTimer.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/app/AppConst.h"
-#include "data/config/SerializeUtil.h"
 #include "data/config/VOColumns.h"
 #include "data/config/VOStaticReader.h"
 #include "support/LogCapture.h"
+#include "util/json/SerializeUtil.h"
 
 using QuorelCore::Json;
 using QuorelCore::JsonError;

@@ -16,13 +16,13 @@
 #include "core/msg/AppMsg.h"
 #include "data/config/ConfigMgr.h"
 #include "data/config/JsonConfigParser.h"
-#include "data/config/SerializeUtil.h"
-#include "net/JsonEncryptUtil.h"
+#include "data/config/PathConst.h"
 #include "net/WSNetMgr.h"
 #include "net/WSNetState.h"
-#include "presentation/PathConst.h"
 #include "support/EngineFixture.h"
 #include "util/EncryptConst.h"
+#include "util/json/JsonEncryptUtil.h"
+#include "util/json/SerializeUtil.h"
 
 namespace BrixelTest {
 

@@ -5,8 +5,8 @@
 
 #include "ConfigLoadFixture.h"
 #include "core/app/AppFacade_Frame.h"
-#include "data/config/PrefsKeys.h"
-#include "data/config/PrefsUtil.h"
+#include "core/prefs/PrefsKeys.h"
+#include "core/prefs/PrefsUtil.h"
 #include "net/WSNetMgr.h"
 #include "presentation/ResMgr.h"
 

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "data/config/SerializeUtil.h"
+#include "util/json/SerializeUtil.h"
 
 namespace BrixelTest {
 

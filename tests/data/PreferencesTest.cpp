@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "data/JsonErrorCases.h"
-#include "data/config/SerializeUtil.h"
 #include "data/player/GameData.h"
 #include "data/player/LevelData.h"
 #include "data/player/TaskReward.h"
 #include "data/tables/SpecialOfferBoxVOStatic.h"
 #include "util/TextFormat.h"
+#include "util/json/SerializeUtil.h"
 
 using ProjectApp::Data::BlockType;
 using ProjectApp::Data::GameData;

@@ -1,4 +1,4 @@
-#include "data/config/PrefsUtil.h"
+#include "core/prefs/PrefsUtil.h"
 
 #include <gtest/gtest.h>
 

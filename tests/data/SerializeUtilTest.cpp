@@ -1,4 +1,4 @@
-#include "data/config/SerializeUtil.h"
+#include "util/json/SerializeUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "data/config/BaseDataVOModel.h"
-#include "data/config/SerializeUtil.h"
 #include "data/tables/activity/CheckInVOModel.h"
 #include "data/tables/activity/ChristmasSpinConstVOModel.h"
 #include "data/tables/activity/ChristmasTables.h"
@@ -58,6 +57,7 @@
 #include "data/tables/rewards/SuperNewTables.h"
 #include "data/tables/rewards/SuperRewardTables.h"
 #include "util/TextFormat.h"
+#include "util/json/SerializeUtil.h"
 
 using QuorelCore::Json;
 using QuorelCore::JsonError;

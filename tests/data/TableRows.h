@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "data/config/BaseDataVOModel.h"
-#include "data/config/SerializeUtil.h"
+#include "util/json/SerializeUtil.h"
 
 namespace BrixelTest {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/EngineSingletonFixture.h"
-#include "core/launch/AppObjConst.h"
+#include "core/app/AppObjConst.h"
 #include "engine/DeviceClock.h"
 #include "native/Channel.h"
 #include "support/RecordingChannel.h"

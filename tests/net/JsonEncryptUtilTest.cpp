@@ -1,4 +1,4 @@
-#include "net/JsonEncryptUtil.h"
+#include "util/json/JsonEncryptUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "presentation/PathConst.h"
+#include "data/config/PathConst.h"
 
 #include <gtest/gtest.h>
 

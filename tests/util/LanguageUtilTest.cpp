@@ -1,4 +1,4 @@
-#include "util/LanguageUtil.h"
+#include "util/app/LanguageUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "data/config/JsonCodec.h"
 #include "engine/SceneObject.h"
 #include "support/EngineFixture.h"
+#include "util/json/JsonCodec.h"
 
 namespace {
 

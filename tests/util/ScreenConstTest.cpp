@@ -1,4 +1,4 @@
-#include "util/ScreenConst.h"
+#include "util/app/ScreenConst.h"
 
 #include <gtest/gtest.h>
 

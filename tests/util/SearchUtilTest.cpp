@@ -8,9 +8,9 @@
 #include <string>
 #include <tuple>
 
-#include "data/config/JsonCodec.h"
 #include "engine/Application.h"
 #include "host/Clipboard.h"
+#include "util/json/JsonCodec.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "core/LogUtil.h"
 #include "core/app/AppConst.h"
 #include "core/app/Settings.h"
+#include "core/startup/ConfigMgrRegister.h"
 #include "data/config/ConfigMgr.h"
-#include "data/config/ConfigMgrRegister.h"
 #include "data/config/ConfigPacker.h"
 #include "data/config/ConfigVOVersion.h"
 #include "engine/LogConsole.h"
 #include "util/EncryptConst.h"
 #include "util/TextFormat.h"
+#include "util/log/LogUtil.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "core/app/AppConst.h"
 
+#include <utility>
+
 #include "engine/Application.h"
-#include "presentation/resources/VersionMgr.h"
 
 namespace QuorelCore {
 
@@ -11,11 +12,11 @@ void AppConst::Init() {
     IsHotUpdateMode = false;
 }
 
-void AppConst::AfterInit() {
-    const VersionMgr* version = VersionMgr::Instance();
-    IsReleaseApp = version->IsRelease;
-    ChannelType = version->ChannelType;
-    AppVersions = version->AppVersions;
+void AppConst::AfterInit(bool isRelease, QuorelPlugin::ChannelType channelType,
+                         TextList appVersions) {
+    IsReleaseApp = isRelease;
+    ChannelType = channelType;
+    AppVersions = std::move(appVersions);
 }
 
 void AppConst::UpdateFrameRate() {

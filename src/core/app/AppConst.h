@@ -96,8 +96,9 @@ class AppConst {
 
     // Development mode and debug mode on, hot update off, on every platform.
     static void Init();
-    // The release flag, the channel type and the version parts from the version manager.
-    static void AfterInit();
+    // Takes the build facts the version manager read: release flag, channel, app versions.
+    static void AfterInit(bool isRelease, QuorelPlugin::ChannelType channelType,
+                          TextList appVersions);
     // FrameRateTimestep from the engine's target frame rate (60 when none is set).
     static void UpdateFrameRate();
 };

@@ -1,12 +1,9 @@
 #include "core/app/AppGlobal.h"
 
-#include "net/NetConst.h"
-#include "net/WSNetMgr.h"
-
 namespace QuorelCore {
 
 bool AppGlobal::IsLoginSucceed() {
-    return WSNetMgr::Instance()->isConnected && NetConst::IsNetAvailable() && m_isLoginSucceed;
+    return IsConnectionLive != nullptr && IsConnectionLive() && m_isLoginSucceed;
 }
 
 }  // namespace QuorelCore

@@ -17,6 +17,9 @@ struct AppGlobal {
     // The player is logged in over a live connection: the socket is connected,
     // the network is available and the login flag is set.
     static bool IsLoginSucceed();
+    // Whether the server socket is connected over an available network; the server channel's
+    // answer, filled by the composition root at start-up. Unset, there is no channel.
+    static inline bool (*IsConnectionLive)() = nullptr;
     // Sets the login flag alone.
     static void SetIsLoginSucceed(bool isLoginSucceed) { m_isLoginSucceed = isLoginSucceed; }
 };

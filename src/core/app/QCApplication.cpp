@@ -4,11 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/LogUtil.h"
 #include "core/app/AppFacade_Frame.h"
+#include "core/app/AppObjConst.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/bus/MainThreadDispatcher.h"
-#include "core/launch/AppObjConst.h"
 #include "core/mgr/GlobalMgr.h"
 #include "core/module/ModuleMgr.h"
 #include "core/msg/AppMsg.h"
@@ -20,9 +19,8 @@
 #include "engine/Ref.h"
 #include "engine/SceneWalk.h"
 #include "engine/Wait.h"
-#include "native/PlatformOS.h"
-#include "presentation/media/TweenHelper.h"
 #include "util/SceneObjectExtend.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 
@@ -55,7 +53,9 @@ void QCApplication::Init() {
 void QCApplication::Enable() {
     LogUtil::Log("[Application]Enable " + AppFacade_Frame::AppName);
     CreateEnvironment();
-    PlatformOS::Init();
+    if (InitNativePlatform != nullptr) {
+        InitNativePlatform();
+    }
 }
 
 void QCApplication::CreateEnvironment() {
@@ -73,7 +73,9 @@ void QCApplication::Restart() {
 }
 
 Engine::Routine QCApplication::RestartRoutine() {
-    TweenHelper::KillAll(false);
+    if (KillAllTweens != nullptr) {
+        KillAllTweens(false);
+    }
     ClearAllObjects();
     co_await Engine::Wait::EndOfFrame{};
     CloseApp();

@@ -27,6 +27,12 @@ class QCApplication : public Engine::Component {
 
     int ExecutionOrder() const override { return MainLoopOrder::Application; }
 
+    // What the application object asks of the layers above the framework, filled by the
+    // composition root at start-up: set up the native platform layer, stop every running tween.
+    // Unset, there is no such layer and nothing to do.
+    static inline void (*InitNativePlatform)() = nullptr;
+    static inline void (*KillAllTweens)(bool complete) = nullptr;
+
     // Logs and marks the application focused.
     virtual void Init();
     // Logs, makes "[EngineSingleton]" and sets up the default platform layer.

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <optional>
 
-#include "core/LogUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp {
 namespace {

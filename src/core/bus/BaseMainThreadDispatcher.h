@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "core/MainLoopOrder.h"
+#include "core/app/AppObjConst.h"
 #include "core/bus/ListenerTable.h"
-#include "core/launch/AppObjConst.h"
 #include "core/mgr/SingletonComponent.h"
 #include "core/pool/ListPool.h"
 

@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/LogUtil.h"
 #include "core/bus/Listener.h"
 #include "core/pool/ListPool.h"
 #include "core/timer/GuardedCall.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

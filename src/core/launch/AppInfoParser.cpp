@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/LogUtil.h"
-#include "core/launch/AppInfoConst.h"
+#include "core/app/AppInfoConst.h"
 #include "engine/Resources.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelPlugin {
 namespace {

@@ -1,18 +1,20 @@
 #include "core/launch/AppMain.h"
 
-#include "core/LogUtil.h"
 #include "core/app/App.h"
 #include "core/app/AppFacadeRedirection.h"
-#include "core/app/ProjectApplication.h"
-#include "core/app/AppRedirection.h"
+#include "core/application/AppRedirection.h"
+#include "core/application/ProjectApplication.h"
 #include "core/launch/EntryPoints.h"
 #include "core/launch/MainLauncher.h"
+#include "core/startup/LayerSeams.h"
 #include "engine/Time.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp::Main {
 
 void AppMain::Main() {
     LogUtil::LogFormat("[AppMain]Main Time:{0}", Engine::Time::UnscaledTime());
+    LayerSeams::Fill();
     AppFacadeRedirection::RedirectionStaticField();
     AppRedirection::RedirectionStaticField();
     QuorelCore::App::InitApplication(ProjectApplication::Instance());

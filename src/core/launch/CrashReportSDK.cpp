@@ -1,8 +1,8 @@
 #include "core/launch/CrashReportSDK.h"
 
-#include "core/LogUtil.h"
 #include "crash/CrashReportClient.h"
 #include "engine/Application.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelPlugin {
 

@@ -1,9 +1,9 @@
 #include "core/launch/EngineEventSystem.h"
 
-#include "core/LogUtil.h"
 #include "engine/EventSystem.h"
 #include "engine/Resources.h"
 #include "util/EngineObjectUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelPlugin {
 

@@ -1,15 +1,15 @@
 #include "core/launch/EngineLauncher.h"
 
-#include "core/LogUtil.h"
+#include "core/app/AppObjConst.h"
 #include "core/launch/AppInfoParser.h"
-#include "core/launch/AppObjConst.h"
 #include "core/launch/EngineEventSystem.h"
 #include "core/launch/LauncherConst.h"
 #include "core/launch/QuorelFrame.h"
-#include "data/config/JsonAny.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "util/SceneObjectExtend.h"
+#include "util/json/JsonAny.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelPlugin {
 

@@ -2,10 +2,9 @@
 
 #include <chrono>
 
-#include "core/LogUtil.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppFacade.h"
-#include "core/launch/AppObjConst.h"
+#include "core/app/AppObjConst.h"
 #include "core/launch/EngineLauncher.h"
 #include "core/launch/EntryPoints.h"
 #include "core/launch/QuorelFrame.h"
@@ -14,6 +13,7 @@
 #include "native/SDKGlobal.h"
 #include "util/EngineObjectUtil.h"
 #include "util/SceneObjectExtend.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp::Main {
 

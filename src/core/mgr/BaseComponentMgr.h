@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/launch/AppObjConst.h"
+#include "core/app/AppObjConst.h"
 #include "core/mgr/IMgr.h"
 #include "core/mgr/SingletonComponent.h"
 

@@ -8,9 +8,9 @@
 #include "core/bus/MainThreadDispatcher.h"
 #include "core/bus/ModelDispatcher.h"
 #include "core/bus/NetTimerDispatcher.h"
+#include "core/bus/RedDotDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
-#include "net/WSNetDispatcher.h"
-#include "presentation/RedDotDispatcher.h"
+#include "core/bus/WSNetDispatcher.h"
 
 namespace QuorelCore {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/LogUtil.h"
+#include "core/app/AppObjConst.h"
 #include "core/bus/AppDispatcher.h"
-#include "core/launch/AppObjConst.h"
 #include "core/module/ModuleMgr.h"
 #include "core/msg/AppMsg.h"
 #include "engine/Object.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

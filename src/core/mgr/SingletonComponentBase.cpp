@@ -2,12 +2,11 @@
 
 #include "engine/TypeName.h"
 
-
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "core/launch/AppObjConst.h"
+#include "core/app/AppObjConst.h"
 #include "engine/Ref.h"
 
 namespace QuorelCore {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/LogUtil.h"
 #include "core/app/App.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/module/ModuleRefs.h"
-#include "data/config/JsonCodec.h"
-#include "data/config/PrefsUtil.h"
+#include "core/prefs/PrefsUtil.h"
+#include "util/json/JsonCodec.h"
 
 namespace QuorelCore {
 

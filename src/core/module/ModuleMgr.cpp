@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/LogUtil.h"
 #include "core/app/AppConst.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 namespace {
@@ -89,7 +89,7 @@ void ModuleMgr::AddCtrl(std::string_view ctrlName, std::unique_ptr<BaseCtrl> ctr
     ctrlDict[ctrlName] = std::move(ctrl);
 }
 
-void ModuleMgr::AddUICtrl(std::string_view ctrlName, std::unique_ptr<BaseUICtrl> uiCtrl) {
+void ModuleMgr::AddUICtrlModule(std::string_view ctrlName, std::unique_ptr<BaseCtrl> uiCtrl) {
     uiCtrl->ctrlName = std::string(ctrlName);
     Retire(uiCtrlDict[ctrlName]);
     uiCtrlDict[ctrlName] = std::move(uiCtrl);
@@ -117,9 +117,8 @@ BaseCtrl* ModuleMgr::GetCtrl(std::string_view ctrlName) {
     return ctrl;
 }
 
-BaseUICtrl* ModuleMgr::GetUICtrl(std::string_view uiCtrlName) {
-    // Only AddUICtrl fills this map, so every entry is a screen controller.
-    auto* uiCtrl = static_cast<BaseUICtrl*>(Find(uiCtrlDict, uiCtrlName));
+BaseCtrl* ModuleMgr::FindUICtrl(std::string_view uiCtrlName) {
+    BaseCtrl* uiCtrl = Find(uiCtrlDict, uiCtrlName);
     if (uiCtrl == nullptr) {
         LogUtil::LogError("[ModuleMgr]No Have This UICtrl " + std::string(uiCtrlName));
     }
@@ -207,7 +206,7 @@ void ModuleMgr::SetActiveCtrl(std::string_view ctrlName, bool isEnable) {
 }
 
 void ModuleMgr::SetActiveUICtrl(std::string_view uiCtrlName, bool isEnable) {
-    if (BaseUICtrl* uiCtrl = GetUICtrl(uiCtrlName)) {
+    if (BaseCtrl* uiCtrl = FindUICtrl(uiCtrlName)) {
         SetActive(uiCtrl, isEnable);
     }
 }

@@ -3,16 +3,20 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/mgr/BaseMgr.h"
 #include "core/module/BaseCtrl.h"
 #include "core/module/BaseModel.h"
-#include "presentation/BaseUI.h"
-#include "presentation/BaseUICtrl.h"
 #include "util/OrderedMap.h"
 
 namespace QuorelCore {
+
+// Screens and their controllers belong to the presentation layer above; the registry keeps
+// screen controllers as controllers and names their own types only in templates.
+class BaseUI;
+class BaseUICtrl;
 
 // The registry of the game's models, controllers and screen controllers, which it owns from
 // registration until quit, finds by name and drives through the module phases; and the table of
@@ -34,7 +38,11 @@ class ModuleMgr : public BaseMgr<ModuleMgr> {
     // takes the new module.
     void AddModel(std::string_view modelName, std::unique_ptr<BaseModel> model);
     void AddCtrl(std::string_view ctrlName, std::unique_ptr<BaseCtrl> ctrl);
-    void AddUICtrl(std::string_view ctrlName, std::unique_ptr<BaseUICtrl> uiCtrl);
+    template <class UICtrl>
+    void AddUICtrl(std::string_view ctrlName, std::unique_ptr<UICtrl> uiCtrl) {
+        static_assert(std::is_base_of_v<BaseCtrl, UICtrl>);
+        AddUICtrlModule(ctrlName, std::move(uiCtrl));
+    }
     void AddUIType(std::string_view uiName, UIType uiType);
 
     // The names of each table in registration order, the order the module phases visit them.
@@ -46,7 +54,11 @@ class ModuleMgr : public BaseMgr<ModuleMgr> {
     // Null after logging the miss as an error.
     BaseModel* GetModel(std::string_view modelName);
     BaseCtrl* GetCtrl(std::string_view ctrlName);
-    BaseUICtrl* GetUICtrl(std::string_view uiCtrlName);
+    // Only AddUICtrl fills the screen-controller map, so every entry is a screen controller.
+    template <class UICtrl = BaseUICtrl>
+    UICtrl* GetUICtrl(std::string_view uiCtrlName) {
+        return static_cast<UICtrl*>(FindUICtrl(uiCtrlName));
+    }
     const UIType* GetUIType(std::string_view uiName);
 
     // The base manager's Init, then New of every module before Init of any.
@@ -68,6 +80,9 @@ class ModuleMgr : public BaseMgr<ModuleMgr> {
     void ResetAllModel();
 
   private:
+    void AddUICtrlModule(std::string_view ctrlName, std::unique_ptr<BaseCtrl> uiCtrl);
+    // Null after logging the miss as an error.
+    BaseCtrl* FindUICtrl(std::string_view uiCtrlName);
     void InitAllModule();
     void NewCtrls(OrderedMap<std::unique_ptr<BaseCtrl>>& ctrls);
     // The phase on every model, then every controller and screen controller; then the log line.

@@ -6,8 +6,8 @@
 #include "core/bus/ModelDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/bus/ViewDispatcher.h"
+#include "core/bus/WSNetDispatcher.h"
 #include "core/module/ModuleMgr.h"
-#include "net/WSNetDispatcher.h"
 
 namespace QuorelCore {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/LogUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

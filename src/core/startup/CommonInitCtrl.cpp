@@ -5,17 +5,17 @@
 
 #include "activities/InvitedWakeUpGlobal.h"
 #include "activities/TaskAchievementGlobal.h"
-#include "core/LogUtil.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/startup/GameStartConst.h"
 #include "core/timer/TaskProcedure.h"
 #include "core/timer/TaskSequence.h"
-#include "data/player/PreferencesMgr.h"
+#include "data/state/PreferencesMgr.h"
 #include "engine/Random.h"
 #include "native/Channel.h"
-#include "net/InfoModel.h"
+#include "net/session/InfoModel.h"
 #include "shell/CommonGlobal.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp {
 

@@ -1,6 +1,5 @@
 #include "core/startup/LobbyScene.h"
 
-#include "core/LogUtil.h"
 #include "core/app/App.h"
 #include "core/app/AppConst.h"
 #include "core/bus/AppDispatcher.h"
@@ -8,6 +7,7 @@
 #include "core/timer/Action.h"
 #include "presentation/AssetLoader.h"
 #include "presentation/resources/LoadPipelineMgr.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp {
 

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "core/LogUtil.h"
 #include "core/app/App.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppFacade_Frame.h"
 #include "core/app/AppGlobal.h"
-#include "core/app/ProjectApplication.h"
+#include "core/application/ProjectApplication.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
@@ -20,7 +19,7 @@
 #include "core/timer/SimpleTimer.h"
 #include "core/timer/TimerUtil.h"
 #include "data/config/ConfigMgr.h"
-#include "data/player/PreferencesMgr.h"
+#include "data/state/PreferencesMgr.h"
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
 #include "net/InfoCtrl.h"
@@ -31,6 +30,7 @@
 #include "presentation/ResMgr.h"
 #include "presentation/resources/LoadPipelineMgr.h"
 #include "presentation/resources/VersionUpdateMgr.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp {
 

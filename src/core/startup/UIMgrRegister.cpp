@@ -2,7 +2,7 @@
 
 #include "activities/ActivityPackageBinders.h"
 #include "money/MoneyPackageBinders.h"
-#include "native/NativePackageBinders.h"
+#include "native/services/NativePackageBinders.h"
 #include "presentation/screens/UIMgr.h"
 #include "puzzle/screens/PuzzlePackageBinders.h"
 #include "shell/ShellPackageBinders.h"

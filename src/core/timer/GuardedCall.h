@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "core/LogUtil.h"
 #include "engine/CallbackGuard.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "core/mgr/BaseComponentMgr.h"
+#include "core/timer/HeavyTimer.h"
 #include "core/timer/SimpleTimer.h"
 #include "core/timer/Timer.h"
 #include "core/timer/TimerTimeType.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "util/facilities/HeavyTimer.h"
 
 namespace QuorelCore {
 

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "core/timer/HeavyTimer.h"
 #include "core/timer/SimpleTimer.h"
 #include "core/timer/Timer.h"
 #include "core/timer/TimerMgr.h"
 #include "core/timer/TimerTimeType.h"
 #include "engine/Ref.h"
-#include "util/facilities/HeavyTimer.h"
 
 namespace QuorelCore {
 

@@ -1,10 +1,10 @@
 #include "data/config/BaseDataVOModel.h"
 
-#include "core/LogUtil.h"
 #include "core/app/AppConst.h"
 #include "data/config/BaseVOField.h"
 #include "data/config/VOValueText.h"
 #include "util/TextFormat.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore::Data {
 

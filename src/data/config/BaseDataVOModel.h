@@ -12,8 +12,8 @@
 
 #include "data/config/BaseVO.h"
 #include "data/config/IVOModel.h"
-#include "data/config/JsonCodec.h"
 #include "util/OrderedMap.h"
+#include "util/json/JsonCodec.h"
 
 namespace QuorelCore::Data {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "data/config/JsonCodec.h"
+#include "util/json/JsonCodec.h"
 
 namespace QuorelCore::Data {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "core/LogUtil.h"
 #include "core/app/AppConst.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/module/ModuleMgr.h"
@@ -11,6 +10,7 @@
 #include "data/config/BaseDataVOModel.h"
 #include "data/config/JsonConfigParser.h"
 #include "engine/TypeName.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 namespace {

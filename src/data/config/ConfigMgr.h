@@ -10,7 +10,7 @@
 
 #include "core/mgr/BaseMgr.h"
 #include "data/config/IVOModel.h"
-#include "data/config/JsonCodec.h"
+#include "util/json/JsonCodec.h"
 
 namespace QuorelCore {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/config/ConfigMgr.h"
-#include "data/config/JsonCodec.h"
+#include "util/json/JsonCodec.h"
 
 namespace ProjectApp::Data {
 

@@ -4,20 +4,20 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/LogUtil.h"
 #include "core/app/AppConst.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
-#include "data/config/PrefsKeys.h"
-#include "data/config/PrefsUtil.h"
-#include "data/config/SerializeUtil.h"
-#include "net/JsonEncryptUtil.h"
-#include "net/WSNetMgr.h"
-#include "presentation/PathConst.h"
-#include "presentation/ResMgr.h"
+#include "core/prefs/PrefsKeys.h"
+#include "core/prefs/PrefsUtil.h"
+#include "data/config/ConfigLoadHooks.h"
+#include "data/config/PathConst.h"
+#include "engine/TextAsset.h"
 #include "util/AESEncryptUtil.h"
 #include "util/Base64EncodeUtil.h"
 #include "util/TextFormat.h"
+#include "util/json/JsonEncryptUtil.h"
+#include "util/json/SerializeUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 namespace {
@@ -139,14 +139,16 @@ void JsonConfigParser::LoadFallbackClientDocument() {
 
 void JsonConfigParser::LoadBuiltInAsset() {
     std::optional<std::string> text;
-    ResMgr::Instance()->Loader().LoadTextAsset(
-        assetPath,
-        [&text](const Engine::TextAsset* asset) {
-            if (asset != nullptr) {
-                text = asset->text;
-            }
-        },
-        IsSyncLoadMode);
+    if (ConfigLoadHooks::LoadTextAsset != nullptr) {
+        ConfigLoadHooks::LoadTextAsset(
+            assetPath,
+            [&text](const Engine::TextAsset* asset) {
+                if (asset != nullptr) {
+                    text = asset->text;
+                }
+            },
+            IsSyncLoadMode);
+    }
     if (!text) {
         // The loader has logged the missing asset; without a document the
         // category cannot load.
@@ -240,7 +242,9 @@ void JsonConfigParser::NotificationErrorMsg() {
         return;
     }
     hasReportedError = true;
-    WSNetMgr::Instance()->SetState(WSNetState::ConfigParseError);
+    if (ConfigLoadHooks::ReportConfigParseError != nullptr) {
+        ConfigLoadHooks::ReportConfigParseError();
+    }
     AppDispatcher::Instance()->Dispatch(AppMsg::System_ConfigInitError);
 }
 
@@ -268,8 +272,10 @@ std::optional<std::string> JsonConfigParser::GetServerConfigPath(
     if (!version) {
         return std::nullopt;
     }
-    const std::string folder = WSNetMgr::Instance()->IsAppWssUrl() ? PathConst::WssConfigDir()
-                                                                   : PathConst::ObsoleteConfigDir();
+    const bool isAppWssUrl =
+        ConfigLoadHooks::IsAppWssUrl != nullptr && ConfigLoadHooks::IsAppWssUrl();
+    const std::string folder =
+        isAppWssUrl ? PathConst::WssConfigDir() : PathConst::ObsoleteConfigDir();
     return folder + *version + ".bytes";
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "data/config/JsonCodec.h"
+#include "util/json/JsonCodec.h"
 
 namespace QuorelCore {
 

@@ -6,9 +6,9 @@
 #include <system_error>
 #include <vector>
 
-#include "core/LogUtil.h"
 #include "util/EncodeConst.h"
 #include "util/Utf16.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 namespace fs = std::filesystem;

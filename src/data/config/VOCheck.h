@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/config/JsonCodec.h"
 #include "data/config/VOStaticReader.h"
+#include "util/json/JsonCodec.h"
 
 namespace QuorelCore::Data {
 

@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "data/config/BaseDataVOModel.h"
-#include "data/config/SerializeUtil.h"
 #include "data/config/VOStatic.h"
+#include "util/json/SerializeUtil.h"
 
 namespace QuorelCore::Data {
 

@@ -1,7 +1,7 @@
 #include "data/config/VOValueText.h"
 
-#include "data/config/SerializeUtil.h"
 #include "util/TextFormat.h"
+#include "util/json/SerializeUtil.h"
 
 namespace QuorelCore::Data {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/config/JsonCodec.h"
+#include "util/json/JsonCodec.h"
 
 namespace QuorelCore::Data {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <tuple>
 
-#include "data/config/JsonCodec.h"
 #include "data/player/BlockType.h"
+#include "util/json/JsonCodec.h"
 
 namespace ProjectApp::Data {
 

@@ -8,13 +8,13 @@
 #include <tuple>
 #include <vector>
 
-#include "data/config/JsonCodec.h"
 #include "data/player/BlockType.h"
 #include "data/player/LevelData.h"
+#include "data/player/NetTimerData.h"
 #include "data/player/PreferencesRecords.h"
 #include "data/player/TaskReward.h"
 #include "data/tables/SpecialOfferBoxVOStatic.h"
-#include "net/NetTimerData.h"
+#include "util/json/JsonCodec.h"
 
 namespace ProjectApp::Data {
 

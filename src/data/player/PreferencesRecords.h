@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "data/config/JsonCodec.h"
+#include "util/json/JsonCodec.h"
 
 namespace ProjectApp::Data {
 

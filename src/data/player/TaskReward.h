@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "data/config/JsonCodec.h"
+#include "util/json/JsonCodec.h"
 
 namespace ProjectApp::Data {
 

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <utility>
 
-#include "data/config/JsonCodec.h"
+#include "util/json/JsonCodec.h"
 
 namespace QuorelCore {
 

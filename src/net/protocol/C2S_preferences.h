@@ -2,9 +2,9 @@
 
 #include <tuple>
 
-#include "data/config/JsonCodec.h"
 #include "net/protocol/C2SJsonProto.h"
 #include "net/protocol/JsonValue.h"
+#include "util/json/JsonCodec.h"
 
 namespace ProjectApp::Protocol {
 

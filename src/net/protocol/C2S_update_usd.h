@@ -3,9 +3,9 @@
 #include <string>
 #include <tuple>
 
-#include "data/config/JsonCodec.h"
 #include "net/protocol/C2SJsonProto.h"
 #include "net/protocol/ConfPos.h"
+#include "util/json/JsonCodec.h"
 
 namespace ProjectApp::Protocol {
 

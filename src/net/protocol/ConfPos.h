@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/config/JsonCodec.h"
+#include "util/json/JsonCodec.h"
 
 namespace ProjectApp::Protocol {
 

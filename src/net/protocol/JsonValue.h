@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "data/config/JsonCodec.h"
+#include "util/json/JsonCodec.h"
 
 namespace ProjectApp::Protocol {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <tuple>
 
-#include "data/config/JsonCodec.h"
 #include "net/protocol/S2CJsonProto.h"
+#include "util/json/JsonCodec.h"
 
 namespace QuorelCore {
 

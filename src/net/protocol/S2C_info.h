@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "data/config/JsonCodec.h"
 #include "net/protocol/S2CJsonProtoOf.h"
+#include "util/json/JsonCodec.h"
 
 namespace ProjectApp::Protocol {
 

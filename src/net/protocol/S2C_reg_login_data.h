@@ -5,10 +5,10 @@
 #include <string>
 #include <tuple>
 
-#include "data/config/JsonCodec.h"
 #include "data/player/GameData.h"
 #include "data/player/Preferences.h"
 #include "net/protocol/S2C_info.h"
+#include "util/json/JsonCodec.h"
 
 namespace ProjectApp::Protocol {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <tuple>
 
-#include "data/config/JsonCodec.h"
 #include "net/protocol/S2CJsonProtoOf.h"
+#include "util/json/JsonCodec.h"
 
 namespace ProjectApp::Protocol {
 

@@ -1,7 +1,7 @@
 #include "presentation/media/VibrationHelper.h"
 
-#include "data/config/PrefsKeys.h"
-#include "data/config/PrefsUtil.h"
+#include "core/prefs/PrefsKeys.h"
+#include "core/prefs/PrefsUtil.h"
 #include "engine/Device.h"
 
 namespace QuorelCore {

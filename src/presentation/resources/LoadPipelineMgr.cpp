@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "core/LogUtil.h"
 #include "core/app/AppUtil.h"
 #include "core/timer/RoutineMgr.h"
 #include "engine/Wait.h"
 #include "presentation/AssetLoader.h"
 #include "presentation/ResMgr.h"
 #include "util/TextFormat.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

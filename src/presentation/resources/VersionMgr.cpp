@@ -1,7 +1,7 @@
 #include "presentation/resources/VersionMgr.h"
 
 #include <string_view>
-#include "core/launch/AppInfoConst.h"
+#include "core/app/AppInfoConst.h"
 
 namespace QuorelCore {
 

@@ -4,10 +4,10 @@
 #include <exception>
 #include <utility>
 
-#include "core/LogUtil.h"
 #include "engine/CallbackGuard.h"
 #include "engine/ThreadPool.h"
 #include "engine/Time.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

@@ -1,17 +1,17 @@
-#include "core/app/ProjectApplication.h"
+#include "core/application/ProjectApplication.h"
 
 #include <gtest/gtest.h>
 
 #include "core/EngineSingletonFixture.h"
 #include "core/app/AppConst.h"
-#include "core/launch/AppObjConst.h"
-#include "data/config/PrefsKeys.h"
-#include "data/config/PrefsUtil.h"
+#include "core/app/AppObjConst.h"
+#include "core/prefs/PrefsKeys.h"
+#include "core/prefs/PrefsUtil.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/LogConsole.h"
 #include "engine/QualitySettings.h"
-#include "util/ScreenConst.h"
+#include "util/app/ScreenConst.h"
 
 namespace {
 

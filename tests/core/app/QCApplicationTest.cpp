@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/EngineSingletonFixture.h"
+#include "core/app/AppObjConst.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/bus/MainThreadDispatcher.h"
-#include "core/launch/AppObjConst.h"
 #include "core/mgr/BaseMgr.h"
 #include "core/mgr/GlobalMgr.h"
 #include "core/module/ModuleMgr.h"

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/LogUtil.h"
+#include "core/app/AppInfoConst.h"
+#include "core/app/AppObjConst.h"
 #include "core/app/ChannelType.h"
-#include "core/launch/AppInfoConst.h"
 #include "core/launch/AppInfoParser.h"
-#include "core/launch/AppObjConst.h"
 #include "core/launch/EngineEventSystem.h"
 #include "core/launch/EngineLauncher.h"
 #include "core/launch/EntryPoints.h"
@@ -19,6 +18,7 @@
 #include "money/config/AdsConfig.h"
 #include "money/config/MmConfig.h"
 #include "support/EngineFixture.h"
+#include "util/log/LogUtil.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/bus/ViewDispatcher.h"
 #include "core/module/ModuleMgr.h"
-#include "data/config/JsonCodec.h"
-#include "data/config/PrefsUtil.h"
+#include "core/prefs/PrefsUtil.h"
 #include "support/EngineFixture.h"
+#include "util/json/JsonCodec.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 #include "core/module/ModuleMgr.h"
+#include "presentation/BaseUI.h"
+#include "presentation/BaseUICtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "core/bus/Listener.h"
 #include "core/bus/ModelDispatcher.h"
 #include "core/bus/Payload.h"
+#include "core/bus/WSNetDispatcher.h"
 #include "core/module/BaseCtrl.h"
 #include "core/module/BaseModel.h"
-#include "net/WSNetDispatcher.h"
 #include "presentation/BaseUICtrl.h"
 
 namespace BrixelTest {

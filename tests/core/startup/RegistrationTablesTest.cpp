@@ -10,9 +10,11 @@
 
 #include "RegistrationOrders.h"
 #include "core/EngineSingletonFixture.h"
-#include "core/launch/AppObjConst.h"
+#include "core/app/AppObjConst.h"
 #include "core/mgr/GlobalMgr.h"
 #include "core/module/ModuleMgr.h"
+#include "presentation/BaseUI.h"
+#include "presentation/BaseUICtrl.h"
 #include "core/startup/ManagerBaseRegister.h"
 #include "core/startup/ManagerRegister.h"
 #include "core/startup/UIMgrRegister.h"
@@ -192,7 +194,7 @@ TEST_F(RegistrationTablesTest, ControllersAreFiledUnderTheirClassNamesInTheWritt
 TEST_F(RegistrationTablesTest, ScreenControllersAreFiledUnderTheirClassNamesInTheWrittenOrder) {
     ASSERT_EQ(ModuleMgr::Instance()->UICtrlNames().size(), 76u);
     ExpectModuleTable(ModuleMgr::Instance()->UICtrlNames(), RegistrationOrders::UICtrls,
-                      &ModuleMgr::GetUICtrl);
+                      &ModuleMgr::GetUICtrl<QuorelCore::BaseUICtrl>);
 }
 
 TEST_F(RegistrationTablesTest, ScreenTypesMakeScreensOfTheClassTheyAreFiledUnder) {

@@ -17,14 +17,14 @@
 #include "core/module/ModuleMgr.h"
 #include "core/msg/AppMsg.h"
 #include "core/msg/CtrlMsg.h"
-#include "data/config/SerializeUtil.h"
 #include "engine/DeviceClock.h"
 #include "engine/EventSystem.h"
 #include "engine/Resources.h"
 #include "native/Channel.h"
-#include "net/LoginModel.h"
+#include "net/session/LoginModel.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingChannel.h"
+#include "util/json/SerializeUtil.h"
 
 namespace BrixelTest {
 

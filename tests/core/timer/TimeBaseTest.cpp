@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/timer/HeavyTimer.h"
 #include "core/timer/SimpleTimer.h"
 #include "core/timer/Timer.h"
 #include "core/timer/TimerFixture.h"
 #include "engine/Time.h"
-#include "util/facilities/HeavyTimer.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/EngineSingletonFixture.h"
-#include "core/launch/AppObjConst.h"
+#include "core/app/AppObjConst.h"
+#include "core/timer/GPTimerUtil.h"
 #include "core/timer/TimerMgr.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
-#include "util/facilities/GPTimerUtil.h"
 
 namespace {
 

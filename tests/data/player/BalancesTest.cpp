@@ -6,9 +6,9 @@
 
 #include "PlayerFixture.h"
 #include "core/bus/ModelDispatcher.h"
+#include "core/bus/WSNetDispatcher.h"
 #include "core/msg/ModelMsg.h"
-#include "data/player/PreferencesMgr.h"
-#include "net/WSNetDispatcher.h"
+#include "data/state/PreferencesMgr.h"
 #include "net/protocol/S2C_info.h"
 #include "net/protocol/S2C_update_credit.h"
 #include "net/protocol/S2C_update_spec_coin.h"

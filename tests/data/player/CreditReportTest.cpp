@@ -8,7 +8,7 @@
 #include "core/msg/CtrlMsg.h"
 #include "data/config/BaseVOModel.h"
 #include "data/config/VOColumns.h"
-#include "data/player/PreferencesMgr.h"
+#include "data/state/PreferencesMgr.h"
 #include "native/ChannelMgr.h"
 #include "net/WeakNetworkCtrl.h"
 

@@ -1,4 +1,4 @@
-#include "data/player/GameDataMgr.h"
+#include "data/state/GameDataMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,12 @@
 #include "core/app/AppGlobal.h"
 #include "core/module/ModuleMgr.h"
 #include "core/timer/TimerMgr.h"
-#include "data/config/SerializeUtil.h"
-#include "data/player/PreferencesMgr.h"
+#include "data/state/PreferencesMgr.h"
 #include "engine/SceneObject.h"
-#include "net/InfoModel.h"
-#include "net/LoginModel.h"
 #include "net/WSNetMgr.h"
+#include "net/session/InfoModel.h"
+#include "net/session/LoginModel.h"
+#include "util/json/SerializeUtil.h"
 
 namespace BrixelTest {
 

@@ -1,4 +1,4 @@
-#include "data/player/PreferencesDataReadyCtrl.h"
+#include "data/state/PreferencesDataReadyCtrl.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "core/bus/CtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/time/DateTimeMgr.h"
+#include "data/player/CommonConst.h"
 #include "engine/TimeZone.h"
-#include "shell/CommonConst.h"
 
 namespace {
 

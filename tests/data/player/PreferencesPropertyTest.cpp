@@ -9,7 +9,7 @@
 #include "PlayerFixture.h"
 #include "core/bus/DataDispatcher.h"
 #include "core/bus/PreferencesDispatcher.h"
-#include "data/player/PreferencesMgr.h"
+#include "data/state/PreferencesMgr.h"
 
 namespace {
 

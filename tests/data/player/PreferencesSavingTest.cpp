@@ -10,7 +10,7 @@
 #include "core/msg/AppMsg.h"
 #include "core/msg/CtrlMsg.h"
 #include "data/player/PreferencesConst.h"
-#include "data/player/PreferencesMgr.h"
+#include "data/state/PreferencesMgr.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "util/facilities/HeavyTimer.h"
+#include "core/timer/HeavyTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "data/tables/activity/TaskVOModel.h"
 
-#include "core/LogUtil.h"
 #include "data/config/VOCheck.h"
 #include "data/player/PreferencesTaskConst.h"
 #include "data/tables/app/LanguageVOModel.h"
 #include "util/TextFormat.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp::Data {
 

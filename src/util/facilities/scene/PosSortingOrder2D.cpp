@@ -1,7 +1,7 @@
 #include "util/facilities/scene/PosSortingOrder2D.h"
 
-#include "core/LogUtil.h"
 #include "util/NullReferenceException.h"
+#include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 

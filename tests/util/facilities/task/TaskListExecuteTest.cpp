@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TaskListTestSupport.h"
-#include "core/launch/AppObjConst.h"
+#include "core/app/AppObjConst.h"
 #include "engine/SceneObject.h"
 #include "support/EngineFixture.h"
 #include "util/facilities/task/TaskList.h"

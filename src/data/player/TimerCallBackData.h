@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "util/json/JsonCodec.h"
+
+namespace ProjectApp::Protocol {
+
+// What a finished server-backed or local timer hands to its owner: the tag
+// the owner listens under and the owner's own value, kept untouched.
+struct TimerCallBackData {
+    std::string tag;
+    QuorelCore::Json data;
+
+    static constexpr auto JsonFields = std::tuple{
+        BRIXEL_JSON_FIELD(TimerCallBackData, tag),
+        BRIXEL_JSON_FIELD(TimerCallBackData, data),
+    };
+};
+
+}  // namespace ProjectApp::Protocol

@@ -1,0 +1,208 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "core/bus/DataDispatcher.h"
+#include "core/bus/Payload.h"
+#include "core/bus/PreferencesDispatcher.h"
+#include "core/mgr/BaseMgr.h"
+#include "data/player/Preferences.h"
+#include "data/player/PreferencesField.h"
+#include "data/state/FieldChange.h"
+#include "data/state/SaveBatch.h"
+#include "net/protocol/C2S_preferences.h"
+#include "net/protocol/ConfPos.h"
+#include "util/BigInteger.h"
+
+namespace QuorelCore {
+struct S2CJsonProto;
+}  // namespace QuorelCore
+namespace QuorelCore::Data {
+struct BaseVO;
+}  // namespace QuorelCore::Data
+
+namespace ProjectApp {
+
+class InfoModel;
+
+// The one way the system reads and changes the player's preferences document,
+// from the login reply until quit. Every scalar field has a property over its
+// mirror (the public fields of PreferencesMirror), every collection a getter
+// and a save operation, all taking the field's entry in PreferencesField:
+//
+//   prefs->Set(PreferencesField::exp, prefs->exp + 10);
+//   prefs->Get(PreferencesField::finishSignsList)->push_back(sign);
+//   prefs->Save(PreferencesField::finishSignsList);
+//
+// A change stores the value, queues the field for the next batched save and
+// announces "Preferences_" + field name on PreferencesDispatcher<mirror type>
+// and on DataDispatcher. Changed fields reach the server in one
+// C2S_preferences per send attempt, with data_ver raised by one on every
+// attempt; refused fields stay pending until a send is accepted. The server's
+// balances are mirrored here too, and coin and cash changes are reported with
+// the table position that justifies them. Main thread only.
+class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>,
+                       public PreferencesMirror,
+                       public SaveBatch {
+  public:
+    // --- Server balances (not document fields; no change messages) ---
+    InfoModel* infoModel = nullptr;
+    double USD = 0.0;
+    int32_t credit = 0;
+
+    // The document; absent until InitPreferences.
+    std::shared_ptr<Data::Preferences> preferences;
+
+    // --- Saving state (the lists, the pool and the loops are SaveBatch's) ---
+    Protocol::C2S_preferences c2s_preferencesMsg;
+    QuorelCore::DataDispatcher* dataDispatcher = nullptr;
+
+    PreferencesMgr() : SaveBatch(c2s_preferencesMsg.data) {}
+
+    // --- Phases ---
+    void Init() override;
+    void StartUp() override;
+    // The last save at quit.
+    void DisposeBefore() override;
+    void Dispose() override;
+
+    // --- Properties ---
+    template <class M, class D>
+    const M& Get(const PreferencesScalarField<M, D>& field) const {
+        return this->*field.mirror;
+    }
+    // Throws std::logic_error when the value differs and there is no document yet.
+    template <class M, class D>
+    void Set(const PreferencesScalarField<M, D>& field, const std::type_identity_t<M>& value);
+
+    // The document's own collection; a null one is first replaced by an empty
+    // one, except for the fields read as they are (propCount, curPropTimes).
+    template <class C>
+    const std::shared_ptr<C>& Get(const PreferencesCollectionField<C>& field);
+    // Queues the collection object itself and announces it without payload on
+    // the untyped bus, whether or not its contents changed.
+    template <class C>
+    void Save(const PreferencesCollectionField<C>& field);
+
+    Data::Preferences* GetPreferences() const { return preferences.get(); }
+    // Fills every mirror from the document, without queuing or messages.
+    void OnInitPreferences();
+    // Takes the document and balances from the login reply.
+    void InitPreferences();
+
+    // --- Saving: AddToAutoDelaySaveList, AddToSaveList, Save (key, value),
+    // AutoSaveList, OnAutoDelaySave and OnAutoSave come from SaveBatch ---
+    using SaveBatch::Save;
+    // One send attempt of the pending message.
+    void PreferencesSendSave();
+    // Both lists into the pending message, then a send attempt; the argument
+    // is the payload of the message that triggers it and is ignored.
+    void ImmediateSendSave(const QuorelCore::Payload& payload = {});
+    template <class T>
+    void SaveLater_ImmediateSendSave(std::string_view key, const T& value) {
+        Save(key, value);
+        PreferencesSendSave();
+    }
+    void AddDataVer() { Set(PreferencesField::data_ver, data_ver + 1); }
+    void ClearPreferencesDic() { c2s_preferencesMsg.data.Clear(); }
+
+    // --- Balances ---
+    void UpdateUSD(double usd);
+    void UpdateCredit(int32_t newCredit);
+
+    // --- Reports of coin and cash changes ---
+    // [the row's table name, the row's index, the column name].
+    static Protocol::ConfPos GetConfigPos(const QuorelCore::Data::BaseVO& row,
+                                          std::string_view column);
+    void SaveCredit(int32_t change, const QuorelCore::Data::BaseVO& row, std::string_view column);
+    void UnsafeSaveCredit(int32_t change, const QuorelCore::Data::BaseVO& row);
+    void Verify_SaveCredit(int32_t change, const QuorelCore::Data::BaseVO& row,
+                           std::string_view column);
+    // A null total row leaves the total position null (a spend).
+    void Verify_SaveUSD(float change, const QuorelCore::Data::BaseVO& row, std::string_view column,
+                        const QuorelCore::Data::BaseVO& limitRow, std::string_view limitColumn,
+                        const QuorelCore::Data::BaseVO* totalRow, std::string_view totalColumn);
+    void VerifyUnsafe_SaveCredit(int32_t change, const QuorelCore::Data::BaseVO& row);
+    void Verify_SavePPSpecCoin(float change, const QuorelCore::Data::BaseVO& row,
+                               std::string_view column);
+
+    // --- Server listeners ---
+    void OnInfoResp(const QuorelCore::S2CJsonProto& message);
+    void OnUSDUpdate(const QuorelCore::S2CJsonProto& message);
+    void OnCreditUpdate(const QuorelCore::S2CJsonProto& message);
+    void OnSpecCoinUpdate(const QuorelCore::S2CJsonProto& message);
+
+  private:
+    Data::Preferences& Document(std::string_view field);
+    template <class M, class D>
+    void FromDocument(const PreferencesScalarField<M, D>& field,
+                      const Data::Preferences& document) {
+        if constexpr (std::is_same_v<M, QuorelCore::Data::BigInteger>) {
+            this->*field.mirror = ParseCoinText(field.name(), document.*field.document);
+        } else {
+            this->*field.mirror = document.*field.document;
+        }
+    }
+    static QuorelCore::Data::BigInteger ParseCoinText(std::string_view field,
+                                                      const std::string& text);
+    template <class M>
+    static auto ToDocument(const M& mirror) {
+        if constexpr (std::is_same_v<M, QuorelCore::Data::BigInteger>) {
+            return mirror.ToString();
+        } else {
+            return mirror;
+        }
+    }
+    QuorelCore::DataDispatcher* DataBus() {
+        return dataDispatcher != nullptr ? dataDispatcher : QuorelCore::DataDispatcher::Instance();
+    }
+    void AddListeners();
+    void RemoveListeners();
+    void SetListeners(bool add);
+    // Whether a report must be skipped because the player is offline.
+    static bool IsOffline();
+    void LogUnsent();
+};
+
+template <class M, class D>
+void PreferencesMgr::Set(const PreferencesScalarField<M, D>& field,
+                         const std::type_identity_t<M>& value) {
+    M& mirror = this->*field.mirror;
+    if (mirror == value) {
+        return;
+    }
+    Data::Preferences& document = Document(field.name());
+    ApplyFieldChange<QuorelCore::PreferencesDispatcher<M>>(
+        mirror, value, field.msg, DataBus(), [&](const M& stored) {
+            D& held = document.*field.document;
+            held = ToDocument(stored);
+            if (field.savesAtOnce) {
+                Save(field.name(), held);
+            } else {
+                AddToAutoDelaySaveList(field.name(), held);
+            }
+        });
+}
+
+template <class C>
+const std::shared_ptr<C>& PreferencesMgr::Get(const PreferencesCollectionField<C>& field) {
+    std::shared_ptr<C>& collection = Document(field.name()).*field.document;
+    if (!collection && field.createsWhenNull) {
+        collection = std::make_shared<C>();
+    }
+    return collection;
+}
+
+template <class C>
+void PreferencesMgr::Save(const PreferencesCollectionField<C>& field) {
+    AddToAutoDelaySaveList(field.name(), Get(field));
+    QuorelCore::PreferencesDispatcher<>::Instance()->Dispatch(field.msg);
+    DataBus()->Dispatch(field.msg);
+}
+
+}  // namespace ProjectApp

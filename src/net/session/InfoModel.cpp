@@ -1,0 +1,15 @@
+#include "net/session/InfoModel.h"
+
+namespace ProjectApp {
+
+Protocol::Basic& InfoModel::basic() {
+    if (!infoData) {
+        infoData = std::make_shared<Protocol::S2C_info_data>();
+    }
+    if (!infoData->basic) {
+        infoData->basic = std::make_shared<Protocol::Basic>();
+    }
+    return *infoData->basic;
+}
+
+}  // namespace ProjectApp

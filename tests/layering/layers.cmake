@@ -1,0 +1,3 @@
+set(LAYERS low high)
+set(FOLDERS_low low)
+set(FOLDERS_high high)
