@@ -1,11 +1,15 @@
 // The brixel executable: the engine loop with the game's entry.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/app/Settings.h"
 #include "core/launch/AppMain.h"
@@ -28,57 +32,105 @@ struct Options {
 };
 
 void PrintUsage(std::FILE* out) {
-    std::fprintf(out,
-                 "usage: brixel [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-                 "              [--settings FILE]\n"
-                 "  --headless        run without a window\n"
-                 "  --frames N        run N frames, then quit (default: until quit)\n"
-                 "  --data-dir DIR    the persistent data folder\n"
-                 "  --resources DIR   the built-in resource folder\n"
-                 "  --settings FILE   a settings document replacing the built-in one\n");
+    std::fprintf(
+        out,
+        "usage: brixel [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
+        "              [--settings FILE] [--help]\n"
+        "  --headless        run without a window\n"
+        "  --frames N        run N frames (N > 0), then quit (default: until quit)\n"
+        "  --data-dir DIR    the persistent data folder\n"
+        "                    (default: $XDG_DATA_HOME/brixel, else ~/.local/share/brixel)\n"
+        "  --resources DIR   the built-in resource folder\n"
+        "  --settings FILE   a settings document replacing the built-in one\n"
+        "  --help            print this text and exit\n");
 }
 
-// Fills `options`; false on anything it does not understand.
-bool ParseArguments(int argc, char** argv, Options& options) {
+// What the command line asks for; `refusal` names the argument it could not take.
+struct Parsed {
+    enum class Outcome { Run, Help, Refused };
+    Outcome outcome = Outcome::Run;
+    std::string refusal;
+};
+
+Parsed Refuse(std::string why) {
+    return {Parsed::Outcome::Refused, std::move(why)};
+}
+
+// A whole decimal number above zero.
+std::optional<long> PositiveNumber(const std::string& text) {
+    errno = 0;
+    char* end = nullptr;
+    const long number = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || errno == ERANGE || number <= 0) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+Parsed ParseArguments(int argc, char** argv, Options& options) {
+    struct TextOption {
+        std::string_view name;
+        std::string* target;
+        const char* needs;
+    };
+    const TextOption textOptions[] = {
+        {"--data-dir", &options.dataDir, "a folder"},
+        {"--resources", &options.resourcesDir, "a folder"},
+        {"--settings", &options.settings, "a file"},
+    };
     for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help") {
+            return {Parsed::Outcome::Help, {}};
+        }
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames") {
-            std::string text;
-            if (!value(text)) {
-                return false;
-            }
-            char* end = nullptr;
-            long frames = std::strtol(text.c_str(), &end, 10);
-            if (end == text.c_str() || *end != '\0' || frames < 0) {
-                return false;
+            continue;
+        }
+        if (arg == "--frames") {
+            const std::optional<long> frames =
+                hasValue ? PositiveNumber(argv[i + 1]) : std::nullopt;
+            if (!frames) {
+                return Refuse("--frames needs a positive number");
             }
             options.frames = frames;
-        } else if (arg == "--data-dir") {
-            if (!value(options.dataDir)) {
-                return false;
-            }
-        } else if (arg == "--resources") {
-            if (!value(options.resourcesDir)) {
-                return false;
-            }
-        } else if (arg == "--settings") {
-            if (!value(options.settings)) {
-                return false;
-            }
-        } else {
-            return false;
+            ++i;
+            continue;
+        }
+        const TextOption* option =
+            std::find_if(std::begin(textOptions), std::end(textOptions),
+                         [arg](const TextOption& candidate) { return candidate.name == arg; });
+        if (option == std::end(textOptions)) {
+            return Refuse((arg.starts_with("-") ? "unknown option " : "unexpected argument ") +
+                          std::string(arg));
+        }
+        if (!hasValue || std::string_view(argv[i + 1]).empty()) {
+            return Refuse(std::string(option->name) + " needs " + option->needs);
+        }
+        *option->target = argv[++i];
+    }
+    return {};
+}
+
+// Without --data-dir, the user's data folder; made when missing. Empty when there is none.
+std::string DataFolder(const Options& options) {
+    std::filesystem::path folder = options.dataDir;
+    if (folder.empty()) {
+        folder = Engine::Application::UserDataPath("brixel");
+        if (folder.empty()) {
+            std::fprintf(stderr, "brixel: no home folder for the data; give --data-dir DIR\n");
+            return {};
         }
     }
-    return true;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "brixel: the data folder %s cannot be made: %s\n", folder.c_str(),
+                     error.message().c_str());
+        return {};
+    }
+    return folder.string();
 }
 
 // False when a settings document named on the command line does not load.
@@ -90,10 +142,7 @@ bool SetUpEngine(const Options& options) {
     if (!options.settings.empty() && !ProjectApp::Settings::Load(options.settings)) {
         return false;
     }
-    if (!options.dataDir.empty()) {
-        std::filesystem::create_directories(options.dataDir);
-        Engine::Application::SetPersistentDataPath(options.dataDir);
-    }
+    Engine::Application::SetPersistentDataPath(options.dataDir);
     Engine::EventSystem::RegisterBuiltinTypes();
     ProjectApp::Main::AppMain::Register();
     Engine::Runtime::RegisterBeforeSceneLoad(&ProjectApp::Main::MainLauncher::SceneMain);
@@ -105,9 +154,19 @@ bool SetUpEngine(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseArguments(argc, argv, options)) {
+    const Parsed parsed = ParseArguments(argc, argv, options);
+    if (parsed.outcome == Parsed::Outcome::Help) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    if (parsed.outcome == Parsed::Outcome::Refused) {
+        std::fprintf(stderr, "brixel: %s\n", parsed.refusal.c_str());
         PrintUsage(stderr);
         return 2;
+    }
+    options.dataDir = DataFolder(options);
+    if (options.dataDir.empty()) {
+        return 1;
     }
     if (!SetUpEngine(options)) {
         std::fprintf(stderr, "brixel: the settings document %s does not load\n",

@@ -6,6 +6,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace Engine {
 namespace {
 
@@ -92,6 +95,23 @@ std::filesystem::path Application::PersistentDataPath() {
 
 void Application::SetPersistentDataPath(std::filesystem::path path) {
     State().dataPath = std::move(path);
+}
+
+std::filesystem::path Application::UserDataPath(std::string_view appName) {
+    // A relative XDG_DATA_HOME is to be ignored, as the base-directory rules say.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / appName;
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') {
+        const passwd* account = getpwuid(getuid());
+        home = account != nullptr ? account->pw_dir : nullptr;
+    }
+    if (home == nullptr || *home == '\0') {
+        return {};
+    }
+    return std::filesystem::path(home) / ".local" / "share" / appName;
 }
 
 void Application::Quit() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -38,6 +39,11 @@ class Application {
     // Default: "PersistentData" under the working directory at first use.
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
+    // The desktop user's data folder for an app named `appName`:
+    // $XDG_DATA_HOME/appName when that variable holds an absolute path, else
+    // ~/.local/share/appName (home from $HOME, else the user's account entry);
+    // empty when no home is known. Nothing is created.
+    static std::filesystem::path UserDataPath(std::string_view appName);
 
     // Asks the Runtime to quit at the end of the current frame.
     static void Quit();

@@ -4,6 +4,10 @@
 #include <deque>
 #include <utility>
 
+#include <unistd.h>
+
+#include "engine/ConsoleRichText.h"
+
 namespace Engine {
 namespace {
 
@@ -49,7 +53,9 @@ void LogConsole::Write(LogType type, std::string_view text, const SceneObject*) 
         }
         if (s.echo) {
             std::FILE* out = Severity(type) <= Severity(LogType::Warning) ? stderr : stdout;
-            std::fprintf(out, "%s\n", line.c_str());
+            // Colour tags are shown as colours on a terminal and left out of a file or pipe.
+            const bool colours = isatty(fileno(out)) == 1;
+            std::fprintf(out, "%s\n", ConsoleRichText::ForTerminal(line, colours).c_str());
             std::fflush(out);
         }
         listeners.reserve(s.listeners.size());

@@ -42,8 +42,10 @@ class LogConsole {
     static bool HasLine(std::string_view text);
     static bool HasLineContaining(std::string_view text);
 
-    // Mirrors each line as it stands, warnings and errors to standard error and
-    // the rest to standard output, when set (the app turns it on).
+    // Mirrors each line, warnings and errors to standard error and the rest to
+    // standard output, when set (the app turns it on). Rich-text colour tags
+    // become terminal colours on a terminal and are left out otherwise
+    // (ConsoleRichText); the captured line keeps them.
     static void SetEcho(bool echo);
 
     // Returns an id for RemoveListener.

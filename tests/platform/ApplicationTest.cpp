@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <optional>
 #include <regex>
+#include <string>
 
 #include "engine/Application.h"
 #include "engine/Device.h"
@@ -34,6 +38,52 @@ TEST_F(ApplicationTest, DefaultsAreThoseOfAnAndroidPhone) {
     EXPECT_EQ(Application::ScreenHeight(), 1920);
     EXPECT_FALSE(Application::IsQuitRequested());
     EXPECT_FALSE(Application::CultureName().empty());
+}
+
+// Sets (or, with null, unsets) an environment variable for one scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        Set(value);
+    }
+    ~ScopedEnv() { Set(old_ ? old_->c_str() : nullptr); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    void Set(const char* value) {
+        if (value != nullptr) {
+            setenv(name_, value, 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(ApplicationTest, TheUserDataFolderFollowsTheDesktopBaseDirectoryRules) {
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/xdg/data", "/home/ann", "/xdg/data/brixel"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/brixel"},
+        {"", "/home/ann", "/home/ann/.local/share/brixel"},
+        // A relative XDG_DATA_HOME does not count.
+        {"relative/data", "/home/ann", "/home/ann/.local/share/brixel"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(Application::UserDataPath("brixel"), std::filesystem::path(c.expected))
+            << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+    }
 }
 
 TEST_F(ApplicationTest, SettingsHoldUntilReset) {
