@@ -264,7 +264,8 @@ class GZipHelper::ZipRecursiver {
         fs::path relative = folder.lexically_relative(folderToZip);
         std::string name = startFolderName;
         if (relative != ".") {
-            name += "/" + relative.generic_string();
+            name += '/';
+            name += relative.generic_string();
         }
         return name + "/";
     }
