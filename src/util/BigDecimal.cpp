@@ -249,7 +249,9 @@ BigDecimal operator%(const BigDecimal& l, const BigDecimal& r) {
     for (char c : a->integer) {
         remainder = (remainder * 10 + static_cast<uint64_t>(c - '0')) % divisor;
     }
-    return (a->negative ? "-" : "") + TextFormat::Of("{0}", remainder);
+    std::string text = a->negative ? "-" : "";
+    text += TextFormat::Of("{0}", remainder);
+    return text;
 }
 
 BigDecimal operator^(const BigDecimal& l, const BigDecimal& r) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "util/log/LogUtil.h"
+#include "util/TextFormat.h"
 
 namespace QuorelCore {
 namespace fs = std::filesystem;
@@ -138,7 +139,54 @@ std::string CombinedPath(const fs::path& folder, const std::string& name) {
     return combined;
 }
 
-void ExtractFile(zip_t* archive, zip_uint64_t index, const std::string& path) {
+// The bytes an extraction may still write; the whole extraction shares one.
+class WriteBudget {
+  public:
+    WriteBudget(const fs::path& archive, std::uintmax_t cap)
+        : archive_(archive), left_(cap), cap_(cap) {}
+
+    // False, taking nothing, when `bytes` more would pass the cap.
+    bool Take(std::size_t bytes) {
+        if (bytes > left_) {
+            return false;
+        }
+        left_ -= bytes;
+        return true;
+    }
+
+    [[noreturn]] void Fail() const {
+        throw std::runtime_error(TextFormat::Of(
+            "UnZip of {0} stopped: it would write more than {1} bytes", archive_.string(), cap_));
+    }
+
+  private:
+    const fs::path& archive_;
+    std::uintmax_t left_;
+    std::uintmax_t cap_;
+};
+
+// False once the next chunk would pass the budget; that chunk is not written.
+bool CopyEntry(zip_file_t* entry, std::FILE* out, const std::string& path, WriteBudget& budget) {
+    char chunk[2048];
+    while (true) {
+        zip_int64_t read = zip_fread(entry, chunk, sizeof chunk);
+        if (read < 0) {
+            throw std::runtime_error("cannot read entry " + path + ": " + zip_file_strerror(entry));
+        }
+        if (read == 0) {
+            return true;
+        }
+        const auto size = static_cast<std::size_t>(read);
+        if (!budget.Take(size)) {
+            return false;
+        }
+        if (std::fwrite(chunk, 1, size, out) != size) {
+            throw std::runtime_error("cannot write file " + path);
+        }
+    }
+}
+
+void ExtractFile(zip_t* archive, zip_uint64_t index, const std::string& path, WriteBudget& budget) {
     Entry entry(zip_fopen_index(archive, index, 0));
     if (!entry) {
         throw std::runtime_error("cannot read entry " + path + ": " + zip_strerror(archive));
@@ -147,20 +195,12 @@ void ExtractFile(zip_t* archive, zip_uint64_t index, const std::string& path) {
     if (!out) {
         throw std::runtime_error("cannot create file " + path + ": " + std::strerror(errno));
     }
-    char chunk[2048];
-    while (true) {
-        zip_int64_t read = zip_fread(entry.get(), chunk, sizeof chunk);
-        if (read < 0) {
-            throw std::runtime_error("cannot read entry " + path + ": " +
-                                     zip_file_strerror(entry.get()));
-        }
-        if (read == 0) {
-            break;
-        }
-        if (std::fwrite(chunk, 1, static_cast<std::size_t>(read), out.get()) !=
-            static_cast<std::size_t>(read)) {
-            throw std::runtime_error("cannot write file " + path);
-        }
+    if (!CopyEntry(entry.get(), out.get(), path, budget)) {
+        // The part of the entry below the cap is no file anyone can use.
+        out.reset();
+        std::error_code ignored;
+        fs::remove(path, ignored);
+        budget.Fail();
     }
     if (std::fclose(out.release()) != 0) {
         throw std::runtime_error("cannot write file " + path);
@@ -176,6 +216,7 @@ void ExtractAll(const fs::path& fileToUnZip, const fs::path& zipedFolder,
         throw std::runtime_error(zip_strerror(archive.get()));
     }
     const fs::path root = WithoutTrailingSeparator(fs::weakly_canonical(fs::absolute(zipedFolder)));
+    WriteBudget budget(fileToUnZip, GZipHelper::MaxUnZipBytes());
     zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         auto index = static_cast<zip_uint64_t>(i);
@@ -197,7 +238,7 @@ void ExtractAll(const fs::path& fileToUnZip, const fs::path& zipedFolder,
         if (path.ends_with('/')) {
             fs::create_directories(path);
         } else {
-            ExtractFile(archive.get(), index, path);
+            ExtractFile(archive.get(), index, path, budget);
         }
     }
 }
@@ -223,7 +264,8 @@ class GZipHelper::ZipRecursiver {
         fs::path relative = folder.lexically_relative(folderToZip);
         std::string name = startFolderName;
         if (relative != ".") {
-            name += "/" + relative.generic_string();
+            name += '/';
+            name += relative.generic_string();
         }
         return name + "/";
     }

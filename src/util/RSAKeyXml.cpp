@@ -29,10 +29,18 @@ constexpr Field kPrivate[] = {{"P", &RSAParameters::P},
     throw CryptographicException("Invalid RSA key text: " + std::string(why));
 }
 
+// "<name>" or "</name>".
+std::string Tag(std::string_view opening, std::string_view name) {
+    std::string tag(opening);
+    tag += name;
+    tag += '>';
+    return tag;
+}
+
 // The text between <name> and </name>, trimmed; none when the element is absent.
 std::optional<std::string_view> ElementText(std::string_view xml, std::string_view name) {
-    const std::string open = "<" + std::string(name) + ">";
-    const std::string close = "</" + std::string(name) + ">";
+    const std::string open = Tag("<", name);
+    const std::string close = Tag("</", name);
     const size_t start = xml.find(open);
     if (start == std::string_view::npos) {
         return std::nullopt;
@@ -62,19 +70,15 @@ std::vector<uint8_t> Decoded(std::string_view name, std::string_view text) {
 }
 
 void AppendElement(std::string& xml, std::string_view name, const std::vector<uint8_t>& value) {
-    xml += "<";
-    xml += name;
-    xml += ">";
+    xml += Tag("<", name);
     xml += Base64EncodeUtil::Base64EncodeString(value);
-    xml += "</";
-    xml += name;
-    xml += ">";
+    xml += Tag("</", name);
 }
 
 }  // namespace
 
 std::string RSAKeyXml::Write(const RSAParameters& key, bool includePrivate) {
-    std::string xml = "<" + std::string(kRoot) + ">";
+    std::string xml = Tag("<", kRoot);
     for (const Field& field : kPublic) {
         AppendElement(xml, field.name, key.*field.member);
     }
@@ -83,7 +87,7 @@ std::string RSAKeyXml::Write(const RSAParameters& key, bool includePrivate) {
             AppendElement(xml, field.name, key.*field.member);
         }
     }
-    xml += "</" + std::string(kRoot) + ">";
+    xml += Tag("</", kRoot);
     return xml;
 }
 

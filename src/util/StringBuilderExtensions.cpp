@@ -30,7 +30,8 @@ void AppendPadded(StringBuilder& builder, std::string_view digits, uint32_t pad_
 // which rounds half away from zero after 15 significant digits.
 std::string FixedText(float value, uint32_t decimal_places) {
     constexpr uint32_t maxSpecDecimals = 99;
-    std::string spec = "F" + TextFormat::Of("{0}", std::min(decimal_places, maxSpecDecimals));
+    std::string spec = "F";
+    spec += TextFormat::Of("{0}", std::min(decimal_places, maxSpecDecimals));
     std::string text;
     TextFormat::AppendDouble(text, value, spec, 15);
     if (decimal_places > maxSpecDecimals) {

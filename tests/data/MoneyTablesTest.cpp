@@ -141,10 +141,26 @@ TEST(PpCardTest, TheCountryColumnsRunInParallel) {
 
 TEST(CardLocalTest, WithoutTheThirdRowTheRateIsTheBuiltInOne) {
     auto* table = CardLocalVOModel::Instance();
-    EXPECT_NE(LoadError(*table, R"([{"Value":1},{"Value":56}])"), "");
-    EXPECT_FLOAT_EQ(table->GetRate(), 14285.0f);
     LoadRows(*table, R"([{"Value":1},{"Value":56},{"Value":15000.5}])");
     EXPECT_FLOAT_EQ(table->GetRate(), 15000.5f);
+    for (const char* rows : {R"([{"Value":1},{"Value":56}])", R"([{"Value":-1}])", "[]"}) {
+        EXPECT_EQ(LoadError(*table, rows), "") << rows;
+        EXPECT_EQ(table->GetRateVO(), nullptr) << rows;
+        EXPECT_FLOAT_EQ(table->GetRate(), 14285.0f) << rows;
+    }
+}
+
+TEST(CardLocalTest, AThirdRowWithoutAPositiveRateIsRefused) {
+    auto* table = CardLocalVOModel::Instance();
+    for (const char* value : {"0", "-14285"}) {
+        const std::string rows =
+            std::string(R"([{"Value":1},{"Value":56},{"Value":)") + value + "},{\"Value\":83}]";
+        const std::string error = LoadError(*table, rows);
+        EXPECT_NE(error.find("[2].Value"), std::string::npos) << error;
+        EXPECT_EQ(table->GetCount(), 0) << "a refused table stays empty";
+    }
+    EXPECT_EQ(LoadError(*table, R"([{"Value":0},{"Value":0},{"Value":0.5},{"Value":0}])"), "")
+        << "only the rate row is read";
 }
 
 TEST(IAPTest, ProductsAreListedByTypeAndTheFirstSubscriptionIsTheVip) {

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "data/TableRows.h"
 #include "data/tables/rewards/LongDayRewardTables.h"
@@ -108,19 +109,49 @@ TEST(RandomChestTest, WithoutADrawablePropRowTheTableIsRefused) {
               "");
 }
 
-TEST(PassCoinTest, LevelsBeyondTheLargerTableDrawAnId) {
-    LoadRows(*PassCoin1VOModel::Instance(), R"([{"id":1,"reward":10},{"id":2,"reward":20}])");
+TEST(PassCoinTest, LevelsBeyondTheTablesDrawAnIdTheTableInForceHas) {
+    LoadRows(*PassCoin1VOModel::Instance(),
+             R"([{"id":1,"reward":10},{"id":2,"reward":20},{"id":3,"reward":30}])");
     LoadRows(*PassCoin2VOModel::Instance(),
              R"([{"id":1,"reward":1},{"id":2,"reward":2},{"id":3,"reward":3}])");
     EXPECT_EQ(PassCoinVariants::GetPassCoinVO(true, 2)->reward, 20);
     EXPECT_EQ(PassCoinVariants::GetPassCoinVO(false, 3)->reward, 3);
-    // Level 3 is inside the larger table but not the one in force.
-    EXPECT_EQ(PassCoinVariants::GetPassCoinVO(true, 3), nullptr);
-    for (int i = 0; i < 50; ++i) {
-        const BasePassCoinVO* row = PassCoinVariants::GetPassCoinVO(false, 40);
-        ASSERT_NE(row, nullptr);
-        EXPECT_GE(row->id, 1);
-        EXPECT_LE(row->id, 3);
+    for (bool configFlag : {true, false}) {
+        std::set<int32_t> drawn;
+        for (int i = 0; i < 200; ++i) {
+            const BasePassCoinVO* row = PassCoinVariants::GetPassCoinVO(configFlag, 40);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->reward, configFlag ? row->id * 10 : row->id) << "the table in force";
+            drawn.insert(row->id);
+        }
+        EXPECT_EQ(drawn, (std::set<int32_t>{1, 2, 3})) << configFlag;
+    }
+}
+
+// Whichever table loads second meets the other's length; the one refused stays empty.
+TEST(PassCoinTest, TablesOfDifferentLengthsAreRefusedAtLoad) {
+    const char* two = R"([{"id":1,"reward":1},{"id":2,"reward":2}])";
+    const char* three = R"([{"id":1,"reward":1},{"id":2,"reward":2},{"id":3,"reward":3}])";
+    struct Case {
+        const char* first;
+        const char* second;
+        bool oneLoadsFirst;
+    };
+    for (const Case& c : {Case{two, three, true}, Case{three, two, true}, Case{two, three, false},
+                          Case{three, two, false}}) {
+        PassCoin1VOModel::Instance()->Dispose();
+        PassCoin2VOModel::Instance()->Dispose();
+        QuorelCore::Data::BaseDataVOModel* first = PassCoin1VOModel::Instance();
+        QuorelCore::Data::BaseDataVOModel* second = PassCoin2VOModel::Instance();
+        if (!c.oneLoadsFirst) {
+            std::swap(first, second);
+        }
+        ASSERT_EQ(LoadError(*first, c.first), "");
+        const std::string error = LoadError(*second, c.second);
+        EXPECT_NE(error.find("[2].id"), std::string::npos) << error;
+        EXPECT_NE(error.find(first->VOName()), std::string::npos) << error;
+        EXPECT_FALSE(second->HasId(1)) << "the refused table stays empty";
+        EXPECT_EQ(LoadError(*second, c.first), "") << "the same length loads";
     }
 }
 

@@ -222,6 +222,42 @@ TEST(SerializeUtilTest, DeeplyNestedTextIsRefusedNotOverflowingTheStack) {
     EXPECT_TRUE(SerializeUtil::Parse(fine).is_array());
 }
 
+// Arrays or objects nested `levels` deep; the innermost one empty or holding a number.
+std::string Nested(int levels, bool objects, bool empty) {
+    std::string text;
+    for (int i = 1; i < levels; ++i) {
+        text += objects ? R"({"a":)" : "[";
+    }
+    text += objects ? (empty ? "{}" : R"({"a":1})") : (empty ? "[]" : "[1]");
+    text.append(static_cast<std::size_t>(levels - 1), objects ? '}' : ']');
+    return text;
+}
+
+TEST(SerializeUtilTest, TheNestingLimitIsTheOneTheMessageNames) {
+    for (bool objects : {false, true}) {
+        for (bool empty : {false, true}) {
+            for (int levels : {1, 255, 256}) {
+                EXPECT_NO_THROW(SerializeUtil::Parse(Nested(levels, objects, empty)))
+                    << levels << " objects " << objects << " empty " << empty;
+            }
+            for (int levels : {257, 258}) {
+                try {
+                    SerializeUtil::Parse(Nested(levels, objects, empty));
+                    ADD_FAILURE() << levels << " levels were accepted, objects " << objects
+                                  << " empty " << empty;
+                } catch (const JsonError& e) {
+                    EXPECT_NE(std::string(e.what()).find("nesting deeper than 256 levels"),
+                              std::string::npos)
+                        << e.what();
+                }
+            }
+        }
+    }
+    // Mixed containers count alike.
+    EXPECT_NO_THROW(SerializeUtil::Parse("[" + Nested(255, true, true) + "]"));
+    EXPECT_THROW(SerializeUtil::Parse("[" + Nested(256, true, true) + "]"), JsonError);
+}
+
 TEST(SerializeUtilTest, CommentsInTheTextAreSkipped) {
     const Sample s = SerializeUtil::ToObject<Sample>("{/* note */ \"count\": 2 // end\n}");
     EXPECT_EQ(s.count, 2);

@@ -83,6 +83,17 @@ std::set<std::string> Names(const std::vector<std::pair<std::string, std::string
 
 class GZipHelperTest : public ::testing::Test {
   protected:
+    void TearDown() override { GZipHelper::SetMaxUnZipBytes(GZipHelper::DefaultMaxUnZipBytes); }
+
+    bool LogHas(const std::string& part) const {
+        for (const std::string& text : log.Texts(Engine::LogType::Error)) {
+            if (text.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     TempFolder temp;
     BrixelTest::LogCapture log;
 };
@@ -175,6 +186,45 @@ TEST_F(GZipHelperTest, MissingTruncatedAndForeignArchivesGiveFalse) {
         EXPECT_FALSE(GZipHelper::UnZip(temp / name, temp / "t")) << name;
         EXPECT_FALSE(log.Texts(Engine::LogType::Error).empty()) << name;
     }
+}
+
+TEST_F(GZipHelperTest, PassingTheCapFailsAndRemovesTheEntryBeingWritten) {
+    BuildArchive(
+        temp / "three.zip",
+        {{"a.txt", std::string(3000, 'a')}, {"b.txt", std::string(6000, 'b')}, {"c.txt", "c"}});
+    GZipHelper::SetMaxUnZipBytes(8000);
+    EXPECT_FALSE(GZipHelper::UnZip(temp / "three.zip", temp / "t"));
+    EXPECT_EQ(std::string(3000, 'a'), temp.Read("t/a.txt")) << "earlier entries stay";
+    EXPECT_FALSE(fs::exists(temp / "t" / "b.txt"));
+    EXPECT_FALSE(fs::exists(temp / "t" / "c.txt")) << "the extraction stops";
+    EXPECT_TRUE(LogHas((temp / "three.zip").string())) << "the log names the archive";
+    EXPECT_TRUE(LogHas("8000 bytes")) << "and the cap";
+}
+
+// The cap is on each extraction's total, an entry's last byte included.
+TEST_F(GZipHelperTest, AnExtractionUpToTheCapSucceeds) {
+    BuildArchive(
+        temp / "two.zip",
+        {{"d/", ""}, {"d/a.txt", std::string(3000, 'a')}, {"b.txt", std::string(5000, 'b')}});
+    GZipHelper::SetMaxUnZipBytes(8000);
+    ASSERT_TRUE(GZipHelper::UnZip(temp / "two.zip", temp / "first"));
+    ASSERT_TRUE(GZipHelper::UnZip(temp / "two.zip", temp / "second"));
+    EXPECT_EQ(std::string(5000, 'b'), temp.Read("second/b.txt"));
+    GZipHelper::SetMaxUnZipBytes(7999);
+    EXPECT_FALSE(GZipHelper::UnZip(temp / "two.zip", temp / "third"));
+    EXPECT_FALSE(fs::exists(temp / "third" / "b.txt"));
+}
+
+TEST_F(GZipHelperTest, ASmallArchiveCannotInflatePastTheCap) {
+    const std::string zeros(8u * 1024u * 1024u, '\0');
+    BuildArchive(temp / "bomb.zip", {{"zeros.bin", zeros}});
+    ASSERT_LT(fs::file_size(temp / "bomb.zip"), 64u * 1024u);
+    GZipHelper::SetMaxUnZipBytes(1024u * 1024u);
+    EXPECT_FALSE(GZipHelper::UnZip(temp / "bomb.zip", temp / "t"));
+    EXPECT_FALSE(fs::exists(temp / "t" / "zeros.bin"));
+    GZipHelper::SetMaxUnZipBytes(GZipHelper::DefaultMaxUnZipBytes);
+    ASSERT_TRUE(GZipHelper::UnZip(temp / "bomb.zip", temp / "t"));
+    EXPECT_EQ(zeros.size(), fs::file_size(temp / "t" / "zeros.bin"));
 }
 
 TEST_F(GZipHelperTest, EncryptedEntriesNeedTheirPassword) {

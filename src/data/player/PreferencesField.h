@@ -167,6 +167,16 @@ struct PreferencesMirror {
 
 inline constexpr std::string_view PreferencesMsgPrefix = "Preferences_";
 
+// The change-message key of every field, for listeners:
+// PreferencesMsg::curLevel is "Preferences_curLevel".
+struct PreferencesMsg {
+#define PROJECTAPP_PREFERENCES_MSG(name, ...) \
+    static constexpr std::string_view name = "Preferences_" #name;
+    PROJECTAPP_PREFERENCES_SCALARS(PROJECTAPP_PREFERENCES_MSG)
+    PROJECTAPP_PREFERENCES_COLLECTIONS(PROJECTAPP_PREFERENCES_MSG)
+#undef PROJECTAPP_PREFERENCES_MSG
+};
+
 // One scalar field: its message key ("Preferences_" + name), its mirror and
 // its document member, and whether a change goes straight into the pending
 // message instead of the delayed list.
@@ -202,11 +212,11 @@ struct PreferencesField {
 #define PROJECTAPP_PREFERENCES_SCALAR_FIELD(name)                                                  \
     static constexpr PreferencesScalarField<PreferencesMirrorType<&Data::Preferences::name>::type, \
                                             decltype(Data::Preferences::name)>                     \
-        name{"Preferences_" #name, &PreferencesMirror::name, &Data::Preferences::name,             \
+        name{PreferencesMsg::name, &PreferencesMirror::name, &Data::Preferences::name,             \
              std::string_view(#name) == "data_ver"};
 #define PROJECTAPP_PREFERENCES_COLLECTION_FIELD(name, createsWhenNull)                           \
     static constexpr PreferencesCollectionField<decltype(Data::Preferences::name)::element_type> \
-        name{"Preferences_" #name, &Data::Preferences::name, createsWhenNull};
+        name{PreferencesMsg::name, &Data::Preferences::name, createsWhenNull};
 #define PROJECTAPP_PREFERENCES_FIELD_REF(name, ...) &name,
 
     PROJECTAPP_PREFERENCES_SCALARS(PROJECTAPP_PREFERENCES_SCALAR_FIELD)

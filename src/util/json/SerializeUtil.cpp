@@ -21,8 +21,11 @@ Json SerializeUtil::Parse(std::string_view text) {
         return Json(nullptr);
     }
     try {
-        auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-            if (depth > MaxDepth) {
+        // `depth` counts the containers already open around the one starting.
+        auto limitDepth = [](int depth, Json::parse_event_t event, Json&) {
+            const bool opens = event == Json::parse_event_t::object_start ||
+                               event == Json::parse_event_t::array_start;
+            if (opens && depth >= MaxDepth) {
                 throw JsonError(TextFormat::Of("nesting deeper than {0} levels", MaxDepth));
             }
             return true;

@@ -15,6 +15,7 @@ namespace {
 
 using ProjectApp::PreferencesField;
 using ProjectApp::PreferencesMgr;
+using ProjectApp::PreferencesMsg;
 using ProjectApp::Data::BlockType;
 using ProjectApp::Data::LevelData;
 using ProjectApp::Data::Preferences;
@@ -132,6 +133,37 @@ TEST_F(PreferencesPropertyTest, EveryScalarFieldStoresQueuesAndAnnouncesUnderIts
     }
     EXPECT_EQ(data.size(), 102u);
     EXPECT_EQ(data["data_ver"], 1);
+}
+
+TEST(PreferencesMsgTest, EveryFieldHasItsKeyUnderItsOwnName) {
+    EXPECT_EQ(PreferencesMsg::curLevel, "Preferences_curLevel");
+    EXPECT_EQ(PreferencesMsg::coin, "Preferences_coin");
+    EXPECT_EQ(PreferencesMsg::_coin, "Preferences__coin");
+    EXPECT_EQ(PreferencesMsg::raffleGuide_Game, "Preferences_raffleGuide_Game");
+    EXPECT_EQ(PreferencesMsg::data_ver, "Preferences_data_ver");
+    EXPECT_EQ(PreferencesMsg::netTimers, "Preferences_netTimers");
+    EXPECT_EQ(PreferencesMsg::dayTaskDateList, "Preferences_dayTaskDateList");
+    // The field catalogue announces under the same keys.
+    EXPECT_EQ(PreferencesField::curLevel.msg, PreferencesMsg::curLevel);
+    EXPECT_EQ(PreferencesField::netTimers.msg, PreferencesMsg::netTimers);
+    auto keyIsPrefixedName = [](const auto*... field) {
+        return ((field->msg == "Preferences_" + std::string(field->name())) && ...);
+    };
+    EXPECT_TRUE(std::apply(keyIsPrefixedName, PreferencesField::Scalars));
+    EXPECT_TRUE(std::apply(keyIsPrefixedName, PreferencesField::Collections));
+}
+
+TEST_F(PreferencesPropertyTest, AListenerOnAPreferencesMsgKeyHearsTheChange) {
+    std::vector<std::string> heard;
+    auto record = [&heard](std::string_view key) {
+        return PayloadListener::FromFunction(
+            [&heard, key = std::string(key)](const Payload&) { heard.push_back(key); });
+    };
+    DataDispatcher::Instance()->AddListener(PreferencesMsg::exp, record(PreferencesMsg::exp));
+    DataDispatcher::Instance()->AddListener(PreferencesMsg::life, record(PreferencesMsg::life));
+    prefs->Set(PreferencesField::exp, prefs->exp + 1);
+    prefs->Save(PreferencesField::life);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Preferences_exp", "Preferences_life"}));
 }
 
 TEST_F(PreferencesPropertyTest, TheTypedBusCarriesTheOldAndNewValue) {

@@ -83,8 +83,7 @@ bool LanguageCtrl::IsUse() const {
 }
 
 double LanguageCtrl::GetValue() const {
-    const Data::CardLocalVO* row = Data::CardLocalVOModel::Instance()->GetRateVO();
-    return row == nullptr ? DefaultCardValue : row->Value;
+    return Data::CardLocalVOModel::Instance()->GetRate();
 }
 
 }  // namespace ProjectApp

@@ -18,9 +18,6 @@ namespace ProjectApp {
 // OnInit, AddListener, RemoveListener and OnDispose in its phases.
 class LanguageCtrl : public QuorelCore::BaseCtrl {
   public:
-    // The rupiah per dollar used when the exchange-rate row is missing.
-    static constexpr double DefaultCardValue = 14285.0;
-
     static LanguageCtrl* Instance() { return s_instance; }
 
     // Set once the local tables have loaded: the language columns available
@@ -37,7 +34,8 @@ class LanguageCtrl : public QuorelCore::BaseCtrl {
     // As Get, but `rawText` when multi-language is off or neither column has the key.
     std::string Get(std::string_view key, std::string_view rawText) const;
     bool IsUse() const;
-    // The rupiah per dollar of the exchange-rate table's third row.
+    // The rupiah per dollar of the exchange-rate table's third row; 14285
+    // without that row.
     double GetValue() const;
 
     void OnLocalConfigInitComplete(const QuorelCore::Payload& payload);

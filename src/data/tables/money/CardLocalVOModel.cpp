@@ -12,9 +12,11 @@ float CardLocalVOModel::GetRate() const {
 }
 
 void CardLocalVOModel::Validate() const {
-    VOCheck::AtLeastRows(GetVOList(), RateRowIndex + 1);
-    VOCheck::That(GetRateVO()->Value > 0.0f, RateRowIndex, CardLocalVOField::Value,
-                  "the rate must be positive");
+    const CardLocalVO* row = GetRateVO();
+    if (row != nullptr) {
+        VOCheck::That(row->Value > 0.0f, RateRowIndex, CardLocalVOField::Value,
+                      "the rate must be positive");
+    }
 }
 
 }  // namespace ProjectApp::Data

@@ -41,9 +41,11 @@ class CardLocalVOModel : public QuorelCore::Data::BaseVOModel<CardLocalVOModel, 
         Head};
 
     const CardLocalVO* GetRateVO() const { return GetVOByIndex(RateRowIndex); }
+    // The rate row's rupiah per dollar, else DefaultRate.
     float GetRate() const;
 
-    // The rate row exists with a positive rate.
+    // A rate row, when the table has one, holds a positive rate; a shorter
+    // table loads, and its readers take the built-in rate.
     void Validate() const override;
 };
 
