@@ -14,12 +14,12 @@
 #include "core/app/Settings.h"
 #include "core/launch/AppMain.h"
 #include "core/launch/MainLauncher.h"
-#include "engine/Application.h"
-#include "engine/EventSystem.h"
-#include "engine/LogConsole.h"
-#include "engine/RealClock.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
+#include "engine/app/Application.h"
+#include "engine/app/LogConsole.h"
+#include "engine/input/EventSystem.h"
+#include "engine/storage/Resources.h"
+#include "engine/time/RealClock.h"
+#include "engine/time/Runtime.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "util/LZ4Helper.h"
-#include "util/TextFormat.h"
-#include "util/ZlibHelper.h"
+#include "util/codec/LZ4Helper.h"
+#include "util/codec/ZlibHelper.h"
+#include "util/text/TextFormat.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "data/config/ConfigPacker.h"
 #include "data/config/ConfigVOVersion.h"
 #include "data/config/JsonConfigParser.h"
-#include "engine/Resources.h"
-#include "util/EncryptConst.h"
+#include "engine/storage/Resources.h"
+#include "util/codec/EncryptConst.h"
 #include "util/json/SerializeUtil.h"
 #include "util/log/LogUtil.h"
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <thread>
 
-#include "engine/ManualClock.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/Runtime.h"
 #include "util/facilities/EventNode.h"
 #include "util/facilities/ThreadMgr.h"
 

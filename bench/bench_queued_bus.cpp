@@ -9,8 +9,8 @@
 
 #include "core/bus/MainThreadDispatcher.h"
 #include "core/bus/Payload.h"
-#include "engine/ManualClock.h"
-#include "engine/Runtime.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/Runtime.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace Canvas {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/render/Color.h"
+#include "engine/scene/Component.h"
 
 namespace Canvas {
 

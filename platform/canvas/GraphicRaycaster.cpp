@@ -1,7 +1,7 @@
 #include "canvas/GraphicRaycaster.h"
 
 #include "canvas/Graphic.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Canvas {
 namespace {

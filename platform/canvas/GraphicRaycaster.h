@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/BaseRaycaster.h"
+#include "engine/input/BaseRaycaster.h"
 
 namespace Canvas {
 

@@ -4,7 +4,7 @@
 #include "core/prefs/PrefsKeys.h"
 #include "core/prefs/PrefsUtil.h"
 #include "core/time/DateTimeMgr.h"
-#include "engine/Device.h"
+#include "engine/app/Device.h"
 
 namespace QuorelCore {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 namespace QuorelCore {
 

@@ -4,10 +4,10 @@
 
 #include "core/app/AppConst.h"
 #include "core/app/AppObjConst.h"
-#include "engine/LogViewer.h"
-#include "engine/Object.h"
+#include "engine/app/LogViewer.h"
+#include "engine/scene/Object.h"
 #include "native/AndroidChannel.h"
-#include "util/SceneObjectExtend.h"
+#include "util/scene/SceneObjectExtend.h"
 
 namespace QuorelCore {
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/app/AppObjConst.h"
-#include "engine/Object.h"
-#include "util/SceneObjectExtend.h"
+#include "engine/scene/Object.h"
 #include "util/log/LogUtil.h"
+#include "util/scene/SceneObjectExtend.h"
 
 namespace QuorelCore {
 

@@ -10,7 +10,7 @@
 #include "core/prefs/PrefsKeys.h"
 #include "core/prefs/PrefsUtil.h"
 #include "data/config/PathConst.h"
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "native/Channel.h"
 #include "presentation/PathUtil.h"
 #include "util/json/JsonEncryptUtil.h"

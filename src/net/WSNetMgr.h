@@ -12,9 +12,9 @@
 #include "core/mgr/BaseMgr.h"
 #include "core/timer/Action.h"
 #include "net/WSNetState.h"
-#include "util/OrderedMap.h"
 #include "util/json/SerializeUtil.h"
 #include "util/log/LogUtil.h"
+#include "util/text/OrderedMap.h"
 
 namespace QuorelCore {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/Resources.h"
+#include "engine/storage/Resources.h"
 #include "util/log/LogUtil.h"
 
 namespace QuorelCore {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/TextAsset.h"
+#include "engine/storage/TextAsset.h"
 
 namespace QuorelCore {
 

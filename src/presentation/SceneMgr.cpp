@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/Wait.h"
+#include "engine/time/Wait.h"
 #include "presentation/resources/SceneSwitchMgr.h"
-#include "util/TextFormat.h"
 #include "util/log/LogUtil.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 

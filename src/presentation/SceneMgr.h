@@ -6,7 +6,7 @@
 
 #include "core/bus/Payload.h"
 #include "core/mgr/BaseMgr.h"
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 #include "presentation/resources/BaseScene.h"
 
 namespace QuorelCore {

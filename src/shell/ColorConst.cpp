@@ -1,6 +1,6 @@
 #include "shell/ColorConst.h"
 
-#include "util/ColorUtil.h"
+#include "util/scene/ColorUtil.h"
 
 namespace ProjectApp {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Color.h"
+#include "engine/render/Color.h"
 
 namespace ProjectApp {
 

@@ -10,8 +10,8 @@
 #include "core/app/Settings.h"
 #include "core/application/AppRedirection.h"
 #include "support/TempFolder.h"
-#include "util/AESEncryptUtil.h"
-#include "util/EncryptConst.h"
+#include "util/codec/AESEncryptUtil.h"
+#include "util/codec/EncryptConst.h"
 
 using ProjectApp::AppFacade;
 using ProjectApp::AppFacadeRedirection;

@@ -12,7 +12,7 @@
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/module/ModuleMgr.h"
 #include "core/msg/UICtrlMsg.h"
-#include "engine/LogConsole.h"
+#include "engine/app/LogConsole.h"
 #include "net/LoginCtrl.h"
 #include "net/UpdateUIData.h"
 #include "net/WSNetMgr.h"

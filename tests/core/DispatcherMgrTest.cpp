@@ -21,7 +21,7 @@
 #include "core/bus/PreferencesDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/bus/ViewDispatcher.h"
-#include "engine/LogConsole.h"
+#include "engine/app/LogConsole.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/app/AppObjConst.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace BrixelTest {

@@ -12,10 +12,10 @@
 #include "core/app/QCApplication.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
-#include "engine/Application.h"
-#include "engine/LogConsole.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/app/Application.h"
+#include "engine/app/LogConsole.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 
 namespace {
 

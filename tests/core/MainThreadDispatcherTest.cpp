@@ -19,10 +19,10 @@
 #include "core/msg/ChannelRawMsg.h"
 #include "core/msg/MainThreadMsg.h"
 #include "core/msg/MsgUtil.h"
-#include "engine/Component.h"
-#include "engine/LogConsole.h"
-#include "engine/Object.h"
-#include "engine/SceneObject.h"
+#include "engine/app/LogConsole.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 

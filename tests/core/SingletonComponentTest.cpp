@@ -9,8 +9,8 @@
 #include "core/app/AppObjConst.h"
 #include "core/mgr/BaseComponentMgr.h"
 #include "core/mgr/TestMgr.h"
-#include "engine/Object.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 

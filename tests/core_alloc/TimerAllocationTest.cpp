@@ -7,7 +7,7 @@
 #include "core/timer/SimpleTimer.h"
 #include "core/timer/TickMgr.h"
 #include "core/timer/Timer.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "data/config/ConfigConst.h"
 #include "data/config/ConfigMgr.h"
 #include "data/config/ConfigVOVersion.h"
-#include "engine/Resources.h"
+#include "engine/storage/Resources.h"
 #include "support/EngineFixture.h"
-#include "util/EncryptConst.h"
+#include "util/codec/EncryptConst.h"
 
 namespace BrixelTest {
 namespace {

@@ -20,7 +20,7 @@
 #include "net/WSNetMgr.h"
 #include "net/WSNetState.h"
 #include "support/EngineFixture.h"
-#include "util/EncryptConst.h"
+#include "util/codec/EncryptConst.h"
 #include "util/json/JsonEncryptUtil.h"
 #include "util/json/SerializeUtil.h"
 

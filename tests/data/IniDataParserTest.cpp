@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/TempFolder.h"
-#include "util/EncodeConst.h"
+#include "util/codec/EncodeConst.h"
 
 using QuorelCore::IniDataParser;
 

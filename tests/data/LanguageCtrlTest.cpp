@@ -11,7 +11,7 @@
 #include "data/TableRows.h"
 #include "data/tables/app/LanguageVOModel.h"
 #include "data/tables/money/CardLocalVOModel.h"
-#include "engine/LogConsole.h"
+#include "engine/app/LogConsole.h"
 #include "support/LogCapture.h"
 
 using BrixelTest::LoadRows;

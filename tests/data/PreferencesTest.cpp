@@ -13,8 +13,8 @@
 #include "data/player/LevelData.h"
 #include "data/player/TaskReward.h"
 #include "data/tables/SpecialOfferBoxVOStatic.h"
-#include "util/TextFormat.h"
 #include "util/json/SerializeUtil.h"
+#include "util/text/TextFormat.h"
 
 using ProjectApp::Data::BlockType;
 using ProjectApp::Data::GameData;

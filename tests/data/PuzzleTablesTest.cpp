@@ -11,7 +11,7 @@
 #include "data/tables/puzzle/RewardScoresVOModel.h"
 #include "data/tables/puzzle/RewardsMaxVOModel.h"
 #include "data/tables/puzzle/TargetScoresVOModel.h"
-#include "util/TextFormat.h"
+#include "util/text/TextFormat.h"
 
 using BrixelTest::LoadError;
 using BrixelTest::LoadRows;

@@ -12,7 +12,7 @@
 #include "data/tables/rewards/RandomChestTables.h"
 #include "data/tables/rewards/SuperNewTables.h"
 #include "data/tables/rewards/SuperRewardTables.h"
-#include "engine/Random.h"
+#include "engine/app/Random.h"
 
 using BrixelTest::LoadError;
 using BrixelTest::LoadRows;

@@ -56,8 +56,8 @@
 #include "data/tables/rewards/RandomChestTables.h"
 #include "data/tables/rewards/SuperNewTables.h"
 #include "data/tables/rewards/SuperRewardTables.h"
-#include "util/TextFormat.h"
 #include "util/json/SerializeUtil.h"
+#include "util/text/TextFormat.h"
 
 using QuorelCore::Json;
 using QuorelCore::JsonError;

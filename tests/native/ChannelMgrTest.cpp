@@ -8,7 +8,7 @@
 
 #include "core/EngineSingletonFixture.h"
 #include "core/app/AppObjConst.h"
-#include "engine/DeviceClock.h"
+#include "engine/time/DeviceClock.h"
 #include "native/Channel.h"
 #include "support/RecordingChannel.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "support/LogCapture.h"
-#include "util/EncryptConst.h"
-#include "util/TextFormat.h"
+#include "util/codec/EncryptConst.h"
+#include "util/text/TextFormat.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <regex>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Device.h"
-#include "engine/LayerMask.h"
-#include "engine/TimeZone.h"
+#include "engine/app/Application.h"
+#include "engine/app/Device.h"
+#include "engine/render/LayerMask.h"
+#include "engine/time/TimeZone.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/ConsoleRichText.h"
+#include "engine/app/ConsoleRichText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/LogConsole.h"
+#include "engine/app/LogConsole.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/DeviceClock.h"
+#include "engine/time/DeviceClock.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Probe.h"
-#include "engine/Application.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/app/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

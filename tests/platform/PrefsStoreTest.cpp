@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/PrefsStore.h"
+#include "engine/app/Application.h"
+#include "engine/storage/PrefsStore.h"
 #include "support/EngineFixture.h"
 
 namespace {

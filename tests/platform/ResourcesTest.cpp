@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Probe.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Resources.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -3,15 +3,15 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/Collider2D.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
-#include "engine/Renderer.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/Physics.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

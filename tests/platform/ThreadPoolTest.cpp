@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/ThreadPool.h"
+#include "engine/time/ThreadPool.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/app/Application.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Device.h"
-#include "engine/Resources.h"
-#include "engine/TimeZone.h"
+#include "engine/app/Application.h"
+#include "engine/app/Device.h"
+#include "engine/storage/Resources.h"
+#include "engine/time/TimeZone.h"
 
 namespace BrixelTest {
 

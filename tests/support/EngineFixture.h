@@ -8,9 +8,9 @@
 
 #include "LogCapture.h"
 #include "TempDir.h"
-#include "engine/ManualClock.h"
-#include "engine/PrefsStore.h"
-#include "engine/Runtime.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/Runtime.h"
 
 namespace BrixelTest {
 

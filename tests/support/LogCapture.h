@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/LogConsole.h"
+#include "engine/app/LogConsole.h"
 
 namespace BrixelTest {
 

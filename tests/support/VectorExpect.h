@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/MathTypes.h"
+#include "engine/render/MathTypes.h"
 
 namespace BrixelTest {
 

@@ -1,13 +1,13 @@
-#include "util/AESEncryptUtil.h"
+#include "util/codec/AESEncryptUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/Bytes.h"
-#include "util/CryptographicException.h"
-#include "util/EncryptConst.h"
-#include "util/MD5EncryptUtil.h"
+#include "util/codec/CryptographicException.h"
+#include "util/codec/EncryptConst.h"
+#include "util/codec/MD5EncryptUtil.h"
 
 using BrixelTest::FromHex;
 using BrixelTest::ToHex;

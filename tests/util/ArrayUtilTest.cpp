@@ -1,8 +1,8 @@
-#include "util/ArrayUtil.h"
+#include "util/scene/ArrayUtil.h"
 
 #include <gtest/gtest.h>
 
-#include "util/NumberErrors.h"
+#include "util/text/NumberErrors.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "util/Base64EncodeUtil.h"
+#include "util/codec/Base64EncodeUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/Bytes.h"
-#include "util/EncodeConst.h"
-#include "util/MD5EncryptUtil.h"
-#include "util/TextFormat.h"
+#include "util/codec/EncodeConst.h"
+#include "util/codec/MD5EncryptUtil.h"
+#include "util/text/TextFormat.h"
 
 using BrixelTest::BytesOf;
 using QuorelCore::Base64EncodeUtil;

@@ -1,4 +1,4 @@
-#include "util/BigDecimal.h"
+#include "util/text/BigDecimal.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "util/NumberErrors.h"
-#include "util/TextFormat.h"
+#include "util/text/NumberErrors.h"
+#include "util/text/TextFormat.h"
 
 namespace {
 

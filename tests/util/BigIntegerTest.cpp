@@ -1,4 +1,4 @@
-#include "util/BigInteger.h"
+#include "util/text/BigInteger.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "util/NumberErrors.h"
-#include "util/TextFormat.h"
+#include "util/text/NumberErrors.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore::Data {
 // Failure messages show the decimal text.

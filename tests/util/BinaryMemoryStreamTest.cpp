@@ -1,4 +1,4 @@
-#include "util/BinaryMemoryStream.h"
+#include "util/codec/BinaryMemoryStream.h"
 
 #include <gtest/gtest.h>
 

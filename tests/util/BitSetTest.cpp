@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "util/BitFieldFlags.h"
-#include "util/BitMask.h"
-#include "util/NumberErrors.h"
+#include "util/scene/BitFieldFlags.h"
+#include "util/scene/BitMask.h"
+#include "util/text/NumberErrors.h"
 
 namespace {
 

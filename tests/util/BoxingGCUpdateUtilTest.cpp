@@ -1,10 +1,10 @@
-#include "util/BoxingGCUpdateUtil.h"
+#include "util/text/BoxingGCUpdateUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <any>
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
 using QuorelCore::BoxingGCUpdateUtil;

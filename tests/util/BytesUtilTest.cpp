@@ -1,4 +1,4 @@
-#include "util/BytesUtil.h"
+#include "util/codec/BytesUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "util/NumberErrors.h"
-#include "util/TextFormat.h"
+#include "util/text/NumberErrors.h"
+#include "util/text/TextFormat.h"
 
 using QuorelCore::BytesUtil;
 using QuorelCore::FormatException;

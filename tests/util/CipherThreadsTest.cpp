@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "support/Bytes.h"
-#include "util/AESEncryptUtil.h"
-#include "util/Base64EncodeUtil.h"
-#include "util/CryptographicException.h"
-#include "util/DESEncryptUtil.h"
-#include "util/EncryptConst.h"
-#include "util/MD5EncryptUtil.h"
-#include "util/TextFormat.h"
+#include "util/codec/AESEncryptUtil.h"
+#include "util/codec/Base64EncodeUtil.h"
+#include "util/codec/CryptographicException.h"
+#include "util/codec/DESEncryptUtil.h"
+#include "util/codec/EncryptConst.h"
+#include "util/codec/MD5EncryptUtil.h"
+#include "util/text/TextFormat.h"
 
 using BrixelTest::BytesOf;
 using BrixelTest::FromHex;

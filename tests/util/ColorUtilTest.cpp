@@ -1,11 +1,11 @@
-#include "util/ColorUtil.h"
+#include "util/scene/ColorUtil.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/ColorUtility.h"
+#include "engine/render/ColorUtility.h"
 #include "support/LogCapture.h"
-#include "util/NumberErrors.h"
-#include "util/TextFormat.h"
+#include "util/text/NumberErrors.h"
+#include "util/text/TextFormat.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "util/CompatableValues.h"
+#include "util/text/CompatableValues.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "util/KeyValue.h"
+#include "util/text/KeyValue.h"
 
 using QuorelCore::CompatableValues;
 

@@ -1,4 +1,4 @@
-#include "util/DESEncryptUtil.h"
+#include "util/codec/DESEncryptUtil.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/Bytes.h"
-#include "util/CryptographicException.h"
+#include "util/codec/CryptographicException.h"
 
 using BrixelTest::BytesOf;
 using BrixelTest::FromHex;

@@ -1,4 +1,4 @@
-#include "util/DeviceConst.h"
+#include "util/scene/DeviceConst.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <thread>
 
-#include "engine/Application.h"
-#include "engine/Device.h"
-#include "util/LayerMaskConst.h"
-#include "util/PlatformUtil.h"
-#include "util/VectorConst.h"
+#include "engine/app/Application.h"
+#include "engine/app/Device.h"
+#include "util/scene/LayerMaskConst.h"
+#include "util/scene/PlatformUtil.h"
+#include "util/scene/VectorConst.h"
 
 namespace {
 

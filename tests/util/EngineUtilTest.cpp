@@ -1,4 +1,4 @@
-#include "util/EngineUtil.h"
+#include "util/scene/EngineUtil.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Collider.h"
-#include "engine/Time.h"
+#include "engine/render/Collider.h"
+#include "engine/time/Time.h"
 #include "support/EngineFixture.h"
-#include "util/EngineObjectUtil.h"
-#include "util/NullReferenceException.h"
+#include "util/reflect/NullReferenceException.h"
+#include "util/scene/EngineObjectUtil.h"
 
 namespace {
 

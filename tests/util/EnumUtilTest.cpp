@@ -1,10 +1,10 @@
-#include "util/EnumUtil.h"
+#include "util/reflect/EnumUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "util/TypeRegistry.h"
+#include "util/reflect/TypeRegistry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "util/EventUtil.h"
+#include "util/scene/EventUtil.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "canvas/Graphic.h"
-#include "engine/Collider2D.h"
-#include "engine/EventHandlers.h"
-#include "engine/Renderer.h"
+#include "engine/input/EventHandlers.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/Renderer.h"
 #include "support/EngineFixture.h"
-#include "util/NullReferenceException.h"
+#include "util/reflect/NullReferenceException.h"
 
 namespace {
 

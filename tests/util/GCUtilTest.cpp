@@ -1,4 +1,4 @@
-#include "util/GCUtil.h"
+#include "util/text/GCUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util/GZipHelper.h"
+#include "util/codec/GZipHelper.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

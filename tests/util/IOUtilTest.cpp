@@ -1,4 +1,4 @@
-#include "util/IOUtil.h"
+#include "util/codec/IOUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util/LZ4Helper.h"
+#include "util/codec/LZ4Helper.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "util/DecompressLimit.h"
+#include "util/codec/DecompressLimit.h"
 
 using QuorelCore::LZ4Helper;
 using Bytes = std::vector<uint8_t>;

@@ -1,4 +1,4 @@
-#include "util/MD5EncryptUtil.h"
+#include "util/codec/MD5EncryptUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util/MathUtil.h"
+#include "util/scene/MathUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/app/Random.h"
 
 namespace {
 

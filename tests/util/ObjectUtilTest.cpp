@@ -1,4 +1,4 @@
-#include "util/ObjectUtil.h"
+#include "util/reflect/ObjectUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 #include "util/json/JsonCodec.h"
 

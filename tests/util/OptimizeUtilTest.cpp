@@ -1,9 +1,9 @@
-#include "util/OptimizeUtil.h"
+#include "util/reflect/OptimizeUtil.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/Animator.h"
-#include "engine/SceneObject.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "util/OrderIdUtil.h"
+#include "util/scene/OrderIdUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 
-#include "engine/TimeZone.h"
+#include "engine/time/TimeZone.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "util/PhysicsUtil.h"
+#include "util/scene/PhysicsUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "canvas/Graphic.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "support/EngineFixture.h"
-#include "util/ColliderUtil.h"
-#include "util/GraphicExtend.h"
-#include "util/LayerMaskUtil.h"
-#include "util/NullReferenceException.h"
+#include "util/reflect/NullReferenceException.h"
+#include "util/scene/ColliderUtil.h"
+#include "util/scene/GraphicExtend.h"
+#include "util/scene/LayerMaskUtil.h"
 
 namespace {
 

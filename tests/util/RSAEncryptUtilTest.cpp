@@ -1,13 +1,13 @@
-#include "util/RSAEncryptUtil.h"
+#include "util/codec/RSAEncryptUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/Bytes.h"
-#include "util/Base64EncodeUtil.h"
-#include "util/CryptographicException.h"
-#include "util/RSAKeyXml.h"
+#include "util/codec/Base64EncodeUtil.h"
+#include "util/codec/CryptographicException.h"
+#include "util/codec/RSAKeyXml.h"
 
 using BrixelTest::BytesOf;
 using QuorelCore::Base64EncodeUtil;

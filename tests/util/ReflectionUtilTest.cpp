@@ -1,9 +1,9 @@
-#include "util/ReflectionUtil.h"
+#include "util/reflect/ReflectionUtil.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "util/TypeRegistry.h"
+#include "util/reflect/TypeRegistry.h"
 
 namespace {
 

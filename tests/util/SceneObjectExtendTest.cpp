@@ -1,13 +1,13 @@
-#include "util/SceneObjectExtend.h"
+#include "util/scene/SceneObjectExtend.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/Collider.h"
-#include "engine/Renderer.h"
+#include "engine/render/Collider.h"
+#include "engine/render/Renderer.h"
 #include "support/EngineFixture.h"
-#include "util/NullReferenceException.h"
-#include "util/SceneObjectChainExtend.h"
+#include "util/reflect/NullReferenceException.h"
+#include "util/scene/SceneObjectChainExtend.h"
 
 namespace {
 

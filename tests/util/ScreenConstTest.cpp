@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/AppConst.h"
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "support/EngineFixture.h"
 
 namespace {

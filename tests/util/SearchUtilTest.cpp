@@ -1,4 +1,4 @@
-#include "util/SearchUtil.h"
+#include "util/reflect/SearchUtil.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "host/Clipboard.h"
 #include "util/json/JsonCodec.h"
 

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "util/BoxingGCUtil.h"
-#include "util/NumberErrors.h"
-#include "util/StrExt.h"
-#include "util/StringGCUtil.h"
-#include "util/StringUtil.h"
+#include "util/text/BoxingGCUtil.h"
+#include "util/text/NumberErrors.h"
+#include "util/text/StrExt.h"
+#include "util/text/StringGCUtil.h"
+#include "util/text/StringUtil.h"
 
 using namespace QuorelCore;
 

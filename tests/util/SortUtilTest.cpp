@@ -1,4 +1,4 @@
-#include "util/SortUtil.h"
+#include "util/scene/SortUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util/SplitUtil.h"
+#include "util/text/SplitUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "util/NumberErrors.h"
+#include "util/text/NumberErrors.h"
 
 using QuorelCore::SplitUtil;
 using Pieces = std::vector<std::string>;

@@ -1,4 +1,4 @@
-#include "util/StringBuilderExtensions.h"
+#include "util/text/StringBuilderExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "util/NumberErrors.h"
+#include "util/text/NumberErrors.h"
 
 using QuorelCore::ConcatArg;
 using QuorelCore::StringBuilder;

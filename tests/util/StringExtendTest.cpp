@@ -1,4 +1,4 @@
-#include "util/StringExtend.h"
+#include "util/text/StringExtend.h"
 
 #include <gtest/gtest.h>
 

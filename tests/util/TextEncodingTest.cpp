@@ -1,11 +1,11 @@
-#include "util/TextEncoding.h"
+#include "util/text/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/Bytes.h"
-#include "util/EncodeConst.h"
+#include "util/codec/EncodeConst.h"
 
 using BrixelTest::BytesOf;
 using QuorelCore::EncodeConst;

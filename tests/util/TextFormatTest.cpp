@@ -1,4 +1,4 @@
-#include "util/TextFormat.h"
+#include "util/text/TextFormat.h"
 
 #include <gtest/gtest.h>
 

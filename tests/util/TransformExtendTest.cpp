@@ -1,4 +1,4 @@
-#include "util/TransformExtend.h"
+#include "util/scene/TransformExtend.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Collider.h"
-#include "engine/Renderer.h"
+#include "engine/render/Collider.h"
+#include "engine/render/Renderer.h"
 #include "support/EngineFixture.h"
-#include "util/ComponentChainExtend.h"
-#include "util/VectorUtil.h"
+#include "util/scene/ComponentChainExtend.h"
+#include "util/scene/VectorUtil.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "util/UnitConvertUtil.h"
+#include "util/text/UnitConvertUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "support/LogCapture.h"
-#include "util/TextFormat.h"
-#include "util/UnitStringConvertUtil.h"
+#include "util/text/TextFormat.h"
+#include "util/text/UnitStringConvertUtil.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "util/Utf16.h"
+#include "util/text/Utf16.h"
 
 #include <gtest/gtest.h>
 

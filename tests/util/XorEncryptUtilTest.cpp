@@ -1,4 +1,4 @@
-#include "util/XorEncryptUtil.h"
+#include "util/codec/XorEncryptUtil.h"
 
 #include <gtest/gtest.h>
 

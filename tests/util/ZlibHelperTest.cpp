@@ -1,4 +1,4 @@
-#include "util/ZlibHelper.h"
+#include "util/codec/ZlibHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "util/Base64EncodeUtil.h"
-#include "util/DecompressLimit.h"
-#include "util/TextFormat.h"
+#include "util/codec/Base64EncodeUtil.h"
+#include "util/codec/DecompressLimit.h"
+#include "util/text/TextFormat.h"
 
 using QuorelCore::Base64EncodeUtil;
 using QuorelCore::DecompressLimit;

@@ -17,10 +17,10 @@
 #include "data/config/ConfigMgr.h"
 #include "data/config/ConfigPacker.h"
 #include "data/config/ConfigVOVersion.h"
-#include "engine/LogConsole.h"
-#include "util/EncryptConst.h"
-#include "util/TextFormat.h"
+#include "engine/app/LogConsole.h"
+#include "util/codec/EncryptConst.h"
 #include "util/log/LogUtil.h"
+#include "util/text/TextFormat.h"
 
 namespace {
 

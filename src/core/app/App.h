@@ -11,7 +11,7 @@
 #include "core/app/QCApplication.h"
 #include "core/app/UserInfo.h"
 #include "core/timer/Action.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace QuorelPlugin {
 class ISDK;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 
 namespace QuorelCore {
 

@@ -3,7 +3,7 @@
 #include "core/app/AppConst.h"
 #include "core/app/AppFacade.h"
 #include "core/app/AppFacade_Frame.h"
-#include "util/EncryptConst.h"
+#include "util/codec/EncryptConst.h"
 
 namespace ProjectApp {
 

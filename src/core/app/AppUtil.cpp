@@ -1,7 +1,7 @@
 #include "core/app/AppUtil.h"
 
-#include "engine/Device.h"
-#include "engine/Time.h"
+#include "engine/app/Device.h"
+#include "engine/time/Time.h"
 
 namespace QuorelCore {
 

@@ -13,14 +13,14 @@
 #include "core/msg/AppMsg.h"
 #include "core/msg/MainThreadMsg.h"
 #include "core/time/DateTimeMgr.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Object.h"
-#include "engine/Ref.h"
-#include "engine/SceneWalk.h"
-#include "engine/Wait.h"
-#include "util/SceneObjectExtend.h"
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneWalk.h"
+#include "engine/time/Wait.h"
 #include "util/log/LogUtil.h"
+#include "util/scene/SceneObjectExtend.h"
 
 namespace QuorelCore {
 

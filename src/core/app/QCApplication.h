@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "core/MainLoopOrder.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 
 namespace QuorelCore {
 

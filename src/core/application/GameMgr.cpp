@@ -4,7 +4,7 @@
 #include "core/app/AppGlobal.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "presentation/AudioMgr.h"
 #include "presentation/SceneMgr.h"
 #include "util/log/LogUtil.h"

@@ -11,12 +11,12 @@
 #include "core/prefs/PrefsUtil.h"
 #include "core/startup/ManagerBaseRegister.h"
 #include "core/startup/ManagerRegister.h"
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/LogConsole.h"
-#include "engine/QualitySettings.h"
-#include "engine/SceneWalk.h"
-#include "engine/Wait.h"
+#include "engine/app/Application.h"
+#include "engine/app/LogConsole.h"
+#include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/scene/SceneWalk.h"
+#include "engine/time/Wait.h"
 #include "native/AndroidChannel.h"
 #include "native/SDKGlobal.h"
 #include "net/NetConst.h"
@@ -25,8 +25,8 @@
 #include "presentation/resources/ABPakConst.h"
 #include "presentation/resources/VersionMgr.h"
 #include "shell/ColorConst.h"
-#include "util/SceneObjectExtend.h"
 #include "util/app/ScreenConst.h"
+#include "util/scene/SceneObjectExtend.h"
 
 namespace ProjectApp {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/app/QCApplication.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/Routine.h"
 
 namespace ProjectApp {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "util/TextFormat.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 

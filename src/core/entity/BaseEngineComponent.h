@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entity/BaseEntity.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace QuorelCore {
 

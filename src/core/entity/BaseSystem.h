@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entity/BaseECSWorld.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace QuorelCore {
 

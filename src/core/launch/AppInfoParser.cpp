@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app/AppInfoConst.h"
-#include "engine/Resources.h"
+#include "engine/storage/Resources.h"
 #include "util/log/LogUtil.h"
 
 namespace QuorelPlugin {

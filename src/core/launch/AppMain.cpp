@@ -7,7 +7,7 @@
 #include "core/launch/EntryPoints.h"
 #include "core/launch/MainLauncher.h"
 #include "core/startup/LayerSeams.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "util/log/LogUtil.h"
 
 namespace ProjectApp::Main {

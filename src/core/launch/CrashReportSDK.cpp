@@ -1,7 +1,7 @@
 #include "core/launch/CrashReportSDK.h"
 
 #include "crash/CrashReportClient.h"
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "util/log/LogUtil.h"
 
 namespace QuorelPlugin {

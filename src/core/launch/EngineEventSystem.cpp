@@ -1,9 +1,9 @@
 #include "core/launch/EngineEventSystem.h"
 
-#include "engine/EventSystem.h"
-#include "engine/Resources.h"
-#include "util/EngineObjectUtil.h"
+#include "engine/input/EventSystem.h"
+#include "engine/storage/Resources.h"
 #include "util/log/LogUtil.h"
+#include "util/scene/EngineObjectUtil.h"
 
 namespace QuorelPlugin {
 

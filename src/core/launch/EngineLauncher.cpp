@@ -5,11 +5,11 @@
 #include "core/launch/EngineEventSystem.h"
 #include "core/launch/LauncherConst.h"
 #include "core/launch/QuorelFrame.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
-#include "util/SceneObjectExtend.h"
+#include "engine/storage/Resources.h"
+#include "engine/time/Time.h"
 #include "util/json/JsonAny.h"
 #include "util/log/LogUtil.h"
+#include "util/scene/SceneObjectExtend.h"
 
 namespace QuorelPlugin {
 

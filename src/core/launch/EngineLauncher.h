@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/LogViewer.h"
-#include "engine/Ref.h"
+#include "engine/app/LogViewer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace QuorelPlugin {
 

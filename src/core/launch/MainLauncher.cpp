@@ -8,12 +8,12 @@
 #include "core/launch/EngineLauncher.h"
 #include "core/launch/EntryPoints.h"
 #include "core/launch/QuorelFrame.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "money/config/MmConfig.h"
 #include "native/SDKGlobal.h"
-#include "util/EngineObjectUtil.h"
-#include "util/SceneObjectExtend.h"
 #include "util/log/LogUtil.h"
+#include "util/scene/EngineObjectUtil.h"
+#include "util/scene/SceneObjectExtend.h"
 
 namespace ProjectApp::Main {
 

@@ -7,7 +7,7 @@
 #include "core/bus/AppDispatcher.h"
 #include "core/module/ModuleMgr.h"
 #include "core/msg/AppMsg.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "util/log/LogUtil.h"
 
 namespace QuorelCore {

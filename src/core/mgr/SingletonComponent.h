@@ -3,8 +3,8 @@
 #include <atomic>
 
 #include "core/mgr/SingletonComponentBase.h"
-#include "engine/Object.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
 
 namespace QuorelCore {
 

@@ -1,13 +1,13 @@
 #include "core/mgr/SingletonComponentBase.h"
 
-#include "engine/TypeName.h"
+#include "engine/scene/TypeName.h"
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "core/app/AppObjConst.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace QuorelCore {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace QuorelCore {
 

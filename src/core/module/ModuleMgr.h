@@ -9,7 +9,7 @@
 #include "core/mgr/BaseMgr.h"
 #include "core/module/BaseCtrl.h"
 #include "core/module/BaseModel.h"
-#include "util/OrderedMap.h"
+#include "util/text/OrderedMap.h"
 
 namespace QuorelCore {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/prefs/PrefsKeys.h"
-#include "engine/PrefsStore.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace QuorelCore {
 

@@ -11,7 +11,7 @@
 #include "core/timer/TaskProcedure.h"
 #include "core/timer/TaskSequence.h"
 #include "data/state/PreferencesMgr.h"
-#include "engine/Random.h"
+#include "engine/app/Random.h"
 #include "native/Channel.h"
 #include "net/session/InfoModel.h"
 #include "shell/CommonGlobal.h"

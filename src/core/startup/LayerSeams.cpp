@@ -10,7 +10,7 @@
 #include "core/launch/EngineLauncher.h"
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
-#include "engine/LogViewer.h"
+#include "engine/app/LogViewer.h"
 #include "native/Channel.h"
 #include "native/FBMoneyType.h"
 #include "native/FBStatisticUtil.h"
@@ -23,7 +23,7 @@
 #include "net/protocol/RequestSender.h"
 #include "presentation/ResMgr.h"
 #include "presentation/media/TweenHelper.h"
-#include "util/EncryptConst.h"
+#include "util/codec/EncryptConst.h"
 
 namespace ProjectApp {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/DeviceClock.h"
-#include "engine/TimeZone.h"
-#include "util/TextFormat.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/TimeZone.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace QuorelCore {
 

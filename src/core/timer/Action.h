@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/bus/Listener.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace QuorelCore {
 

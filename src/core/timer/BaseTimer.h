@@ -5,7 +5,7 @@
 
 #include "core/MainLoopOrder.h"
 #include "core/timer/TimerTimeType.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace QuorelCore {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "engine/CallbackGuard.h"
+#include "engine/time/CallbackGuard.h"
 #include "util/log/LogUtil.h"
 
 namespace QuorelCore {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Wait.h"
+#include "engine/time/Wait.h"
 
 namespace QuorelCore {
 

@@ -6,7 +6,7 @@
 #include "core/bus/Payload.h"
 #include "core/mgr/BaseComponentMgr.h"
 #include "core/timer/Action.h"
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 namespace QuorelCore {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "util/SceneObjectExtend.h"
+#include "util/scene/SceneObjectExtend.h"
 
 namespace QuorelCore {
 

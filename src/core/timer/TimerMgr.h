@@ -7,8 +7,8 @@
 #include "core/timer/SimpleTimer.h"
 #include "core/timer/Timer.h"
 #include "core/timer/TimerTimeType.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 namespace QuorelCore {
 

@@ -9,7 +9,7 @@
 #include "core/timer/Timer.h"
 #include "core/timer/TimerMgr.h"
 #include "core/timer/TimerTimeType.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace QuorelCore {
 

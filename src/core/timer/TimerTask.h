@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/bus/Payload.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace QuorelCore {
 

@@ -1,6 +1,6 @@
 #include "core/timer/TimerTimeType.h"
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace QuorelCore {
 

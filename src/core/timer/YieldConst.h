@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Wait.h"
+#include "engine/time/Wait.h"
 
 namespace QuorelCore {
 

@@ -3,8 +3,8 @@
 #include "core/app/AppConst.h"
 #include "data/config/BaseVOField.h"
 #include "data/config/VOValueText.h"
-#include "util/TextFormat.h"
 #include "util/log/LogUtil.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore::Data {
 

@@ -12,8 +12,8 @@
 
 #include "data/config/BaseVO.h"
 #include "data/config/IVOModel.h"
-#include "util/OrderedMap.h"
 #include "util/json/JsonCodec.h"
+#include "util/text/OrderedMap.h"
 
 namespace QuorelCore::Data {
 

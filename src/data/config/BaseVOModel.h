@@ -9,7 +9,7 @@
 
 #include "data/config/BaseDataVOModel.h"
 #include "data/config/VOTableInfo.h"
-#include "engine/Random.h"
+#include "engine/app/Random.h"
 
 namespace QuorelCore::Data {
 

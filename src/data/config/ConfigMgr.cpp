@@ -9,7 +9,7 @@
 #include "core/msg/AppMsg.h"
 #include "data/config/BaseDataVOModel.h"
 #include "data/config/JsonConfigParser.h"
-#include "engine/TypeName.h"
+#include "engine/scene/TypeName.h"
 #include "util/log/LogUtil.h"
 
 namespace QuorelCore {

@@ -9,8 +9,8 @@
 #include "data/config/BaseDataVOModel.h"
 #include "data/config/ConfigVOVersion.h"
 #include "data/config/JsonConfigParser.h"
-#include "util/TextFormat.h"
 #include "util/json/SerializeUtil.h"
+#include "util/text/TextFormat.h"
 
 namespace ProjectApp::Data {
 namespace {

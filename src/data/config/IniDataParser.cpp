@@ -6,8 +6,8 @@
 #include <system_error>
 #include <vector>
 
-#include "util/TextFormat.h"
-#include "util/Utf16.h"
+#include "util/text/TextFormat.h"
+#include "util/text/Utf16.h"
 
 namespace QuorelCore {
 namespace fs = std::filesystem;

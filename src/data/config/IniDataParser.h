@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "data/config/IniDataSection.h"
-#include "util/TextEncoding.h"
+#include "util/text/TextEncoding.h"
 
 namespace QuorelCore {
 

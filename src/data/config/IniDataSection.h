@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/config/IniDataValue.h"
-#include "util/OrderedMap.h"
+#include "util/text/OrderedMap.h"
 
 namespace QuorelCore {
 

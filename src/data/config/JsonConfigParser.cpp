@@ -11,13 +11,13 @@
 #include "core/prefs/PrefsUtil.h"
 #include "data/config/ConfigLoadHooks.h"
 #include "data/config/PathConst.h"
-#include "engine/TextAsset.h"
-#include "util/AESEncryptUtil.h"
-#include "util/Base64EncodeUtil.h"
-#include "util/TextFormat.h"
+#include "engine/storage/TextAsset.h"
+#include "util/codec/AESEncryptUtil.h"
+#include "util/codec/Base64EncodeUtil.h"
 #include "util/json/JsonEncryptUtil.h"
 #include "util/json/SerializeUtil.h"
 #include "util/log/LogUtil.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 namespace {

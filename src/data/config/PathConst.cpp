@@ -1,6 +1,6 @@
 #include "data/config/PathConst.h"
 
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 
 namespace QuorelCore {
 

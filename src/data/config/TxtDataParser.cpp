@@ -6,9 +6,9 @@
 #include <system_error>
 #include <vector>
 
-#include "util/EncodeConst.h"
-#include "util/Utf16.h"
+#include "util/codec/EncodeConst.h"
 #include "util/log/LogUtil.h"
+#include "util/text/Utf16.h"
 
 namespace QuorelCore {
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #include "data/config/VOCheck.h"
 
-#include "util/TextFormat.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore::Data {
 

@@ -1,7 +1,7 @@
 #include "data/config/VOStaticReader.h"
 
 #include "data/config/VOValueText.h"
-#include "util/StringExtend.h"
+#include "util/text/StringExtend.h"
 
 namespace QuorelCore::Data {
 

@@ -1,7 +1,7 @@
 #include "data/config/VOValueText.h"
 
-#include "util/TextFormat.h"
 #include "util/json/SerializeUtil.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore::Data {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "data/player/Preferences.h"
-#include "util/BigInteger.h"
+#include "util/text/BigInteger.h"
 
 namespace ProjectApp {
 

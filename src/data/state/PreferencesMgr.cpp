@@ -30,9 +30,9 @@
 #include "net/protocol/S2C_update_usd.h"
 #include "net/session/InfoModel.h"
 #include "net/session/LoginModel.h"
-#include "util/TextFormat.h"
 #include "util/json/SerializeUtil.h"
 #include "util/log/LogUtil.h"
+#include "util/text/TextFormat.h"
 
 namespace ProjectApp {
 

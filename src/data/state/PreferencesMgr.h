@@ -17,7 +17,7 @@
 #include "data/state/SaveBatch.h"
 #include "net/protocol/C2S_preferences.h"
 #include "net/protocol/ConfPos.h"
-#include "util/BigInteger.h"
+#include "util/text/BigInteger.h"
 
 namespace QuorelCore {
 struct S2CJsonProto;

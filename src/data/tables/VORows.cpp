@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/Random.h"
+#include "engine/app/Random.h"
 
 namespace ProjectApp::Data {
 

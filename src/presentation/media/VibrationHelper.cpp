@@ -2,7 +2,7 @@
 
 #include "core/prefs/PrefsKeys.h"
 #include "core/prefs/PrefsUtil.h"
-#include "engine/Device.h"
+#include "engine/app/Device.h"
 
 namespace QuorelCore {
 

@@ -6,11 +6,11 @@
 
 #include "core/app/AppUtil.h"
 #include "core/timer/RoutineMgr.h"
-#include "engine/Wait.h"
+#include "engine/time/Wait.h"
 #include "presentation/AssetLoader.h"
 #include "presentation/ResMgr.h"
-#include "util/TextFormat.h"
 #include "util/log/LogUtil.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 

@@ -8,7 +8,7 @@
 
 #include "core/mgr/BaseMgr.h"
 #include "core/timer/Action.h"
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 #include "presentation/resources/UAssetType.h"
 
 namespace QuorelCore {

@@ -1,8 +1,8 @@
 #include "util/app/ScreenConst.h"
 
 #include "core/app/AppConst.h"
-#include "engine/Application.h"
-#include "util/TextFormat.h"
+#include "engine/app/Application.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 

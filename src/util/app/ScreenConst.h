@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/MathTypes.h"
+#include "engine/render/MathTypes.h"
 
 namespace QuorelCore {
 

@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "engine/Component.h"
-#include "engine/EngineEvent.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/EngineEvent.h"
 #include "util/facilities/IState.h"
 #include "util/facilities/LazyEvent.h"
 

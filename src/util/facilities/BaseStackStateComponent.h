@@ -3,8 +3,8 @@
 #include <any>
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/EngineEvent.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/EngineEvent.h"
 #include "util/facilities/IState.h"
 #include "util/facilities/LazyEvent.h"
 

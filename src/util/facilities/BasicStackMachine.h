@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "util/facilities/IState.h"
 
 namespace QuorelCore {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "util/Utf16.h"
+#include "util/text/Utf16.h"
 
 namespace QuorelCore {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/EventAction.h"
+#include "engine/input/EventAction.h"
 #include "util/facilities/EventNodeData.h"
 
 namespace QuorelCore {

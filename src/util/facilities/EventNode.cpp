@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/LogConsole.h"
-#include "engine/SceneObject.h"
-#include "util/TextFormat.h"
+#include "engine/app/LogConsole.h"
+#include "engine/scene/SceneObject.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/pool/ObjectPool.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "util/facilities/EventListenerDele.h"
 #include "util/facilities/EventNodeData.h"
 

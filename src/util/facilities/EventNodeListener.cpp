@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/LogConsole.h"
-#include "util/TextFormat.h"
+#include "engine/app/LogConsole.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 #include "util/facilities/EventListenerDele.h"
 #include "util/facilities/EventNode.h"
 

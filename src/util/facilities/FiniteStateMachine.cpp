@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/LogConsole.h"
-#include "engine/Time.h"
-#include "util/TextFormat.h"
+#include "engine/app/LogConsole.h"
+#include "engine/time/Time.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 

@@ -1,7 +1,6 @@
 #include "util/facilities/GenericArgs.h"
 
-#include "engine/TypeName.h"
-
+#include "engine/scene/TypeName.h"
 
 #include <cstdlib>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "util/facilities/BaseStackStateComponent.h"
 #include "util/facilities/BasicStackMachine.h"
 

@@ -4,9 +4,9 @@
 #include <exception>
 #include <utility>
 
-#include "engine/CallbackGuard.h"
-#include "engine/ThreadPool.h"
-#include "engine/Time.h"
+#include "engine/time/CallbackGuard.h"
+#include "engine/time/ThreadPool.h"
+#include "engine/time/Time.h"
 #include "util/log/LogUtil.h"
 
 namespace QuorelCore {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "util/TextFormat.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 

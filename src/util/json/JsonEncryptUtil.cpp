@@ -1,7 +1,7 @@
 #include "util/json/JsonEncryptUtil.h"
 
-#include "util/AESEncryptUtil.h"
-#include "util/Base64EncodeUtil.h"
+#include "util/codec/AESEncryptUtil.h"
+#include "util/codec/Base64EncodeUtil.h"
 
 namespace QuorelCore {
 

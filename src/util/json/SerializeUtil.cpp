@@ -1,6 +1,6 @@
 #include "util/json/SerializeUtil.h"
 
-#include "util/TextFormat.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 

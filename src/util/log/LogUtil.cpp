@@ -4,8 +4,8 @@
 #include <mutex>
 #include <typeinfo>
 
-#include "engine/LogConsole.h"
-#include "engine/TypeName.h"
+#include "engine/app/LogConsole.h"
+#include "engine/scene/TypeName.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "util/TextFormat.h"
+#include "util/text/TextFormat.h"
 
 namespace Engine {
 class SceneObject;

@@ -14,7 +14,7 @@
 #include "core/msg/AppMsg.h"
 #include "core/timer/TimerMgr.h"
 #include "core/timer/WaitTimeActionClass.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace {
 

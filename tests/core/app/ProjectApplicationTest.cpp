@@ -7,10 +7,10 @@
 #include "core/app/AppObjConst.h"
 #include "core/prefs/PrefsKeys.h"
 #include "core/prefs/PrefsUtil.h"
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/LogConsole.h"
-#include "engine/QualitySettings.h"
+#include "engine/app/Application.h"
+#include "engine/app/LogConsole.h"
+#include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "util/app/ScreenConst.h"
 
 namespace {

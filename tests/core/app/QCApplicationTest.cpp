@@ -18,8 +18,8 @@
 #include "core/msg/AppMsg.h"
 #include "core/msg/MainThreadMsg.h"
 #include "core/time/DateTimeMgr.h"
-#include "engine/Application.h"
-#include "engine/InputTypes.h"
+#include "engine/app/Application.h"
+#include "engine/input/InputTypes.h"
 
 namespace {
 

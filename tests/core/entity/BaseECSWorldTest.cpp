@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/entity/BaseSystem.h"
-#include "engine/Object.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

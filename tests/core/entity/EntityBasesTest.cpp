@@ -4,7 +4,7 @@
 #include "core/entity/BaseEngineComponent.h"
 #include "core/entity/BaseEntity.h"
 #include "core/entity/BaseSystem.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "crash/CrashReportClient.h"
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "support/LogCapture.h"
 
 namespace {

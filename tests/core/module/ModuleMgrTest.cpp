@@ -11,9 +11,9 @@
 
 #include "RecordingModules.h"
 #include "core/app/AppConst.h"
-#include "engine/Component.h"
-#include "engine/LogConsole.h"
-#include "engine/SceneObject.h"
+#include "engine/app/LogConsole.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "core/startup/StartUpFixture.h"
 #include "data/config/ConfigMgr.h"
 #include "data/state/PreferencesMgr.h"
-#include "engine/Application.h"
-#include "engine/Time.h"
+#include "engine/app/Application.h"
+#include "engine/time/Time.h"
 #include "presentation/SceneMgr.h"
 
 namespace {

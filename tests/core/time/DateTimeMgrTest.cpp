@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/DeviceClock.h"
-#include "engine/TimeZone.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/TimeZone.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
-#include "engine/Application.h"
-#include "engine/Time.h"
+#include "engine/app/Application.h"
+#include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

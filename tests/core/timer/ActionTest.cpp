@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

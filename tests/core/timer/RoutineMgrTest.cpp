@@ -7,8 +7,8 @@
 
 #include "core/EngineSingletonFixture.h"
 #include "core/timer/YieldConst.h"
-#include "engine/Object.h"
-#include "engine/Wait.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Wait.h"
 
 namespace {
 

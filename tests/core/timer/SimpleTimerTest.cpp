@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/timer/TimerFixture.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/EngineSingletonFixture.h"
 #include "core/timer/TimerMgr.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace {
 

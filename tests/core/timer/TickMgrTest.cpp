@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/EngineSingletonFixture.h"
-#include "engine/Object.h"
-#include "engine/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Time.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/timer/SimpleTimer.h"
 #include "core/timer/Timer.h"
 #include "core/timer/TimerFixture.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/timer/TimerTimeType.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
 namespace BrixelTest {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/timer/TimerFixture.h"
-#include "engine/Object.h"
-#include "engine/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Time.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "core/app/AppObjConst.h"
 #include "core/timer/GPTimerUtil.h"
 #include "core/timer/TimerMgr.h"
-#include "engine/Object.h"
-#include "engine/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Time.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "core/timer/TimerFixture.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Routine.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/timer/TimerFixture.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
 
 namespace {
 

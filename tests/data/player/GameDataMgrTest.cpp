@@ -14,9 +14,9 @@
 #include "core/bus/GameDataDispatcher.h"
 #include "core/msg/AppMsg.h"
 #include "core/msg/CtrlMsg.h"
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "net/LoginLocalCache.h"
-#include "util/EncryptConst.h"
+#include "util/codec/EncryptConst.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/module/ModuleMgr.h"
 #include "core/timer/TimerMgr.h"
 #include "data/state/PreferencesMgr.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "net/WSNetMgr.h"
 #include "net/session/InfoModel.h"
 #include "net/session/LoginModel.h"

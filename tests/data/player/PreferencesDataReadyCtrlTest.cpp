@@ -11,7 +11,7 @@
 #include "core/msg/CtrlMsg.h"
 #include "core/time/DateTimeMgr.h"
 #include "data/player/CommonConst.h"
-#include "engine/TimeZone.h"
+#include "engine/time/TimeZone.h"
 
 namespace {
 

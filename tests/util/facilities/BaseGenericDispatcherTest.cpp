@@ -10,8 +10,8 @@
 
 #include "core/pool/ListPool.h"
 #include "support/LogCapture.h"
-#include "util/TextFormat.h"
 #include "util/facilities/GenericListener.h"
+#include "util/text/TextFormat.h"
 
 namespace {
 

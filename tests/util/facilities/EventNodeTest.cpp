@@ -8,13 +8,13 @@
 #include <thread>
 #include <vector>
 
-#include "engine/ManualClock.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/Runtime.h"
 #include "support/LogCapture.h"
-#include "util/TextFormat.h"
 #include "util/facilities/EventNode.h"
 #include "util/facilities/EventNodeListener.h"
+#include "util/text/TextFormat.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/ManualClock.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/Runtime.h"
 #include "support/LogCapture.h"
-#include "util/TextFormat.h"
 #include "util/facilities/BaseComponentState.h"
 #include "util/facilities/BaseStackState.h"
 #include "util/facilities/BaseStackStateComponent.h"
 #include "util/facilities/FiniteStateMachine.h"
 #include "util/facilities/StackMachine.h"
 #include "util/facilities/StackMachineComponeent.h"
+#include "util/text/TextFormat.h"
 
 namespace {
 

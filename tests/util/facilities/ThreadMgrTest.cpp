@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/ManualClock.h"
-#include "engine/Runtime.h"
-#include "engine/Time.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/Runtime.h"
+#include "engine/time/Time.h"
 #include "support/LogCapture.h"
 #include "util/facilities/ThreadMgr.h"
 

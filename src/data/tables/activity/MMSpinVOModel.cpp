@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "data/config/VOCheck.h"
-#include "engine/Random.h"
+#include "engine/app/Random.h"
 
 namespace ProjectApp::Data {
 

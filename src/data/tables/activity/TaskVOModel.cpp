@@ -3,8 +3,8 @@
 #include "data/config/VOCheck.h"
 #include "data/player/PreferencesTaskConst.h"
 #include "data/tables/app/LanguageVOModel.h"
-#include "util/TextFormat.h"
 #include "util/log/LogUtil.h"
+#include "util/text/TextFormat.h"
 
 namespace ProjectApp::Data {
 

@@ -1,7 +1,7 @@
 #include "data/tables/rewards/LongDayRewardTables.h"
 
 #include "data/config/VOCheck.h"
-#include "util/TextFormat.h"
+#include "util/text/TextFormat.h"
 
 namespace ProjectApp::Data {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/config/VOCheck.h"
-#include "engine/Random.h"
-#include "util/TextFormat.h"
+#include "engine/app/Random.h"
+#include "util/text/TextFormat.h"
 
 namespace ProjectApp::Data {
 

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ObjectTemplate.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "util/EngineUtil.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "util/facilities/pool/ReusbleUObject.h"
+#include "util/scene/EngineUtil.h"
 
 namespace QuorelCore {
 

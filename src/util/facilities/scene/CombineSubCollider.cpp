@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Collider.h"
-#include "util/EngineUtil.h"
+#include "engine/render/Collider.h"
 #include "util/facilities/scene/HierarchyBounds.h"
+#include "util/scene/EngineUtil.h"
 
 namespace QuorelCore {
 

@@ -1,6 +1,6 @@
 #include "util/facilities/scene/CombineSubMesh.h"
 
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 namespace QuorelCore {
 

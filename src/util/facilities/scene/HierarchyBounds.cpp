@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Renderer.h"
-#include "util/EngineUtil.h"
+#include "engine/render/Renderer.h"
+#include "util/scene/EngineUtil.h"
 
 namespace QuorelCore {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Bounds.h"
-#include "engine/MathTypes.h"
-#include "engine/SceneObject.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/MathTypes.h"
+#include "engine/scene/SceneObject.h"
 
 namespace QuorelCore {
 

@@ -1,7 +1,7 @@
 #include "util/facilities/scene/IsometricStaticObject.h"
 
-#include "engine/Renderer.h"
-#include "util/NullReferenceException.h"
+#include "engine/render/Renderer.h"
+#include "util/reflect/NullReferenceException.h"
 
 namespace QuorelCore {
 

@@ -1,7 +1,7 @@
 #include "util/facilities/scene/PosSortingOrder2D.h"
 
-#include "util/NullReferenceException.h"
 #include "util/log/LogUtil.h"
+#include "util/reflect/NullReferenceException.h"
 
 namespace QuorelCore {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace QuorelCore {
 

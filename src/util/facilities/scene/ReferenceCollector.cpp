@@ -1,6 +1,6 @@
 #include "util/facilities/scene/ReferenceCollector.h"
 
-#include "util/EngineUtil.h"
+#include "util/scene/EngineUtil.h"
 
 namespace QuorelCore {
 

@@ -1,6 +1,6 @@
 #include "util/facilities/scene/ReferenceCollectorData.h"
 
-#include "util/Utf16.h"
+#include "util/text/Utf16.h"
 
 namespace QuorelCore {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/Object.h"
-#include "engine/Ref.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 
 namespace QuorelCore {
 

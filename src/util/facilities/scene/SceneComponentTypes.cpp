@@ -1,6 +1,6 @@
 #include "util/facilities/scene/SceneComponentTypes.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "util/facilities/scene/CenterRootPosSubObj.h"
 #include "util/facilities/scene/CombineSubCollider.h"
 #include "util/facilities/scene/CombineSubMesh.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/MathTypes.h"
+#include "engine/render/MathTypes.h"
 
 namespace QuorelCore {
 

@@ -1,7 +1,7 @@
 #include "util/facilities/task/TaskListItem.h"
 
 #include "core/timer/RoutineMgr.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace QuorelCore {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/bus/Payload.h"
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 namespace QuorelCore {
 

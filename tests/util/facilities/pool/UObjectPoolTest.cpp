@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ObjectTemplate.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

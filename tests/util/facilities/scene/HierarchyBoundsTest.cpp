@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Collider.h"
-#include "engine/Renderer.h"
-#include "engine/SceneObject.h"
+#include "engine/render/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 #include "support/VectorExpect.h"
 #include "util/facilities/scene/CenterRootPosSubObj.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Renderer.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "engine/ObjectTemplate.h"
-#include "engine/Renderer.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Resources.h"
 #include "support/EngineFixture.h"
 #include "support/VectorExpect.h"
 #include "util/facilities/scene/CombineSubCollider.h"

@@ -9,7 +9,7 @@
 
 #include "TaskListTestSupport.h"
 #include "core/app/AppObjConst.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 #include "util/facilities/task/TaskList.h"
 

@@ -1,0 +1,56 @@
+#include "engine/render/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Physics.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneWalk.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+bool BoxCollider2D::OverlapPoint(Vector2 point) const {
+    const Transform& t = GetTransform();
+    // Into local space at the shape's own depth, so only x and y matter.
+    const float z = t.Position().z;
+    const Vector3 local = t.InverseTransformPoint({point.x, point.y, z});
+    return std::fabs(local.x - offset.x) <= size.x * 0.5f &&
+           std::fabs(local.y - offset.y) <= size.y * 0.5f;
+}
+
+bool CircleCollider2D::OverlapPoint(Vector2 point) const {
+    const Transform& t = GetTransform();
+    const Vector3 center = t.TransformPoint({offset.x, offset.y, 0});
+    const Vector3 scale = t.LossyScale();
+    const float r = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    const float dx = point.x - center.x;
+    const float dy = point.y - center.y;
+    return dx * dx + dy * dy <= r * r;
+}
+
+std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance,
+                                                           int layerMask) {
+    std::vector<RaycastHit2D> hits;
+    ForEachActiveObject([&](SceneObject& object) {
+        if (!Physics::InMask(object, layerMask) || ray.direction.z == 0) {
+            return;
+        }
+        const float along = (object.GetTransform().Position().z - ray.origin.z) / ray.direction.z;
+        if (along < 0 || along > distance) {
+            return;
+        }
+        const Vector3 point = ray.GetPoint(along);
+        for (Collider2D* collider : object.GetComponents<Collider2D>()) {
+            if (collider->IsQueryable() && collider->OverlapPoint({point.x, point.y})) {
+                hits.push_back({collider, point, along});
+            }
+        }
+    });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.distance < b.distance;
+    });
+    return hits;
+}
+
+}  // namespace Engine

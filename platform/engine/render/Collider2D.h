@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Bounds.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+// Base of the 2-D physics shapes, lying in the x-y plane at their object's
+// world z. Only enabled colliders of objects active in the hierarchy count.
+class Collider2D : public Component {
+  public:
+    // The shape's centre in the object's local space.
+    Vector2 offset;
+
+    // Whether the world point (x, y) lies inside the shape.
+    virtual bool OverlapPoint(Vector2 point) const = 0;
+    bool IsQueryable() const { return IsActiveAndEnabled(); }
+};
+
+// A rectangle of `size` around `offset`, turning and scaling with its object.
+class BoxCollider2D : public Collider2D {
+  public:
+    Vector2 size{1, 1};
+
+    bool OverlapPoint(Vector2 point) const override;
+};
+
+// A circle around `offset`, its radius scaled by the larger of the object's
+// x and y scale.
+class CircleCollider2D : public Collider2D {
+  public:
+    float radius = 0.5f;
+
+    bool OverlapPoint(Vector2 point) const override;
+};
+
+// Where a ray met a 2-D collider.
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Vector3 point;
+    float distance = 0;
+};
+
+// Queries against the 2-D colliders of the current scene.
+class Physics2D {
+  public:
+    static constexpr int AllLayers = -1;
+
+    // The colliders that the 3-D ray pierces where it crosses their plane,
+    // within `distance`, nearest first.
+    static std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray, float distance,
+                                                           int layerMask = AllLayers);
+};
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#include "engine/storage/Resources.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "engine/app/LogConsole.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+std::optional<std::filesystem::path>& RootSetting() {
+    static std::optional<std::filesystem::path> root;
+    return root;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        LogConsole::Write(LogType::Error, "[Resources]Cannot read " + file.string());
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string LastPart(std::string_view path) {
+    std::size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+void Build(const ObjectTemplate& t, SceneObject& object) {
+    Transform& transform = object.GetTransform();
+    transform.SetLocalPosition(t.position);
+    transform.SetLocalEulerAngles(t.rotation);
+    transform.SetLocalScale(t.scale);
+    transform.SetLayer(t.layer);
+    transform.SetSortingOrder(t.sortingOrder);
+    for (const auto& entry : t.components) {
+        if (Component* component = object.AddComponentByName(entry.type)) {
+            component->SetEnabled(entry.enabled);
+        }
+    }
+    for (const ObjectTemplate& childTemplate : t.children) {
+        SceneObject* child = SceneObject::Create(childTemplate.name, &object);
+        child->SetActive(childTemplate.active);
+        Build(childTemplate, *child);
+    }
+}
+
+}  // namespace
+
+std::filesystem::path Resources::Root() {
+    return RootSetting() ? *RootSetting() : std::filesystem::path("resources");
+}
+
+void Resources::SetRoot(std::filesystem::path root) {
+    RootSetting() = std::move(root);
+}
+
+std::optional<TextAsset> Resources::LoadText(std::string_view path) {
+    static const std::array<const char*, 4> kExtensions = {".json", ".txt", ".bytes", ""};
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    for (const char* extension : kExtensions) {
+        std::filesystem::path file = Root() / (std::string(path) + extension);
+        if (std::optional<std::string> text = ReadFile(file)) {
+            return TextAsset{LastPart(path), std::string(path), std::move(*text)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ObjectTemplate> Resources::LoadTemplate(std::string_view path) {
+    std::optional<TextAsset> asset = LoadText(path);
+    if (!asset) {
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<ObjectTemplate> parsed = ObjectTemplate::Parse(asset->text, &error);
+    if (!parsed) {
+        LogConsole::Write(LogType::Error, "[Resources]Malformed object template " +
+                                              std::string(path) + ": " + error);
+    }
+    return parsed;
+}
+
+SceneObject* Resources::Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent) {
+    SceneObject* root = SceneObject::Create(objectTemplate.name + "(Clone)");
+    // Built inactive so that no hook runs on a half-made tree.
+    root->SetActive(false);
+    if (parent != nullptr) {
+        root->SetParent(parent, false);
+    }
+    Build(objectTemplate, *root);
+    Ref<SceneObject> made(root);
+    root->SetActive(objectTemplate.active);
+    // A hook may have destroyed the new tree at once.
+    return made.Get();
+}
+
+SceneObject* Resources::Instantiate(std::string_view path, SceneObject* parent) {
+    std::optional<ObjectTemplate> objectTemplate = LoadTemplate(path);
+    return objectTemplate ? Instantiate(*objectTemplate, parent) : nullptr;
+}
+
+}  // namespace Engine

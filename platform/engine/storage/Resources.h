@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/storage/TextAsset.h"
+
+namespace Engine {
+
+class SceneObject;
+
+// The built-in resource folder. Paths are relative to the root, use '/', and
+// leave out the extension ("Preset/VersionMgr/AppInfo").
+class Resources {
+  public:
+    // Default: "resources" under the working directory.
+    static std::filesystem::path Root();
+    static void SetRoot(std::filesystem::path root);
+
+    // Tries path + ".json", ".txt", ".bytes", then the path as given; null
+    // when none is a readable file.
+    static std::optional<TextAsset> LoadText(std::string_view path);
+    // The text asset read as an object template. Null when missing (no log)
+    // or malformed (an error line names the path and the fault).
+    static std::optional<ObjectTemplate> LoadTemplate(std::string_view path);
+
+    // Builds the template's tree under `parent` (a root when null), whole,
+    // before any hook runs; then, if active, Awake and OnEnable run parent
+    // first. The root is named after the template with "(Clone)" appended, as
+    // the engine did. Unknown component types are logged and left out.
+    static SceneObject* Instantiate(const ObjectTemplate& objectTemplate,
+                                    SceneObject* parent = nullptr);
+    // LoadTemplate then Instantiate; null when the template does not load.
+    static SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);
+};
+
+}  // namespace Engine
