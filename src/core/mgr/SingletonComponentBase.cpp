@@ -1,14 +1,11 @@
 #include "core/mgr/SingletonComponentBase.h"
 
-#include "engine/TypeName.h"
-
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "core/launch/AppObjConst.h"
 #include "engine/Ref.h"
+#include "engine/Runtime.h"
+#include "engine/TypeName.h"
 
 namespace QuorelCore {
 
@@ -55,6 +52,11 @@ Engine::SceneObject* SingletonComponentBase::FindOrCreateGroup(Engine::SceneObje
         *slot = group;
     }
     return group;
+}
+
+bool SingletonComponentBase::IsQuitNotified() {
+    const Engine::Runtime* runtime = Engine::Runtime::Current();
+    return runtime != nullptr && runtime->HasQuit();
 }
 
 std::string SingletonComponentBase::ClassNameOf(const std::type_info& type) {

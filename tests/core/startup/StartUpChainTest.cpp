@@ -9,13 +9,16 @@
 #include "core/app/AppGlobal.h"
 #include "core/app/ProjectApplication.h"
 #include "core/bus/AppDispatcher.h"
+#include "core/bus/ChannelDispatcher.h"
 #include "core/bus/CtrlDispatcher.h"
+#include "core/bus/MainThreadDispatcher.h"
 #include "core/mgr/GlobalMgr.h"
 #include "core/startup/MainScene.h"
 #include "core/startup/StartUpFixture.h"
 #include "data/config/ConfigMgr.h"
 #include "data/player/PreferencesMgr.h"
 #include "engine/Application.h"
+#include "engine/SceneWalk.h"
 #include "engine/Time.h"
 #include "presentation/SceneMgr.h"
 
@@ -61,6 +64,22 @@ TEST_F(StartUpChainTest, WithoutAServerTheChainWaitsAtTheLoginStep) {
     EXPECT_TRUE(QuorelCore::GlobalMgr::Instance()->allMgr.empty());
     EXPECT_TRUE(Log().Has("[Application]OnApplicationQuit"));
     EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+}
+
+// The queued buses have not been used by the login step; the close at quit must not make them,
+// or they would live on past the quit they never hear.
+TEST_F(StartUpChainTest, QuitAtTheLoginStepLeavesNoQueuedBusBehind) {
+    Launch();
+    Run(3.0);
+    Runtime().Quit();
+    EXPECT_EQ(nullptr, QuorelCore::MainThreadDispatcher::Instance());
+    EXPECT_EQ(nullptr, QuorelCore::ChannelDispatcher::Instance());
+    bool anyLeft = false;
+    Engine::ForEachActiveObject([&anyLeft](Engine::SceneObject& go) {
+        anyLeft |= !go.IsDestroying() &&
+                   (go.Name() == "MainThreadDispatcher" || go.Name() == "ChannelDispatcher");
+    });
+    EXPECT_FALSE(anyLeft);
 }
 
 TEST_F(StartUpChainTest, ARestartEntersTheStartUpSceneAgainBySwitching) {
