@@ -13,6 +13,7 @@
 #include "core/bus/CtrlDispatcher.h"
 #include "core/bus/MainThreadDispatcher.h"
 #include "core/mgr/GlobalMgr.h"
+#include "core/mgr/RetiredObjects.h"
 #include "core/startup/MainScene.h"
 #include "core/startup/StartUpFixture.h"
 #include "data/config/ConfigMgr.h"
@@ -98,6 +99,31 @@ TEST_F(StartUpChainTest, ARestartEntersTheStartUpSceneAgainBySwitching) {
     EXPECT_TRUE(Log().Has("[MainScene]Init Assets"));
     EXPECT_TRUE(Log().Has("[LoginCtrl]ConnectLogin"));
     EXPECT_EQ(ProgressState::ConnectLogin, App::GetCurrProgressState());
+    EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+}
+
+// Each restart retires the old run's singletons, managers and modules; the next restart's Enable
+// frees them, so what is kept stays the same however often the game restarts.
+TEST_F(StartUpChainTest, RepeatedRestartsKeepTheRetiredObjectsOfOneRunAtMost) {
+    Launch();
+    Run(1.0);
+    // The most kept during each restart: the old run's objects, between its close and Enable.
+    std::vector<size_t> peaks;
+    for (int restart = 1; restart <= 4; ++restart) {
+        App::Restart();
+        size_t peak = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Runtime().RunFrames(1);
+            peak = std::max(peak, QuorelCore::RetiredObjects::Count());
+        }
+        ASSERT_EQ(restart, ProjectApp::ProjectApplication::Current()->RestartCount);
+        ASSERT_EQ(ProgressState::ConnectLogin, App::GetCurrProgressState());
+        peaks.push_back(peak);
+    }
+    ASSERT_GT(peaks.front(), 0u);
+    for (size_t peak : peaks) {
+        EXPECT_EQ(peaks.front(), peak);
+    }
     EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
 }
 
