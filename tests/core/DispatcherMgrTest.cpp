@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EngineSingletonFixture.h"
+#include "core/MainLoopOrder.h"
 #include "core/app/AppObjConst.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/bus/ChannelDispatcher.h"
@@ -21,7 +22,10 @@
 #include "core/bus/PreferencesDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/bus/ViewDispatcher.h"
+#include "core/bus/WSNetDispatcher.h"
 #include "engine/app/LogConsole.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -60,6 +64,33 @@ TEST_F(DispatcherMgrTest, BusesNeverUsedBeforeAreCreatedAndEmptiedWithoutError) 
     EXPECT_EQ("ChannelDispatcher", group->GetChild(0)->Name());
     EXPECT_EQ("MainThreadDispatcher", group->GetChild(1)->Name());
     EXPECT_EQ("WSNetDispatcher", group->GetChild(2)->Name());
+    EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+}
+
+// Clears the buses when it hears the quit, as the application object's close does; it hears the
+// notification before any bus that already exists.
+class ClearsBusesAtQuit : public Engine::Component {
+  public:
+    int ExecutionOrder() const override { return MainLoopOrder::Application; }
+    void OnApplicationQuit() override { DispatcherMgr::Instance()->ClearAllDispatcher(); }
+};
+
+TEST_F(DispatcherMgrTest, ABusFirstTouchedDuringTheQuitIsNeverCreated) {
+    Engine::SceneObject::Create("Closer")->AddComponent<ClearsBusesAtQuit>();
+    // The server-message bus exists before the quit; the other two component buses do not.
+    ASSERT_NE(nullptr, WSNetDispatcher::Instance());
+
+    Runtime().Quit();
+    EXPECT_EQ(nullptr, MainThreadDispatcher::Instance());
+    EXPECT_EQ(nullptr, ChannelDispatcher::Instance());
+    EXPECT_EQ(nullptr, WSNetDispatcher::Instance());
+    EXPECT_TRUE(MainThreadDispatcher::IsAppQuit);
+    EXPECT_TRUE(ChannelDispatcher::IsAppQuit);
+    Engine::SceneObject* group = Group(AppObjConst::DispatcherGoName);
+    ASSERT_NE(nullptr, group);
+    ASSERT_EQ(1u, group->ChildCount());
+    EXPECT_EQ("WSNetDispatcher", group->GetChild(0)->Name());
+    EXPECT_TRUE(group->GetChild(0)->IsDestroying());
     EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
 }
 

@@ -14,6 +14,7 @@
 #include "core/bus/ModelDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/msg/ViewMsg.h"
+#include "core/bus/RedDotDispatcher.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -234,9 +235,26 @@ TEST_F(MsgUtilDispatchTest, AnUnknownIdNameStillSendsOnTheClassBus) {
 }
 
 // The queued classes are covered with the queued buses, which need the engine.
-TEST_F(MsgUtilDispatchTest, BadgeClassNeverReachesASynchronousBus) {
+TEST_F(MsgUtilDispatchTest, BadgeIdsGoToTheBadgeBusOnly) {
+    using QuorelCore::RedDotData;
+    using QuorelCore::RedDotDispatcher;
+    RedDotDispatcher* badges = RedDotDispatcher::Instance();
+    badges->GetRedDot(2)->isRed = true;
+    std::vector<uint32_t> told;
+    for (uint32_t id : {2u, 11u}) {
+        badges->AddListener(
+            id, RedDotDispatcher::ListenerType::FromFunction([&told](const RedDotData& redDot) {
+                EXPECT_TRUE(redDot.isRed);
+                told.push_back(redDot.msgId);
+            }));
+    }
     MsgUtil::Dispatch("RedDotMsg", 2);
+    MsgUtil::Dispatch(MsgUtil::RedDotMsgType, 2);
+    // Id 11 has listeners but no badge, so there is nothing to tell them.
+    MsgUtil::Dispatch("RedDotMsg", 11);
+    EXPECT_EQ(std::vector<uint32_t>({2, 2}), told);
     EXPECT_TRUE(received.empty());
+    badges->Dispose();
 }
 
 }  // namespace

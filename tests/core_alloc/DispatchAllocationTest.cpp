@@ -28,8 +28,16 @@ struct Counter {
 constexpr uint32_t kId = 100001;
 constexpr int kDispatches = 1000;
 
+// The optimiser may drop a new whose result goes nowhere; a volatile store keeps it.
+int* volatile allocationSink = nullptr;
+
 TEST(DispatchAllocationTest, CounterSeesOrdinaryAllocations) {
-    EXPECT_GE(AllocationsDuring([] { delete new int(1); }), 1);
+    EXPECT_GE(AllocationsDuring([] {
+                  allocationSink = new int(1);
+                  delete allocationSink;
+              }),
+              1);
+    EXPECT_EQ(0, AllocationsDuring([] {}));
 }
 
 class SteadyDispatch : public ::testing::TestWithParam<int> {};

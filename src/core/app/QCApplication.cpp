@@ -9,6 +9,7 @@
 #include "core/bus/AppDispatcher.h"
 #include "core/bus/MainThreadDispatcher.h"
 #include "core/mgr/GlobalMgr.h"
+#include "core/mgr/RetiredObjects.h"
 #include "core/module/ModuleMgr.h"
 #include "core/msg/AppMsg.h"
 #include "core/msg/MainThreadMsg.h"
@@ -81,6 +82,9 @@ Engine::Routine QCApplication::RestartRoutine() {
     CloseApp();
     Engine::Object::Destroy(AppObjConst::EngineSingletonGo.Get());
     co_await Engine::Wait::EndOfFrame{};
+    // The old run's objects went with the last frame, and the new run has not begun: nothing can
+    // reach what the old run retired.
+    RetiredObjects::FreeAll();
     Enable();
 }
 

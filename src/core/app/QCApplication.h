@@ -37,7 +37,7 @@ class QCApplication : public Engine::Component {
     virtual void Init();
     // Logs, makes "[EngineSingleton]" and sets up the default platform layer.
     virtual void Enable();
-    // Tears the game down over two frames and runs Enable again.
+    // Tears the game down over two frames, frees what the old run retired and runs Enable again.
     virtual void Restart();
     // Asks the platform to end the application; the quit notification follows.
     virtual void Quit();

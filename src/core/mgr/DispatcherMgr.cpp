@@ -16,7 +16,7 @@ namespace QuorelCore {
 
 namespace {
 
-// The component buses give null once their quit notification has come, and this runs at quit.
+// A component bus gives null once the application has begun to quit, so none is made here then.
 template <class Bus>
 void ClearBus() {
     if (Bus* bus = Bus::Instance()) {

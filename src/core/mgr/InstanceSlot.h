@@ -1,14 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <vector>
+
+#include "core/mgr/RetiredObjects.h"
 
 namespace QuorelCore {
 
 // The static slot of a lazily created plain singleton. Retiring the instance empties the slot, so
-// that the next use creates a fresh one, but keeps the retired object alive until the process
-// ends: modules cache these pointers, and a disposal often runs inside the object's own member
-// function, which must be able to go on after it has emptied the slot.
+// that the next use creates a fresh one, and hands the object to RetiredObjects, which keeps it
+// alive until nothing of its run can reach it.
 template <class T>
 class InstanceSlot {
   public:
@@ -23,13 +23,12 @@ class InstanceSlot {
     // Empties the slot when it holds `self`; anything else is left alone.
     void Retire(const T* self) {
         if (m_instance && m_instance.get() == self) {
-            m_retired.push_back(std::move(m_instance));
+            RetiredObjects::Keep(std::move(m_instance));
         }
     }
 
   private:
     std::unique_ptr<T> m_instance;
-    std::vector<std::unique_ptr<T>> m_retired;
 };
 
 }  // namespace QuorelCore

@@ -11,7 +11,9 @@ namespace QuorelCore {
 // Base of the engine components that exist once per type T: the first use of Instance creates a
 // scene object named after T, adds the T component, places it under "[EngineSingleton]" (in its
 // ParentRootName group) and calls its New. Once the quit notification has reached a T, no T is
-// created again and Instance gives null.
+// created again and Instance gives null. A type that had no instance when the application began
+// to quit never hears the notification, so it is refused from that moment too: nothing created
+// during the quit would be told to go.
 //
 // Instance must first be called on the main thread; once the component exists, reading it from
 // another thread is safe (a queued bus's Dispatch is meant to be reached that way).
@@ -22,10 +24,14 @@ class SingletonComponent : public SingletonComponentBase {
 
     static T* Instance() {
         T* instance = m_instance.load();
-        if (instance == nullptr && !IsAppQuit) {
-            instance = CreateInstance();
+        if (instance != nullptr || IsAppQuit) {
+            return instance;
         }
-        return instance;
+        if (IsQuitNotified()) {
+            IsAppQuit = true;
+            return nullptr;
+        }
+        return CreateInstance();
     }
 
     void OnDestroy() override {

@@ -9,6 +9,8 @@
 #include "core/app/AppObjConst.h"
 #include "engine/scene/Ref.h"
 
+#include "engine/time/Runtime.h"
+
 namespace QuorelCore {
 
 namespace {
@@ -54,6 +56,11 @@ Engine::SceneObject* SingletonComponentBase::FindOrCreateGroup(Engine::SceneObje
         *slot = group;
     }
     return group;
+}
+
+bool SingletonComponentBase::IsQuitNotified() {
+    const Engine::Runtime* runtime = Engine::Runtime::Current();
+    return runtime != nullptr && runtime->HasQuit();
 }
 
 std::string SingletonComponentBase::ClassNameOf(const std::type_info& type) {

@@ -27,6 +27,8 @@ class SingletonComponentBase : public Engine::Component {
                                   std::optional<std::string_view> groupName);
 
   protected:
+    // Whether the engine has begun to deliver its quit notification.
+    static bool IsQuitNotified();
     // The class name without its namespace ("MainThreadDispatcher").
     static std::string ClassNameOf(const std::type_info& type);
 

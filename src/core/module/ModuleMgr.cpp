@@ -1,10 +1,10 @@
 #include "core/module/ModuleMgr.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 #include "core/app/AppConst.h"
+#include "core/mgr/RetiredObjects.h"
 #include "util/log/LogUtil.h"
 
 namespace QuorelCore {
@@ -35,21 +35,9 @@ bool IsDisabledByConfig(const BaseCtrl& ctrl) {
 // --- Ownership ---
 
 template <class Module>
-void ModuleMgr::Retire(std::unique_ptr<Module>& module) {
-    if (!module) {
-        return;
-    }
-    if constexpr (std::is_base_of_v<BaseModel, Module>) {
-        m_retiredModels.push_back(std::move(module));
-    } else {
-        m_retiredCtrls.push_back(std::move(module));
-    }
-}
-
-template <class Module>
 void ModuleMgr::RetireAll(OrderedMap<std::unique_ptr<Module>>& map) {
     for (auto& entry : map) {
-        Retire(entry.second);
+        RetiredObjects::Keep(std::move(entry.second));
     }
     map.clear();
 }
@@ -79,19 +67,19 @@ void ModuleMgr::ForEachCtrl(Phase phase) {
 
 void ModuleMgr::AddModel(std::string_view modelName, std::unique_ptr<BaseModel> model) {
     model->modelName = std::string(modelName);
-    Retire(modelDict[modelName]);
+    RetiredObjects::Keep(std::move(modelDict[modelName]));
     modelDict[modelName] = std::move(model);
 }
 
 void ModuleMgr::AddCtrl(std::string_view ctrlName, std::unique_ptr<BaseCtrl> ctrl) {
     ctrl->ctrlName = std::string(ctrlName);
-    Retire(ctrlDict[ctrlName]);
+    RetiredObjects::Keep(std::move(ctrlDict[ctrlName]));
     ctrlDict[ctrlName] = std::move(ctrl);
 }
 
 void ModuleMgr::AddUICtrlModule(std::string_view ctrlName, std::unique_ptr<BaseCtrl> uiCtrl) {
     uiCtrl->ctrlName = std::string(ctrlName);
-    Retire(uiCtrlDict[ctrlName]);
+    RetiredObjects::Keep(std::move(uiCtrlDict[ctrlName]));
     uiCtrlDict[ctrlName] = std::move(uiCtrl);
 }
 

@@ -94,19 +94,16 @@ class ModuleMgr : public BaseMgr<ModuleMgr> {
     void ForEachModel(Phase phase);
     template <class Phase>
     void ForEachCtrl(Phase phase);
+    // Modules that were replaced or dropped stay alive until nothing of their run can reach them
+    // (RetiredObjects): other modules may still hold them, and a module that was never disposed
+    // still has its listeners on the buses.
     template <class Module>
-    void Retire(std::unique_ptr<Module>& module);
-    template <class Module>
-    void RetireAll(OrderedMap<std::unique_ptr<Module>>& map);
+    static void RetireAll(OrderedMap<std::unique_ptr<Module>>& map);
 
     OrderedMap<std::unique_ptr<BaseModel>> modelDict;
     OrderedMap<UIType> uiTypeDict;
     OrderedMap<std::unique_ptr<BaseCtrl>> ctrlDict;
     OrderedMap<std::unique_ptr<BaseCtrl>> uiCtrlDict;
-    // Modules that were replaced or dropped stay alive: other modules may still hold them, and a
-    // module that was never disposed still has its listeners on the buses.
-    std::vector<std::unique_ptr<BaseModel>> m_retiredModels;
-    std::vector<std::unique_ptr<BaseCtrl>> m_retiredCtrls;
 };
 
 }  // namespace QuorelCore

@@ -13,6 +13,7 @@
 #include "core/bus/ModelDispatcher.h"
 #include "core/bus/Payload.h"
 #include "core/bus/UICtrlDispatcher.h"
+#include "core/bus/RedDotDispatcher.h"
 
 namespace QuorelCore {
 
@@ -24,7 +25,7 @@ struct MsgClass {
     std::string_view name;
     MsgUtil::MsgType type;
     std::span<const MsgField> fields;
-    // Sends an id with a null payload on the class's bus; null while that bus is not built.
+    // Sends an id with a null payload on the class's bus.
     DispatchFunction dispatch;
 };
 
@@ -34,6 +35,11 @@ void DispatchOnBus(uint32_t id) {
     if (auto* bus = Msg::Dispatcher::Instance()) {
         bus->Dispatch(id, Payload{});
     }
+}
+
+// A badge id has no payload: the badge bus tells its listeners about the id's badge.
+void DispatchBadge(uint32_t id) {
+    RedDotDispatcher::Instance()->Dispatch(id);
 }
 
 template <class Msg>
@@ -51,7 +57,7 @@ const std::array<MsgClass, 9>& Classes() {
         ClassOf<ProjectApp::UICtrlMsg>(&DispatchOnBus<ProjectApp::UICtrlMsg>),
         ClassOf<ProjectApp::ModelMsg>(&DispatchOnBus<ProjectApp::ModelMsg>),
         ClassOf<GameMsg>(&DispatchOnBus<GameMsg>),
-        ClassOf<RedDotMsg>(nullptr),
+        ClassOf<RedDotMsg>(&DispatchBadge),
     };
     return classes;
 }

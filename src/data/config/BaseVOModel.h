@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/mgr/RetiredObjects.h"
 #include "data/config/BaseDataVOModel.h"
 #include "data/config/VOTableInfo.h"
 #include "engine/app/Random.h"
@@ -54,11 +55,12 @@ class BaseVOModel : public BaseDataVOModel {
     }
 
     // The singleton is replaced by a fresh, empty model on its next use. The
-    // disposed model stays alive, empty, for anyone still holding it.
+    // disposed model stays alive, empty, for anyone still holding it, until nothing of its run
+    // can reach it.
     void Dispose() override {
         CustomDispose();
         if (s_instance.get() == this) {
-            s_retired.push_back(std::move(s_instance));
+            RetiredObjects::Keep(std::move(s_instance));
         }
         Clear();
     }
@@ -90,7 +92,6 @@ class BaseVOModel : public BaseDataVOModel {
 
   private:
     static inline std::unique_ptr<M> s_instance;
-    static inline std::vector<std::unique_ptr<M>> s_retired;
 
     static const V* Row(const BaseVO* row) { return static_cast<const V*>(row); }
 

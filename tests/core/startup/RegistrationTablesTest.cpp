@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/EngineSingletonFixture.h"
 #include "core/app/AppObjConst.h"
 #include "core/mgr/GlobalMgr.h"
+#include "core/mgr/RetiredObjects.h"
 #include "core/module/ModuleMgr.h"
 #include "core/startup/ManagerBaseRegister.h"
 #include "core/startup/ManagerRegister.h"
@@ -92,18 +94,28 @@ TEST_F(RegistrationTablesTest,
 
 TEST_F(RegistrationTablesTest, SecondRunRegistersFreshManagersIntoAFreshGlobalMgr) {
     GlobalMgr* firstGlobal = GlobalMgr::Instance();
-    const std::vector<IMgr*> firstManagers = firstGlobal->allMgr;
+    // A destroyed component's memory may be reused by the next run, so components are told apart
+    // by their engine ids, which never are. Disposed plain managers stay alive (retired) until the
+    // next restart's Enable, which this test never reaches, so no fresh one can take the address
+    // of an old one.
     std::vector<Engine::Ref<Engine::Component>> firstComponents;
-    for (IMgr* mgr : firstManagers) {
+    std::set<int64_t> firstComponentIds;
+    std::vector<IMgr*> firstPlainManagers;
+    for (IMgr* mgr : firstGlobal->allMgr) {
         if (auto* component = dynamic_cast<Engine::Component*>(mgr)) {
             firstComponents.emplace_back(component);
+            firstComponentIds.insert(component->InstanceId());
+        } else {
+            firstPlainManagers.push_back(mgr);
         }
     }
     ASSERT_EQ(firstComponents.size(), RegistrationOrders::ComponentManagers.size());
 
+    const size_t retiredBefore = QuorelCore::RetiredObjects::Count();
     firstGlobal->DisposeAllMgr();
     firstGlobal->Dispose();
     Runtime().RunFrames(1);
+    ASSERT_GE(QuorelCore::RetiredObjects::Count(), retiredBefore + firstPlainManagers.size() + 1);
     RunTables();
 
     GlobalMgr* secondGlobal = GlobalMgr::Instance();
@@ -113,10 +125,15 @@ TEST_F(RegistrationTablesTest, SecondRunRegistersFreshManagersIntoAFreshGlobalMg
     for (const auto& component : firstComponents) {
         EXPECT_TRUE(component.IsNull());
     }
-    // Plain managers that were disposed stay alive, so a fresh one never shares their address.
     for (IMgr* mgr : secondGlobal->allMgr) {
-        EXPECT_EQ(std::count(firstManagers.begin(), firstManagers.end(), mgr), 0)
-            << Engine::ShortTypeName(typeid(*mgr));
+        const std::string name = Engine::ShortTypeName(typeid(*mgr));
+        if (auto* component = dynamic_cast<Engine::Component*>(mgr)) {
+            EXPECT_FALSE(component->GetSceneObject()->IsDestroying()) << name;
+            EXPECT_EQ(firstComponentIds.count(component->InstanceId()), 0u) << name;
+        } else {
+            EXPECT_EQ(std::count(firstPlainManagers.begin(), firstPlainManagers.end(), mgr), 0)
+                << name;
+        }
     }
 }
 

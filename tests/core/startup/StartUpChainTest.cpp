@@ -9,13 +9,17 @@
 #include "core/app/AppGlobal.h"
 #include "core/application/ProjectApplication.h"
 #include "core/bus/AppDispatcher.h"
+#include "core/bus/ChannelDispatcher.h"
 #include "core/bus/CtrlDispatcher.h"
+#include "core/bus/MainThreadDispatcher.h"
 #include "core/mgr/GlobalMgr.h"
+#include "core/mgr/RetiredObjects.h"
 #include "core/startup/MainScene.h"
 #include "core/startup/StartUpFixture.h"
 #include "data/config/ConfigMgr.h"
 #include "data/state/PreferencesMgr.h"
 #include "engine/app/Application.h"
+#include "engine/scene/SceneWalk.h"
 #include "engine/time/Time.h"
 #include "presentation/SceneMgr.h"
 
@@ -63,6 +67,22 @@ TEST_F(StartUpChainTest, WithoutAServerTheChainWaitsAtTheLoginStep) {
     EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
 }
 
+// The queued buses have not been used by the login step; the close at quit must not make them,
+// or they would live on past the quit they never hear.
+TEST_F(StartUpChainTest, QuitAtTheLoginStepLeavesNoQueuedBusBehind) {
+    Launch();
+    Run(3.0);
+    Runtime().Quit();
+    EXPECT_EQ(nullptr, QuorelCore::MainThreadDispatcher::Instance());
+    EXPECT_EQ(nullptr, QuorelCore::ChannelDispatcher::Instance());
+    bool anyLeft = false;
+    Engine::ForEachActiveObject([&anyLeft](Engine::SceneObject& go) {
+        anyLeft |= !go.IsDestroying() &&
+                   (go.Name() == "MainThreadDispatcher" || go.Name() == "ChannelDispatcher");
+    });
+    EXPECT_FALSE(anyLeft);
+}
+
 TEST_F(StartUpChainTest, ARestartEntersTheStartUpSceneAgainBySwitching) {
     Launch();
     Run(1.0);
@@ -79,6 +99,31 @@ TEST_F(StartUpChainTest, ARestartEntersTheStartUpSceneAgainBySwitching) {
     EXPECT_TRUE(Log().Has("[MainScene]Init Assets"));
     EXPECT_TRUE(Log().Has("[LoginCtrl]ConnectLogin"));
     EXPECT_EQ(ProgressState::ConnectLogin, App::GetCurrProgressState());
+    EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+}
+
+// Each restart retires the old run's singletons, managers and modules; the next restart's Enable
+// frees them, so what is kept stays the same however often the game restarts.
+TEST_F(StartUpChainTest, RepeatedRestartsKeepTheRetiredObjectsOfOneRunAtMost) {
+    Launch();
+    Run(1.0);
+    // The most kept during each restart: the old run's objects, between its close and Enable.
+    std::vector<size_t> peaks;
+    for (int restart = 1; restart <= 4; ++restart) {
+        App::Restart();
+        size_t peak = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Runtime().RunFrames(1);
+            peak = std::max(peak, QuorelCore::RetiredObjects::Count());
+        }
+        ASSERT_EQ(restart, ProjectApp::ProjectApplication::Current()->RestartCount);
+        ASSERT_EQ(ProgressState::ConnectLogin, App::GetCurrProgressState());
+        peaks.push_back(peak);
+    }
+    ASSERT_GT(peaks.front(), 0u);
+    for (size_t peak : peaks) {
+        EXPECT_EQ(peaks.front(), peak);
+    }
     EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
 }
 
