@@ -2,10 +2,9 @@
 
 #include <memory>
 #include <mutex>
-#include <typeinfo>
 
+#include "engine/CallbackGuard.h"
 #include "engine/LogConsole.h"
-#include "engine/TypeName.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ void LogUtil::LogObject(std::string_view prefix, const std::any& obj) {
 }
 
 std::string LogUtil::ExceptionText(const std::exception& e) {
-    return Engine::TypeName(typeid(e)) + ": " + e.what();
+    return Engine::CallbackGuard::ExceptionText(e);
 }
 
 void LogUtil::Write(int level, const std::string& text, Context context) {

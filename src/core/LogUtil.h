@@ -16,7 +16,7 @@ class SceneObject;
 // caller starts it with its class name in brackets ("[GlobalMgr]StartUp Start").
 // Callable from any thread; its two switches are set once at launch.
 class LogUtil {
-public:
+  public:
     using Context = const Engine::SceneObject*;
     using SerializeFunction = std::function<std::string(const std::any&)>;
 
@@ -73,11 +73,13 @@ public:
     // "{prefix}\n{json of obj}" as one informational line.
     static void LogObject(std::string_view prefix, const std::any& obj);
 
-    // The text an exception is logged with: its type, message and stack.
+    // The text an exception is logged with: its type, message and stack (the
+    // engine's CallbackGuard::ExceptionText: where it was raised when it was
+    // raised through Engine::Raise, otherwise the frames that caught it).
     static std::string ExceptionText(const std::exception& e);
     static void LogException(const std::exception& e) { LogError(ExceptionText(e)); }
 
-private:
+  private:
     template <class T>
     static std::string TextOf(const T& message) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {

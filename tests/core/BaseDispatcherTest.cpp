@@ -14,6 +14,7 @@
 #include "core/bus/GameDataDispatcher.h"
 #include "core/bus/Payload.h"
 #include "core/bus/PreferencesDispatcher.h"
+#include "engine/ThrowSite.h"
 #include "support/CallRecorder.h"
 #include "support/LogCapture.h"
 
@@ -154,8 +155,67 @@ TEST_F(BaseDispatcherTest, ExceptionOfOneOfTwoListenersIsLoggedAndTheOthersRun) 
     EXPECT_NO_THROW(bus.Dispatch(kId));
 
     EXPECT_EQ((Calls{"first", "second", "finally", "once"}), calls);
-    EXPECT_EQ((Calls{"std::runtime_error: first failed"}), log.Texts(Engine::LogType::Error));
+    EXPECT_EQ((Calls{"std::runtime_error: first failed"}), log.Heads(Engine::LogType::Error));
 }
+
+// How a guarded listener's exception is logged: its type and message, then the
+// stack of the place that raised it when it came through Engine::Raise, and
+// otherwise the frames that caught it.
+struct LoggedFailure {
+    const char* name;
+    std::function<void()> fail;
+    std::string head;
+    std::string stackTitle;
+    std::string firstFrame;  // how the first frame line starts, when that is known
+};
+
+class GuardedListenerLogTest : public BaseDispatcherTest,
+                               public ::testing::WithParamInterface<LoggedFailure> {};
+
+TEST_P(GuardedListenerLogTest, ErrorLineHasTypeMessageAndStack) {
+    const LoggedFailure& failure = GetParam();
+    bus.AddListener(kId, L::FromFunction([&](const Payload&) { failure.fail(); }));
+    bus.AddListener(kId, Rec("second"));
+
+    EXPECT_NO_THROW(bus.Dispatch(kId));
+
+    EXPECT_EQ((Calls{"second"}), calls);
+    const Calls errors = log.Texts(Engine::LogType::Error);
+    ASSERT_EQ(1u, errors.size());
+    const std::string& text = errors[0];
+    const std::size_t title = text.find('\n') + 1;
+    const std::size_t frames = text.find('\n', title) + 1;
+    ASSERT_NE(0u, title) << text;
+    ASSERT_NE(0u, frames) << text;
+    EXPECT_EQ(failure.head, text.substr(0, title - 1));
+    EXPECT_EQ(failure.stackTitle, text.substr(title, frames - title - 1));
+    EXPECT_EQ(0u, text.compare(frames, failure.firstFrame.size(), failure.firstFrame)) << text;
+}
+
+}  // namespace
+
+// Named so that the test program exports it and a raised stack can name it.
+namespace BusFailureProbe {
+[[gnu::noinline]] void RaiseFromListener() {
+    Engine::Raise<std::invalid_argument>("raised in a listener");
+}
+}  // namespace BusFailureProbe
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, GuardedListenerLogTest,
+    ::testing::Values(LoggedFailure{"Thrown", [] { throw std::runtime_error("thrown"); },
+                                    "std::runtime_error: thrown", "Stack where caught:", "  at "},
+                      LoggedFailure{
+                          "Raised", [] { BusFailureProbe::RaiseFromListener(); },
+                          "std::invalid_argument: raised in a listener",
+                          "Stack where raised:", "  at BusFailureProbe::RaiseFromListener()+0x"},
+                      LoggedFailure{"NotAStdException", [] { throw 42; }, "unknown exception",
+                                    "Stack where caught:", "  at "}),
+    [](const ::testing::TestParamInfo<LoggedFailure>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(BaseDispatcherTest, AThrownValueThatIsNoStdExceptionIsLoggedToo) {
     bus.AddListener(kId, L::FromFunction([](const Payload&) { throw 42; }));
@@ -165,7 +225,7 @@ TEST_F(BaseDispatcherTest, AThrownValueThatIsNoStdExceptionIsLoggedToo) {
     EXPECT_NO_THROW(bus.Dispatch(kId));
 
     EXPECT_EQ((Calls{"second", "finally"}), calls);
-    EXPECT_EQ((Calls{"unknown exception"}), log.Texts(Engine::LogType::Error));
+    EXPECT_EQ((Calls{"unknown exception"}), log.Heads(Engine::LogType::Error));
 }
 
 TEST_F(BaseDispatcherTest, ExceptionOfALoneListenerLeavesDispatchAndKeepsTheOnceList) {

@@ -1,10 +1,10 @@
 #include "util/facilities/GenericArgs.h"
 
-#include "engine/TypeName.h"
-
-
 #include <cstdlib>
 #include <memory>
+
+#include "engine/ThrowSite.h"
+#include "engine/TypeName.h"
 
 namespace QuorelCore {
 
@@ -28,7 +28,8 @@ std::string ShapeText(const std::type_info& shape) {
 }  // namespace
 
 void GenericArgs::ThrowMismatch(const std::type_info& listener, const std::type_info& dispatch) {
-    throw ListenerShapeMismatch(listener, dispatch);
+    // Raised with its stack: the log then shows which listener was called wrongly.
+    Engine::Raise<ListenerShapeMismatch>(listener, dispatch);
 }
 
 ListenerShapeMismatch::ListenerShapeMismatch(const std::type_info& listener,
