@@ -347,8 +347,8 @@ TEST_F(BaseDispatcherTest, NestedDispatchRunsAllTablesBeforeTheOuterGoesOn) {
               calls);
 }
 
-// The lone listener's list goes back to the pool while the listener runs and a
-// nested add takes it straight back.
+// The lone listener's list is let go while the listener runs, and a nested add
+// starts a new one.
 TEST_F(BaseDispatcherTest, LoneListenerMayRemoveItselfAndAddAnother) {
     L self;
     const std::string tail(64, 'x');
@@ -417,6 +417,99 @@ TEST_F(BaseDispatcherTest, ClearFromInsideAListenerStopsTheLaterTables) {
     EXPECT_EQ((Calls{"clears w", "sibling"}), calls);
     bus.Dispatch(kId);
     EXPECT_EQ((Calls{"clears w", "sibling"}), calls);
+}
+
+// --- What a turn borrows from the list pool ---
+
+TEST_F(BaseDispatcherTest, ATurnThatChangesNothingBorrowsNoList) {
+    for (const char* name : {"a", "b", "c"}) {
+        bus.AddListener(kId, Rec(name));
+    }
+    bus.AddListener(kOtherId, Rec("other"));
+    bus.Dispatch(kId);
+    const auto& pool = ListPool<L>::s_ListPool();
+    const int32_t all = pool.CountAll();
+    const int32_t resting = pool.CountInactive();
+    bus.Dispatch(kId);
+    bus.Dispatch(kOtherId);
+    EXPECT_EQ(all, pool.CountAll());
+    EXPECT_EQ(resting, pool.CountInactive());
+}
+
+// A change made while the turn runs goes to a pooled copy; the list the turn
+// was reading goes back to the pool when it ends, so nothing stays borrowed.
+TEST_F(BaseDispatcherTest, ListsChangedDuringATurnGoBackToThePoolAfterIt) {
+    const auto& pool = ListPool<L>::s_ListPool();
+    L b = Rec("B");
+    bus.AddListener(kId, Rec("A", [&](const Payload&) {
+                        bus.RemoveListener(kId, b);
+                        bus.AddListener(kId, Rec("C"));
+                    }));
+    bus.AddListener(kId, b);
+    const int32_t active = pool.CountActive();
+
+    bus.Dispatch(kId);
+    EXPECT_EQ((Calls{"A", "B"}), calls);
+    EXPECT_EQ(active, pool.CountActive());
+
+    bus.Dispatch(kId);
+    EXPECT_EQ((Calls{"A", "B", "A", "C"}), calls);
+    EXPECT_EQ(active, pool.CountActive());
+}
+
+TEST_F(BaseDispatcherTest, NestedTurnsOfOneListKeepTheirOwnSetsWhenAnInnerListenerChangesIt) {
+    int depth = 0;
+    L c = Rec("C");
+    bus.AddListener(kId, Rec("A", [&](const Payload&) {
+                        if (depth++ == 0) {
+                            bus.Dispatch(kId);
+                        }
+                    }));
+    bus.AddListener(kId, Rec("B", [&](const Payload&) { bus.RemoveListener(kId, c); }));
+    bus.AddListener(kId, c);
+    const int32_t active = ListPool<L>::s_ListPool().CountActive();
+
+    bus.Dispatch(kId);
+    // The inner turn removes C and still runs it; so does the outer one.
+    EXPECT_EQ((Calls{"A", "A", "B", "C", "B", "C"}), calls);
+    EXPECT_EQ(active, ListPool<L>::s_ListPool().CountActive());
+    calls.clear();
+    bus.Dispatch(kId);
+    EXPECT_EQ((Calls{"A", "B"}), calls);
+}
+
+TEST_F(BaseDispatcherTest, ClearDuringATurnStillGivesNoListBack) {
+    bus.AddListener(kId, Rec("clears", [&](const Payload&) { bus.Clear(); }));
+    bus.AddListener(kId, Rec("sibling"));
+    bus.AddFinallyListener(kId, Rec("finally"));
+    const int32_t resting = ListPool<L>::s_ListPool().CountInactive();
+    bus.Dispatch(kId);
+    EXPECT_EQ((Calls{"clears", "sibling"}), calls);
+    EXPECT_EQ(resting, ListPool<L>::s_ListPool().CountInactive());
+}
+
+// Ids close together are indexed and ids far apart are hashed; either way an
+// id reaches only its own listeners, and removal leaves the others alone.
+TEST_F(BaseDispatcherTest, IdsCloseTogetherAndFarApartEachReachOnlyTheirListeners) {
+    const uint32_t ids[] = {7, 8, 19921129, 0, 1030, 300000, 4294967295u, 6};
+    for (uint32_t id : ids) {
+        bus.AddListener(id, Rec(std::to_string(id)));
+    }
+    for (uint32_t id : ids) {
+        calls.clear();
+        bus.Dispatch(id);
+        EXPECT_EQ(Calls{std::to_string(id)}, calls);
+    }
+    calls.clear();
+    bus.Dispatch(9);
+    bus.Dispatch(19921130);
+    EXPECT_TRUE(calls.empty());
+    L far = Rec("far");
+    bus.AddListener(300000, far);
+    bus.RemoveListener(300000, far);
+    bus.Dispatch(300000);
+    bus.Dispatch(7);
+    EXPECT_EQ((Calls{"300000", "7"}), calls);
 }
 
 // --- Lists, clearing and the singleton ---
