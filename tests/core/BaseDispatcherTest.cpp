@@ -14,6 +14,7 @@
 #include "core/bus/GameDataDispatcher.h"
 #include "core/bus/Payload.h"
 #include "core/bus/PreferencesDispatcher.h"
+#include "engine/time/ThrowSite.h"
 #include "support/CallRecorder.h"
 #include "support/LogCapture.h"
 
@@ -154,8 +155,67 @@ TEST_F(BaseDispatcherTest, ExceptionOfOneOfTwoListenersIsLoggedAndTheOthersRun) 
     EXPECT_NO_THROW(bus.Dispatch(kId));
 
     EXPECT_EQ((Calls{"first", "second", "finally", "once"}), calls);
-    EXPECT_EQ((Calls{"std::runtime_error: first failed"}), log.Texts(Engine::LogType::Error));
+    EXPECT_EQ((Calls{"std::runtime_error: first failed"}), log.Heads(Engine::LogType::Error));
 }
+
+// How a guarded listener's exception is logged: its type and message, then the
+// stack of the place that raised it when it came through Engine::Raise, and
+// otherwise the frames that caught it.
+struct LoggedFailure {
+    const char* name;
+    std::function<void()> fail;
+    std::string head;
+    std::string stackTitle;
+    std::string firstFrame;  // how the first frame line starts, when that is known
+};
+
+class GuardedListenerLogTest : public BaseDispatcherTest,
+                               public ::testing::WithParamInterface<LoggedFailure> {};
+
+TEST_P(GuardedListenerLogTest, ErrorLineHasTypeMessageAndStack) {
+    const LoggedFailure& failure = GetParam();
+    bus.AddListener(kId, L::FromFunction([&](const Payload&) { failure.fail(); }));
+    bus.AddListener(kId, Rec("second"));
+
+    EXPECT_NO_THROW(bus.Dispatch(kId));
+
+    EXPECT_EQ((Calls{"second"}), calls);
+    const Calls errors = log.Texts(Engine::LogType::Error);
+    ASSERT_EQ(1u, errors.size());
+    const std::string& text = errors[0];
+    const std::size_t title = text.find('\n') + 1;
+    const std::size_t frames = text.find('\n', title) + 1;
+    ASSERT_NE(0u, title) << text;
+    ASSERT_NE(0u, frames) << text;
+    EXPECT_EQ(failure.head, text.substr(0, title - 1));
+    EXPECT_EQ(failure.stackTitle, text.substr(title, frames - title - 1));
+    EXPECT_EQ(0u, text.compare(frames, failure.firstFrame.size(), failure.firstFrame)) << text;
+}
+
+}  // namespace
+
+// Named so that the test program exports it and a raised stack can name it.
+namespace BusFailureProbe {
+[[gnu::noinline]] void RaiseFromListener() {
+    Engine::Raise<std::invalid_argument>("raised in a listener");
+}
+}  // namespace BusFailureProbe
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, GuardedListenerLogTest,
+    ::testing::Values(LoggedFailure{"Thrown", [] { throw std::runtime_error("thrown"); },
+                                    "std::runtime_error: thrown", "Stack where caught:", "  at "},
+                      LoggedFailure{
+                          "Raised", [] { BusFailureProbe::RaiseFromListener(); },
+                          "std::invalid_argument: raised in a listener",
+                          "Stack where raised:", "  at BusFailureProbe::RaiseFromListener()+0x"},
+                      LoggedFailure{"NotAStdException", [] { throw 42; }, "unknown exception",
+                                    "Stack where caught:", "  at "}),
+    [](const ::testing::TestParamInfo<LoggedFailure>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(BaseDispatcherTest, AThrownValueThatIsNoStdExceptionIsLoggedToo) {
     bus.AddListener(kId, L::FromFunction([](const Payload&) { throw 42; }));
@@ -165,7 +225,7 @@ TEST_F(BaseDispatcherTest, AThrownValueThatIsNoStdExceptionIsLoggedToo) {
     EXPECT_NO_THROW(bus.Dispatch(kId));
 
     EXPECT_EQ((Calls{"second", "finally"}), calls);
-    EXPECT_EQ((Calls{"unknown exception"}), log.Texts(Engine::LogType::Error));
+    EXPECT_EQ((Calls{"unknown exception"}), log.Heads(Engine::LogType::Error));
 }
 
 TEST_F(BaseDispatcherTest, ExceptionOfALoneListenerLeavesDispatchAndKeepsTheOnceList) {
@@ -287,8 +347,8 @@ TEST_F(BaseDispatcherTest, NestedDispatchRunsAllTablesBeforeTheOuterGoesOn) {
               calls);
 }
 
-// The lone listener's list goes back to the pool while the listener runs and a
-// nested add takes it straight back.
+// The lone listener's list is let go while the listener runs, and a nested add
+// starts a new one.
 TEST_F(BaseDispatcherTest, LoneListenerMayRemoveItselfAndAddAnother) {
     L self;
     const std::string tail(64, 'x');
@@ -357,6 +417,99 @@ TEST_F(BaseDispatcherTest, ClearFromInsideAListenerStopsTheLaterTables) {
     EXPECT_EQ((Calls{"clears w", "sibling"}), calls);
     bus.Dispatch(kId);
     EXPECT_EQ((Calls{"clears w", "sibling"}), calls);
+}
+
+// --- What a turn borrows from the list pool ---
+
+TEST_F(BaseDispatcherTest, ATurnThatChangesNothingBorrowsNoList) {
+    for (const char* name : {"a", "b", "c"}) {
+        bus.AddListener(kId, Rec(name));
+    }
+    bus.AddListener(kOtherId, Rec("other"));
+    bus.Dispatch(kId);
+    const auto& pool = ListPool<L>::s_ListPool();
+    const int32_t all = pool.CountAll();
+    const int32_t resting = pool.CountInactive();
+    bus.Dispatch(kId);
+    bus.Dispatch(kOtherId);
+    EXPECT_EQ(all, pool.CountAll());
+    EXPECT_EQ(resting, pool.CountInactive());
+}
+
+// A change made while the turn runs goes to a pooled copy; the list the turn
+// was reading goes back to the pool when it ends, so nothing stays borrowed.
+TEST_F(BaseDispatcherTest, ListsChangedDuringATurnGoBackToThePoolAfterIt) {
+    const auto& pool = ListPool<L>::s_ListPool();
+    L b = Rec("B");
+    bus.AddListener(kId, Rec("A", [&](const Payload&) {
+                        bus.RemoveListener(kId, b);
+                        bus.AddListener(kId, Rec("C"));
+                    }));
+    bus.AddListener(kId, b);
+    const int32_t active = pool.CountActive();
+
+    bus.Dispatch(kId);
+    EXPECT_EQ((Calls{"A", "B"}), calls);
+    EXPECT_EQ(active, pool.CountActive());
+
+    bus.Dispatch(kId);
+    EXPECT_EQ((Calls{"A", "B", "A", "C"}), calls);
+    EXPECT_EQ(active, pool.CountActive());
+}
+
+TEST_F(BaseDispatcherTest, NestedTurnsOfOneListKeepTheirOwnSetsWhenAnInnerListenerChangesIt) {
+    int depth = 0;
+    L c = Rec("C");
+    bus.AddListener(kId, Rec("A", [&](const Payload&) {
+                        if (depth++ == 0) {
+                            bus.Dispatch(kId);
+                        }
+                    }));
+    bus.AddListener(kId, Rec("B", [&](const Payload&) { bus.RemoveListener(kId, c); }));
+    bus.AddListener(kId, c);
+    const int32_t active = ListPool<L>::s_ListPool().CountActive();
+
+    bus.Dispatch(kId);
+    // The inner turn removes C and still runs it; so does the outer one.
+    EXPECT_EQ((Calls{"A", "A", "B", "C", "B", "C"}), calls);
+    EXPECT_EQ(active, ListPool<L>::s_ListPool().CountActive());
+    calls.clear();
+    bus.Dispatch(kId);
+    EXPECT_EQ((Calls{"A", "B"}), calls);
+}
+
+TEST_F(BaseDispatcherTest, ClearDuringATurnStillGivesNoListBack) {
+    bus.AddListener(kId, Rec("clears", [&](const Payload&) { bus.Clear(); }));
+    bus.AddListener(kId, Rec("sibling"));
+    bus.AddFinallyListener(kId, Rec("finally"));
+    const int32_t resting = ListPool<L>::s_ListPool().CountInactive();
+    bus.Dispatch(kId);
+    EXPECT_EQ((Calls{"clears", "sibling"}), calls);
+    EXPECT_EQ(resting, ListPool<L>::s_ListPool().CountInactive());
+}
+
+// Ids close together are indexed and ids far apart are hashed; either way an
+// id reaches only its own listeners, and removal leaves the others alone.
+TEST_F(BaseDispatcherTest, IdsCloseTogetherAndFarApartEachReachOnlyTheirListeners) {
+    const uint32_t ids[] = {7, 8, 19921129, 0, 1030, 300000, 4294967295u, 6};
+    for (uint32_t id : ids) {
+        bus.AddListener(id, Rec(std::to_string(id)));
+    }
+    for (uint32_t id : ids) {
+        calls.clear();
+        bus.Dispatch(id);
+        EXPECT_EQ(Calls{std::to_string(id)}, calls);
+    }
+    calls.clear();
+    bus.Dispatch(9);
+    bus.Dispatch(19921130);
+    EXPECT_TRUE(calls.empty());
+    L far = Rec("far");
+    bus.AddListener(300000, far);
+    bus.RemoveListener(300000, far);
+    bus.Dispatch(300000);
+    bus.Dispatch(7);
+    EXPECT_EQ((Calls{"300000", "7"}), calls);
 }
 
 // --- Lists, clearing and the singleton ---

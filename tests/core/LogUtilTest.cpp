@@ -50,8 +50,16 @@ TEST_F(LogUtilTest, LogObjectWritesPrefixLineBreakAndSerialisedObject) {
     EXPECT_EQ((std::vector<std::string>{"[Dump]\n{\"v\":5}"}), log.Texts());
 }
 
-TEST_F(LogUtilTest, ExceptionTextNamesTheTypeAndMessage) {
-    EXPECT_EQ("std::runtime_error: boom", LogUtil::ExceptionText(std::runtime_error("boom")));
+TEST_F(LogUtilTest, ExceptionTextNamesTheTypeAndMessageThenTheStack) {
+    const std::string text = LogUtil::ExceptionText(std::runtime_error("boom"));
+    EXPECT_EQ(0u, text.find("std::runtime_error: boom\nStack where caught:\n  at ")) << text;
+}
+
+TEST_F(LogUtilTest, LogExceptionWritesOneErrorLineWithTheStack) {
+    LogUtil::LogException(std::logic_error("bad"));
+    const std::vector<std::string> errors = log.Texts(Engine::LogType::Error);
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_EQ(0u, errors[0].find("std::logic_error: bad\nStack where caught:\n  at ")) << errors[0];
 }
 
 TEST_F(LogUtilTest, CallableFromManyThreadsAtOnce) {

@@ -198,7 +198,7 @@ TEST_F(MainThreadDispatcherTest, WithSeveralListenersAThrowingOneIsLoggedAndTheR
     Bus()->Dispatch(kB, std::string("2"));
     RunFrames(1);
     EXPECT_EQ(Strings({"after:1", "b:2"}), heard);
-    EXPECT_EQ(Strings({"std::runtime_error: boom"}), Log().Texts(Engine::LogType::Error));
+    EXPECT_EQ(Strings({"std::runtime_error: boom"}), Log().Heads(Engine::LogType::Error));
 }
 
 TEST_F(MainThreadDispatcherTest, ALoneListenersExceptionEndsTheFrameAndTheRestArriveInTheNext) {
@@ -211,12 +211,12 @@ TEST_F(MainThreadDispatcherTest, ALoneListenersExceptionEndsTheFrameAndTheRestAr
 
     RunFrames(1);
     // The engine's frame callback caught and logged it; the message's later tables were skipped.
-    EXPECT_EQ(Strings({"std::runtime_error: lone"}), Log().Texts(Engine::LogType::Error));
+    EXPECT_EQ(Strings({"std::runtime_error: lone"}), Log().Heads(Engine::LogType::Error));
     EXPECT_TRUE(heard.empty());
 
     RunFrames(1);
     EXPECT_EQ(Strings({"b:2", "b:3"}), heard);
-    EXPECT_EQ(1u, Log().Texts(Engine::LogType::Error).size());
+    EXPECT_EQ(1u, Log().Heads(Engine::LogType::Error).size());
 }
 
 // Stands in for the application object: regaining focus posts on the queued bus.
@@ -344,7 +344,7 @@ TEST_F(MainThreadDispatcherTest, AMessagePostedAfterQuitIsDroppedWithoutError) {
         mainThreadBuses += go->Name() == "MainThreadDispatcher" ? 1 : 0;
     }
     EXPECT_EQ(1u, mainThreadBuses);
-    EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+    EXPECT_TRUE(Log().Heads(Engine::LogType::Error).empty());
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(InputTest, PointerEventsReachListenersBeforeUpdateAndAFailingListenerIsLo
     EXPECT_TRUE(Input::GetMouseButton(0));
     EXPECT_EQ(Input::PointerEvents().size(), 2u);
     EXPECT_EQ(
-        Log().Texts(Engine::LogType::Error),
+        Log().Heads(Engine::LogType::Error),
         (std::vector<std::string>{"std::runtime_error: bad tap", "std::runtime_error: bad tap"}));
 
     Input::RemovePointerListener(id);

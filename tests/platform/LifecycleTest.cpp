@@ -262,7 +262,7 @@ class Thrower : public Component {
 class HookExceptionTest : public LifecycleTest,
                           public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(HookExceptionTest, IsLoggedWithTypeAndMessageAndTheRestGoesOn) {
+TEST_P(HookExceptionTest, IsLoggedWithTypeMessageAndStackAndTheRestGoesOn) {
     Engine::Time::SetFixedDeltaTime(0.01f);
     const std::string hook = GetParam();
     SceneObject* a = SceneObject::Create("A");
@@ -277,7 +277,9 @@ TEST_P(HookExceptionTest, IsLoggedWithTypeAndMessageAndTheRestGoesOn) {
     std::vector<std::string> errors = Log().Texts(Engine::LogType::Error);
     ASSERT_FALSE(errors.empty()) << hook;
     for (const std::string& error : errors) {
-        EXPECT_EQ(error, "std::runtime_error: boom in " + hook);
+        EXPECT_EQ(0u, error.find("std::runtime_error: boom in " + hook +
+                                 "\nStack where caught:\n  at Engine::CallbackGuard::"))
+            << error;
     }
     // The component after the thrower still saw every notification.
     EXPECT_THAT(TakeProbeEvents(),
@@ -300,7 +302,7 @@ TEST_F(LifecycleTest, AnExceptionInOnApplicationQuitIsLoggedAndOthersAreStillTol
     a->AddComponent<QuitThrower>();
     a->AddComponent<Probe>("after");
     Runtime().Quit();
-    EXPECT_TRUE(Log().Has("std::runtime_error: boom in Quit"));
+    EXPECT_TRUE(Log().HasHead("std::runtime_error: boom in Quit"));
     EXPECT_EQ(TakeProbeEvents().back(), "after:Quit");
 }
 
@@ -312,7 +314,7 @@ class IntThrower : public Component {
 TEST_F(LifecycleTest, ANonStandardExceptionIsLoggedAsUnknown) {
     SceneObject::Create("A")->AddComponent<IntThrower>();
     RunFrames(2);
-    EXPECT_EQ(Log().Texts(Engine::LogType::Error),
+    EXPECT_EQ(Log().Heads(Engine::LogType::Error),
               (std::vector<std::string>{"unknown exception", "unknown exception"}));
 }
 
@@ -387,7 +389,7 @@ TEST_F(LifecycleTest, StartRunsBeforeLoadCallbacksThenAfterLoadCallbacksAroundTh
     });
     Runtime().Start("0_Main");
     EXPECT_THAT(seen, ElementsAre("before 0_Main", "after 0_Main", "root kept"));
-    EXPECT_TRUE(Log().Has("std::logic_error: bad entry"));
+    EXPECT_TRUE(Log().HasHead("std::logic_error: bad entry"));
 }
 
 TEST_F(LifecycleTest, LoadingASceneDestroysRootsNotMarkedToSurvive) {

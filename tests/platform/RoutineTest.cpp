@@ -298,7 +298,7 @@ TEST_F(RoutineTest, AnUncaughtExceptionIsLoggedAndEndsOnlyThatRoutine) {
     RunFrames(2);
     EXPECT_FALSE(failing.Running());
     EXPECT_TRUE(other.Running());
-    EXPECT_EQ(Log().Texts(Engine::LogType::Error),
+    EXPECT_EQ(Log().Heads(Engine::LogType::Error),
               (std::vector<std::string>{"std::runtime_error: child failed"}));
     std::vector<std::string> events = TakeProbeEvents();
     EXPECT_EQ(std::count(events.begin(), events.end(), "parent:after2"), 0);

@@ -29,6 +29,23 @@ class LogCapture {
         }
         return texts;
     }
+    // The first line of each text of that type: an exception's "<type>: <message>"
+    // without the stack that follows it.
+    std::vector<std::string> Heads(Engine::LogType type) const {
+        std::vector<std::string> heads = Texts(type);
+        for (std::string& text : heads) {
+            text = text.substr(0, text.find('\n'));
+        }
+        return heads;
+    }
+    bool HasHead(const std::string& head) const {
+        for (const auto& line : Engine::LogConsole::Captured()) {
+            if (line.text.substr(0, line.text.find('\n')) == head) {
+                return true;
+            }
+        }
+        return false;
+    }
     bool Has(const std::string& text) const { return Engine::LogConsole::HasLine(text); }
     bool HasContaining(const std::string& text) const {
         return Engine::LogConsole::HasLineContaining(text);

@@ -77,8 +77,10 @@ class BaseDispatcher {
         m_msgPriorityDict.Invoke(id, param);
         m_msgDict.Invoke(id, param);
         m_msgFinallyDict.Invoke(id, param);
-        m_msgOnceDict.Invoke(id, param);
-        m_msgOnceDict.Drop(id);
+        // Without a once-list at its turn, no listener ran that could have added one.
+        if (m_msgOnceDict.Invoke(id, param)) {
+            m_msgOnceDict.Drop(id);
+        }
     }
     // Without payload. `nullptr` means the same, rather than a payload that
     // holds a null pointer; a literal 0 stays a boxed number.

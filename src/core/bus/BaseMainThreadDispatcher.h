@@ -110,14 +110,14 @@ class BaseMainThreadDispatcher : public SingletonComponent<T> {
     // itself stays.
     void Clear() {
         std::deque<MainThreadMsgClass> queue;
-        Table priority;
-        Table normal;
-        Table once;
+        typename Table::Lists priority;
+        typename Table::Lists normal;
+        typename Table::Lists once;
         Locked([&] {
             queue.swap(m_msgQueue);
-            std::swap(priority, m_msgPriorityDict);
-            std::swap(normal, m_msgDict);
-            std::swap(once, m_msgOnceDict);
+            priority = m_msgPriorityDict.TakeAll();
+            normal = m_msgDict.TakeAll();
+            once = m_msgOnceDict.TakeAll();
         });
     }
 

@@ -1,119 +1,140 @@
 #pragma once
 
 #include <algorithm>
-#include <exception>
-#include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "core/bus/DenseIdMap.h"
+#include "core/bus/HashedIdMap.h"
 #include "core/bus/Listener.h"
+#include "core/bus/MsgKey.h"
 #include "core/pool/ListPool.h"
 #include "core/timer/GuardedCall.h"
 #include "util/log/LogUtil.h"
 
 namespace QuorelCore {
 
-// How a bus keys its tables. Text ids are looked up through a view, so that a
-// dispatch with a literal or a view allocates nothing.
-template <class Msg>
-struct MsgKey {
-    using View = Msg;
-    using Hash = std::hash<Msg>;
-    using Equal = std::equal_to<Msg>;
-    static Msg Own(View id) { return id; }
+namespace ListenerTableDetail {
+
+// Small integer ids are indexed directly; the others are hashed.
+template <class Msg, class Value>
+struct IdMapOf {
+    using type = HashedIdMap<Msg, Value>;
+};
+template <class Msg, class Value>
+requires(std::is_integral_v<Msg> && sizeof(Msg) <= 4) struct IdMapOf<Msg, Value> {
+    using type = DenseIdMap<Msg, Value>;
 };
 
-template <>
-struct MsgKey<std::string> {
-    using View = std::string_view;
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
-    };
-    using Equal = std::equal_to<>;
-    static std::string Own(View id) { return std::string(id); }
-};
+}  // namespace ListenerTableDetail
 
 // One table of a bus: message id -> the listeners of that id in the order they
 // were added. An id is present only while its list is non-empty; lists are
 // borrowed from the list pool.
 //
-// All re-entrancy rules of dispatch live here. A turn never reads the table's
-// list after calling a listener: a lone listener is called through its own
-// copy, and two or more are called from a pooled snapshot. A listener may
-// therefore add, remove, clear or dispatch again while it runs, even when that
-// returns the list to the pool and a nested add takes it straight back.
+// All re-entrancy rules of dispatch live here. A turn calls the listeners of
+// the list as it stood when the turn began, and no list is changed or let go
+// while a turn of its table runs: a change made then (by a listener adding,
+// removing, taking or clearing) is made on a copy borrowed from the pool,
+// which takes the list's place, and the list the turns are reading stays as it
+// was until the last of them ends. So a listener may add, remove, clear or
+// dispatch again while it runs, and a turn copies nothing unless a listener
+// changes its table. A table must outlive the turns on it; buses are destroyed
+// at the end of a frame, never inside a dispatch.
 template <class Msg, class Param>
 class ListenerTable {
   public:
     using ListenerType = Listener<Param>;
     using Pool = ListPool<ListenerType>;
     using List = typename Pool::List;
+    using Lists = std::vector<std::unique_ptr<List>>;
     using View = typename MsgKey<Msg>::View;
 
+    ListenerTable() = default;
+    ListenerTable(const ListenerTable&) = delete;
+    ListenerTable& operator=(const ListenerTable&) = delete;
+
     void Add(View id, const ListenerType& listener) {
-        auto it = m_lists.find(id);
-        if (it == m_lists.end()) {
-            it = m_lists.emplace(MsgKey<Msg>::Own(id), Pool::Get()).first;
+        std::unique_ptr<List>& list = m_lists.Slot(id);
+        if (!list) {
+            list = Pool::Get();
+            ++m_count;
+        } else if (Turning()) {
+            list = CopyForChange(std::move(list));
         }
-        it->second->push_back(listener);
+        list->push_back(listener);
     }
 
     // Removes the first equal listener; the removal that empties a list gives
     // it back to the pool and removes the id.
     void Remove(View id, const ListenerType& listener) {
-        auto it = m_lists.find(id);
-        if (it == m_lists.end()) {
+        std::unique_ptr<List>* list = m_lists.Find(id);
+        if (list == nullptr) {
             return;
         }
-        List& list = *it->second;
-        auto found = std::find(list.begin(), list.end(), listener);
-        if (found == list.end()) {
+        auto found = std::find((*list)->begin(), (*list)->end(), listener);
+        if (found == (*list)->end()) {
             return;
         }
-        list.erase(found);
-        if (list.empty()) {
-            ReleaseList(it);
+        if ((*list)->size() == 1) {
+            Drop(id);
+            return;
         }
+        if (Turning()) {
+            const auto index = found - (*list)->begin();
+            *list = CopyForChange(std::move(*list));
+            found = (*list)->begin() + index;
+        }
+        (*list)->erase(found);
     }
 
     bool Contains(View id, const ListenerType& listener) const {
-        auto it = m_lists.find(id);
-        return it != m_lists.end() &&
-               std::find(it->second->begin(), it->second->end(), listener) != it->second->end();
+        const std::unique_ptr<List>* list = m_lists.Find(id);
+        return list != nullptr &&
+               std::find((*list)->begin(), (*list)->end(), listener) != (*list)->end();
     }
 
-    bool Has(View id) const { return m_lists.find(id) != m_lists.end(); }
+    bool Has(View id) const { return m_count != 0 && m_lists.Find(id) != nullptr; }
 
-    // One table's turn for the id. A lone listener is not guarded: its
-    // exception leaves the turn. With two or more, each is guarded and logged.
-    void Invoke(View id, const Param& param) {
-        if (m_lists.empty()) {
-            return;  // most tables of a bus hold nothing; skip hashing the id
+    // One table's turn for the id; false when the table has no list for it. A
+    // lone listener is not guarded: its exception leaves the turn. With two or
+    // more, each is guarded and logged.
+    bool Invoke(View id, const Param& param) {
+        if (m_count == 0) {
+            return false;  // most tables of a bus hold nothing for most ids
         }
-        auto it = m_lists.find(id);
-        if (it == m_lists.end()) {
-            return;
+        const std::unique_ptr<List>* slot = m_lists.Find(id);
+        if (slot == nullptr) {
+            return false;
         }
-        if (it->second->size() == 1) {
-            const ListenerType only = it->second->front();
-            only(param);
-            return;
+        const List& list = **slot;  // stays as it is until the turn ends
+        const Turn turn(*this);
+        if (list.size() == 1) {
+            list.front()(param);
+        } else {
+            for (const ListenerType& listener : list) {
+                InvokeGuarded(listener, param);
+            }
         }
-        std::unique_ptr<List> snapshot = Pool::Get();
-        snapshot->assign(it->second->begin(), it->second->end());
-        for (const ListenerType& listener : *snapshot) {
-            InvokeGuarded(listener, param);
-        }
-        Pool::Release(std::move(snapshot));
+        return true;
     }
 
     // Gives the id's list back to the pool and removes the id, if present.
     void Drop(View id) {
-        if (std::unique_ptr<List> list = Take(id)) {
+        std::unique_ptr<List>* slot = m_lists.Find(id);
+        if (slot == nullptr) {
+            return;
+        }
+        std::unique_ptr<List> list = std::move(*slot);
+        m_lists.Erase(id);
+        --m_count;
+        if (Turning()) {
+            Keep(m_retired, std::move(list));
+        } else {
             Pool::Release(std::move(list));
         }
     }
@@ -122,33 +143,101 @@ class ListenerTable {
     // caller that guards the table with a lock change it under the lock and let the listeners
     // go (which may run a lambda's destructor) after releasing it.
     std::unique_ptr<List> Take(View id) {
-        auto it = m_lists.find(id);
-        if (it == m_lists.end()) {
+        std::unique_ptr<List>* slot = m_lists.Find(id);
+        if (slot == nullptr) {
             return nullptr;
         }
-        std::unique_ptr<List> list = std::move(it->second);
-        m_lists.erase(it);
-        return list;
+        std::unique_ptr<List> list = std::move(*slot);
+        m_lists.Erase(id);
+        --m_count;
+        return Turning() ? CopyForChange(std::move(list)) : std::move(list);
+    }
+
+    // Empties the table and hands its lists to the caller, to be let go
+    // without giving them back. While a turn runs the table keeps them until
+    // it ends, and the result is empty.
+    Lists TakeAll() {
+        Lists lists;
+        Lists& into = Turning() ? m_dropped : lists;
+        m_lists.ForEach([&](std::unique_ptr<List>& list) { Keep(into, std::move(list)); });
+        m_lists.Clear();
+        m_count = 0;
+        return lists;
     }
 
     // Forgets every list without giving it back.
-    void Clear() { m_lists.clear(); }
+    void Clear() { TakeAll(); }
 
   private:
-    using Map = std::unordered_map<Msg, std::unique_ptr<List>, typename MsgKey<Msg>::Hash,
-                                   typename MsgKey<Msg>::Equal>;
+    // Marks a turn of this table from its start to its end, however it ends.
+    class Turn {
+      public:
+        explicit Turn(ListenerTable& table) : m_table(table) { ++m_table.m_turns; }
+        ~Turn() {
+            if (--m_table.m_turns == 0 && m_table.m_leftovers) {
+                m_table.LetGoLeftovers();
+            }
+        }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+
+      private:
+        ListenerTable& m_table;
+    };
+
+    bool Turning() const { return m_turns != 0; }
+
+    // A pooled copy of a list that turns may be reading; the list itself is
+    // kept until they end.
+    std::unique_ptr<List> CopyForChange(std::unique_ptr<List> list) {
+        std::unique_ptr<List> copy = Pool::Get();
+        copy->assign(list->begin(), list->end());
+        Keep(m_retired, std::move(list));
+        return copy;
+    }
+
+    void Keep(Lists& into, std::unique_ptr<List> list) {
+        into.push_back(std::move(list));
+        m_leftovers = m_leftovers || Turning();
+    }
 
     // Whatever the listener throws, the next one still runs.
-    static void InvokeGuarded(const ListenerType& listener, const Param& param) {
-        CallLoggingFailure([&] { listener(param); });
+    static void InvokeGuarded(const ListenerType& listener, const Param& param) noexcept {
+        try {
+            listener(param);
+        } catch (...) {
+            LogFailure();
+        }
     }
 
-    void ReleaseList(typename Map::iterator it) {
-        Pool::Release(std::move(it->second));
-        m_lists.erase(it);
+    // Out of line and cold, so that the dispatch loop stays small.
+    [[gnu::cold, gnu::noinline]] static void LogFailure() noexcept {
+        CallLoggingFailure([] { throw; });
     }
 
-    Map m_lists;
+    // After the last turn: lists replaced during the turns go back to the
+    // pool, lists cleared during them are let go. Letting a listener go may
+    // run code that changes the table again; the loops take that in.
+    [[gnu::noinline]] void LetGoLeftovers() {
+        m_leftovers = false;
+        while (!m_retired.empty()) {
+            std::unique_ptr<List> list = std::move(m_retired.back());
+            m_retired.pop_back();
+            Pool::Release(std::move(list));
+        }
+        while (!m_dropped.empty()) {
+            std::unique_ptr<List> list = std::move(m_dropped.back());
+            m_dropped.pop_back();
+        }
+    }
+
+    // The fields a dispatch reads first, together.
+    std::size_t m_count = 0;  // ids present
+    uint32_t m_turns = 0;
+    bool m_leftovers = false;
+    typename ListenerTableDetail::IdMapOf<Msg, std::unique_ptr<List>>::type m_lists;
+    Lists m_retired;  // replaced while turns ran; back to the pool after them
+    Lists m_dropped;  // cleared while turns ran; let go after them
 };
 
 }  // namespace QuorelCore

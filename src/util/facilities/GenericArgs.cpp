@@ -1,9 +1,11 @@
 #include "util/facilities/GenericArgs.h"
 
-#include "engine/scene/TypeName.h"
-
 #include <cstdlib>
 #include <memory>
+#include "engine/scene/TypeName.h"
+
+#include "engine/scene/TypeName.h"
+#include "engine/time/ThrowSite.h"
 
 namespace QuorelCore {
 
@@ -27,7 +29,8 @@ std::string ShapeText(const std::type_info& shape) {
 }  // namespace
 
 void GenericArgs::ThrowMismatch(const std::type_info& listener, const std::type_info& dispatch) {
-    throw ListenerShapeMismatch(listener, dispatch);
+    // Raised with its stack: the log then shows which listener was called wrongly.
+    Engine::Raise<ListenerShapeMismatch>(listener, dispatch);
 }
 
 ListenerShapeMismatch::ListenerShapeMismatch(const std::type_info& listener,

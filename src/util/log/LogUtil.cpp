@@ -2,10 +2,10 @@
 
 #include <memory>
 #include <mutex>
-#include <typeinfo>
 
 #include "engine/app/LogConsole.h"
 #include "engine/scene/TypeName.h"
+#include "engine/time/CallbackGuard.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void LogUtil::LogObject(std::string_view prefix, const std::any& obj) {
 }
 
 std::string LogUtil::ExceptionText(const std::exception& e) {
-    return Engine::TypeName(typeid(e)) + ": " + e.what();
+    return Engine::CallbackGuard::ExceptionText(e);
 }
 
 void LogUtil::Write(int level, const std::string& text, Context context) {

@@ -73,7 +73,9 @@ class LogUtil {
     // "{prefix}\n{json of obj}" as one informational line.
     static void LogObject(std::string_view prefix, const std::any& obj);
 
-    // The text an exception is logged with: its type, message and stack.
+    // The text an exception is logged with: its type, message and stack (the
+    // engine's CallbackGuard::ExceptionText: where it was raised when it was
+    // raised through Engine::Raise, otherwise the frames that caught it).
     static std::string ExceptionText(const std::exception& e);
     static void LogException(const std::exception& e) { LogError(ExceptionText(e)); }
 

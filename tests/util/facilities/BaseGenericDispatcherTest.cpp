@@ -110,7 +110,7 @@ TEST_F(BaseGenericDispatcherTest, MismatchAmongSeveralListenersIsLoggedAndTheOth
     EXPECT_EQ((Calls{"p()"}), calls);
     EXPECT_EQ((Calls{"QuorelCore::ListenerShapeMismatch: a listener taking (int) cannot be called "
                      "with the arguments ()"}),
-              log.Texts(Engine::LogType::Error));
+              log.Heads(Engine::LogType::Error));
 }
 
 TEST_F(BaseGenericDispatcherTest, ListenersOfSeveralShapesShareAnId) {
@@ -142,7 +142,7 @@ TEST_F(BaseGenericDispatcherTest, ThrowingListenerAmongSeveralIsLoggedAndTheOthe
     EXPECT_NO_THROW(bus.Dispatch(kId));
 
     EXPECT_EQ((Calls{"first", "p()"}), calls);
-    EXPECT_EQ((Calls{"std::runtime_error: first failed"}), log.Texts(Engine::LogType::Error));
+    EXPECT_EQ((Calls{"std::runtime_error: first failed"}), log.Heads(Engine::LogType::Error));
 }
 
 TEST_F(BaseGenericDispatcherTest, EqualListenerAddedTwiceRunsTwiceAndOneRemovalLeavesOne) {

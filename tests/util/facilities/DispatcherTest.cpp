@@ -131,7 +131,7 @@ TEST_F(DispatcherTest, ExceptionOfOneOfTwoListenersIsLoggedAndTheOthersRun) {
     EXPECT_NO_THROW(bus.Dispatch(Msg::Open));
 
     EXPECT_EQ((Calls{"first", "second", "once"}), calls);
-    EXPECT_EQ((Calls{"std::runtime_error: first failed"}), log.Texts(Engine::LogType::Error));
+    EXPECT_EQ((Calls{"std::runtime_error: first failed"}), log.Heads(Engine::LogType::Error));
 }
 
 TEST_F(DispatcherTest, ExceptionOfALoneListenerStopsTheDispatchAndKeepsTheOnceList) {

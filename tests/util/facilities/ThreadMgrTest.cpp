@@ -89,8 +89,8 @@ TEST_F(ThreadMgrTest, AFailingWorkerActionIsCountedOutAndLogged) {
     mgr->RunAsyncThread([] { throw std::runtime_error("worker failed"); });
     mgr->RunAsyncThread([] { throw 7; });
     ASSERT_TRUE(WaitFor([&] { return mgr->UseThreads() == 0 && log.Count() >= 2; }));
-    EXPECT_TRUE(log.Has("std::runtime_error: worker failed"));
-    EXPECT_TRUE(log.Has("unknown exception"));
+    EXPECT_TRUE(log.HasHead("std::runtime_error: worker failed"));
+    EXPECT_TRUE(log.HasHead("unknown exception"));
     EXPECT_EQ(log.Texts(Engine::LogType::Error).size(), 2u);
 }
 
