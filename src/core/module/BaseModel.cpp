@@ -22,6 +22,7 @@ void BaseModel::Reset() {
 void BaseModel::Dispose() {
     RemoveListener();
     RemoveServerListener();
+    listeners.RemoveAll();
     OnDispose();
     UnAssignment();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/bus/ListenerSet.h"
 #include "core/module/ModuleRefs.h"
 #include "core/prefs/PrefsUtil.h"
 #include "util/json/JsonCodec.h"
@@ -34,7 +35,7 @@ class BaseModel : public ModuleRefs {
     void StartGame() { OnStartGame(); }
     // Dispose, then Init: the listeners are removed and added again.
     void Reset();
-    // RemoveListener, RemoveServerListener, OnDispose, UnAssignment.
+    // RemoveListener, RemoveServerListener, the removal of `listeners`, OnDispose, UnAssignment.
     void Dispose();
 
     // "M_" + modelName + "_" + the signed-in user's id, made on first use and kept from then on,
@@ -75,11 +76,14 @@ class BaseModel : public ModuleRefs {
     virtual void OnReset() = 0;
     virtual void OnDispose() = 0;
 
-    // RemoveListener must remove exactly what AddListener added; likewise for server messages.
+    // AddListener and AddServerListener add through `listeners`; Dispose removes exactly those
+    // after the Remove hooks, so no subclass removes its bus listeners by hand.
     virtual void AddListener() {}
     virtual void RemoveListener() {}
     virtual void AddServerListener() {}
     virtual void RemoveServerListener() {}
+
+    ListenerSet listeners;
 
     // Where a model writes its own state with the form above.
     virtual void WriteLocalStorage() {}

@@ -24,8 +24,6 @@ using QuorelCore::TaskProcedure;
 
 namespace {
 
-using CtrlListener = QuorelCore::Listener<Payload>;
-
 constexpr const char* InviteTask = "Invite_N_Friends";
 
 template <void (CommonInitCtrl::*Method)(TaskProcedure&)>
@@ -39,29 +37,15 @@ CommonInitCtrl::CommonInitCtrl() = default;
 CommonInitCtrl::~CommonInitCtrl() = default;
 
 void CommonInitCtrl::AddListener() {
-    ctrlDispatcher->AddListener(CtrlMsg::GameStartProcess,
-                                CtrlListener::Of<&CommonInitCtrl::InitGameStartProcess>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::NextGameStartProcess,
-                                CtrlListener::Of<&CommonInitCtrl::NextGameStartProcess>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::Preferences_InitComplete,
-                                CtrlListener::Of<&CommonInitCtrl::InitCommonTools>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::Module_InviteCountChange,
-                                CtrlListener::Of<&CommonInitCtrl::SaveInviteTask>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::Game_Start,
-                                CtrlListener::Of<&CommonInitCtrl::InitInviteTask>(this));
-}
-
-void CommonInitCtrl::RemoveListener() {
-    ctrlDispatcher->RemoveListener(CtrlMsg::GameStartProcess,
-                                   CtrlListener::Of<&CommonInitCtrl::InitGameStartProcess>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::NextGameStartProcess,
-                                   CtrlListener::Of<&CommonInitCtrl::NextGameStartProcess>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::Preferences_InitComplete,
-                                   CtrlListener::Of<&CommonInitCtrl::InitCommonTools>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::Module_InviteCountChange,
-                                   CtrlListener::Of<&CommonInitCtrl::SaveInviteTask>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::Game_Start,
-                                   CtrlListener::Of<&CommonInitCtrl::InitInviteTask>(this));
+    listeners.Add<&CommonInitCtrl::InitGameStartProcess>(ctrlDispatcher, CtrlMsg::GameStartProcess,
+                                                         this);
+    listeners.Add<&CommonInitCtrl::NextGameStartProcess>(ctrlDispatcher,
+                                                         CtrlMsg::NextGameStartProcess, this);
+    listeners.Add<&CommonInitCtrl::InitCommonTools>(ctrlDispatcher,
+                                                    CtrlMsg::Preferences_InitComplete, this);
+    listeners.Add<&CommonInitCtrl::SaveInviteTask>(ctrlDispatcher,
+                                                   CtrlMsg::Module_InviteCountChange, this);
+    listeners.Add<&CommonInitCtrl::InitInviteTask>(ctrlDispatcher, CtrlMsg::Game_Start, this);
 }
 
 // The chain's steps capture this controller: it goes with the controller.

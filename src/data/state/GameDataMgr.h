@@ -72,7 +72,6 @@ class GameDataMgr : public QuorelCore::BaseMgr<GameDataMgr>, public SaveBatch {
 
   private:
     void AddListeners();
-    void RemoveListeners();
 };
 
 }  // namespace ProjectApp

@@ -12,25 +12,15 @@
 
 namespace ProjectApp {
 
-using Listener = QuorelCore::Listener<QuorelCore::Payload>;
-
 void PreferencesDataReadyCtrl::OnInit() {
     userModel = dynamic_cast<LoginModel*>(moduleMgr->GetModel("LoginModel"));
 }
 
 void PreferencesDataReadyCtrl::AddListener() {
-    ctrlDispatcher->AddListener(CtrlMsg::Preferences_InitComplete,
-                                Listener::Of<&PreferencesDataReadyCtrl::PreferenceDataReady>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::Game_Start,
-                                Listener::Of<&PreferencesDataReadyCtrl::SendCtrlMsg>(this));
-}
-
-void PreferencesDataReadyCtrl::RemoveListener() {
-    ctrlDispatcher->RemoveListener(
-        CtrlMsg::Preferences_InitComplete,
-        Listener::Of<&PreferencesDataReadyCtrl::PreferenceDataReady>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::Game_Start,
-                                   Listener::Of<&PreferencesDataReadyCtrl::SendCtrlMsg>(this));
+    listeners.Add<&PreferencesDataReadyCtrl::PreferenceDataReady>(
+        ctrlDispatcher, CtrlMsg::Preferences_InitComplete, this);
+    listeners.Add<&PreferencesDataReadyCtrl::SendCtrlMsg>(ctrlDispatcher, CtrlMsg::Game_Start,
+                                                          this);
 }
 
 void PreferencesDataReadyCtrl::PreferenceDataReady(const QuorelCore::Payload& /*payload*/) {

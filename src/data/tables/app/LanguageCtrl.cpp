@@ -26,15 +26,8 @@ void LanguageCtrl::OnDispose() {
 }
 
 void LanguageCtrl::AddListener() {
-    AppDispatcher::Instance()->AddListener(
-        AppMsg::System_LocalConfigInitComplete,
-        AppDispatcher::ListenerType::Of<&LanguageCtrl::OnLocalConfigInitComplete>(this));
-}
-
-void LanguageCtrl::RemoveListener() {
-    AppDispatcher::Instance()->RemoveListener(
-        AppMsg::System_LocalConfigInitComplete,
-        AppDispatcher::ListenerType::Of<&LanguageCtrl::OnLocalConfigInitComplete>(this));
+    listeners.Add<&LanguageCtrl::OnLocalConfigInitComplete>(
+        AppDispatcher::Instance(), AppMsg::System_LocalConfigInitComplete, this);
 }
 
 void LanguageCtrl::OnLocalConfigInitComplete(const QuorelCore::Payload&) {
