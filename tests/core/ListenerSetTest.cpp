@@ -13,7 +13,7 @@
 #include "core/bus/Payload.h"
 #include "core/bus/PreferencesDispatcher.h"
 #include "core/bus/WSNetDispatcher.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "net/protocol/S2CJsonProto.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Ref.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 
 namespace QuorelCore {
 

@@ -12,7 +12,7 @@
 #include "core/bus/ViewDispatcher.h"
 #include "core/module/ModuleMgr.h"
 #include "core/prefs/PrefsUtil.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "support/EngineFixture.h"
 #include "util/json/JsonCodec.h"
 
