@@ -13,7 +13,7 @@
 #include "data/config/BaseVO.h"
 #include "data/config/IVOModel.h"
 #include "util/OrderedMap.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFwd.h"
 
 namespace QuorelCore::Data {
 
