@@ -6,8 +6,7 @@
 
 #include "core/bus/ListenerSet.h"
 #include "core/module/ModuleRefs.h"
-#include "core/prefs/PrefsUtil.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFwd.h"
 
 namespace QuorelCore {
 
@@ -45,23 +44,16 @@ class BaseModel : public ModuleRefs {
     // modelName + "_" + the suffix, without the "M_" prefix.
     void SetCustomLocalStorageKey(std::string_view customSuffixKey);
 
+    // Storing a record is JSON work: these two are defined in BaseModelStorage.h, which the
+    // source of a model that stores one includes.
     template <class T>
-    void WriteLocalStorage(const T& storageData) {
-        PrefsUtil::WriteObject(GetLocalStorageKey(), storageData);
-    }
+    void WriteLocalStorage(const T& storageData);
     // The stored state; none when there is none. A stored text that does not fit T is not
     // trusted: it is logged and deleted, and none is returned.
     template <class T>
-    std::optional<T> ReadLocalStorage() {
-        try {
-            return PrefsUtil::ReadObject<T>(GetLocalStorageKey());
-        } catch (const JsonError& error) {
-            DiscardLocalStorage(error);
-            return std::nullopt;
-        }
-    }
-    bool HasLocalStorage() { return PrefsUtil::HasKey(GetLocalStorageKey()); }
-    void DeleteLocalStorage() { PrefsUtil::DeleteKey(GetLocalStorageKey()); }
+    std::optional<T> ReadLocalStorage();
+    bool HasLocalStorage();
+    void DeleteLocalStorage();
 
   protected:
     virtual void Assignment() { FillRefs(); }

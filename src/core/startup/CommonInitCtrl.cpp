@@ -8,6 +8,7 @@
 #include "core/bus/CtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/startup/GameStartConst.h"
+#include "core/startup/StartupModuleFactories.h"
 #include "core/timer/TaskProcedure.h"
 #include "core/timer/TaskSequence.h"
 #include "data/state/PreferencesMgr.h"
@@ -152,6 +153,10 @@ void CommonInitCtrl::ShowRaffle(TaskProcedure& step) {
 void CommonInitCtrl::EndProcess(TaskProcedure& /*step*/) {
     procedure.reset();
     LogUtil::Log("游戏启动弹窗流程结束");
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeCommonInitCtrl() {
+    return std::make_unique<CommonInitCtrl>();
 }
 
 }  // namespace ProjectApp

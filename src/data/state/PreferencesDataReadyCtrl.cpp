@@ -8,6 +8,7 @@
 #include "core/time/DateTimeMgr.h"
 #include "data/player/CommonConst.h"
 #include "data/state/PreferencesMgr.h"
+#include "data/state/StateModuleFactories.h"
 #include "net/session/LoginModel.h"
 
 namespace ProjectApp {
@@ -56,6 +57,10 @@ void PreferencesDataReadyCtrl::SendCtrlMsg(const QuorelCore::Payload& /*payload*
     for (uint32_t id : ids) {
         ctrlDispatcher->Dispatch(id);
     }
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakePreferencesDataReadyCtrl() {
+    return std::make_unique<PreferencesDataReadyCtrl>();
 }
 
 }  // namespace ProjectApp

@@ -10,6 +10,7 @@
 #include "core/bus/GameDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/bus/ViewDispatcher.h"
+#include "core/module/BaseModelStorage.h"
 #include "core/module/ModuleMgr.h"
 #include "core/prefs/PrefsUtil.h"
 #include "engine/scene/Object.h"

@@ -6,6 +6,7 @@
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
 #include "data/tables/app/LanguageVOModel.h"
+#include "data/tables/app/TableModuleFactories.h"
 #include "data/tables/money/CardLocalVOModel.h"
 
 namespace ProjectApp {
@@ -77,6 +78,10 @@ bool LanguageCtrl::IsUse() const {
 
 double LanguageCtrl::GetValue() const {
     return Data::CardLocalVOModel::Instance()->GetRate();
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeLanguageCtrl() {
+    return std::make_unique<LanguageCtrl>();
 }
 
 }  // namespace ProjectApp
