@@ -3,8 +3,8 @@
 #include <any>
 #include <cstdint>
 
-#include "activities/InvitedWakeUpGlobal.h"
-#include "activities/TaskAchievementGlobal.h"
+#include "activities/tasks/TaskAchievementGlobal.h"
+#include "activities/wakeup/InvitedWakeUpGlobal.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/startup/GameStartConst.h"

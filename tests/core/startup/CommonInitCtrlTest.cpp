@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/InvitedWakeUpGlobal.h"
+#include "activities/wakeup/InvitedWakeUpGlobal.h"
 #include "core/EngineSingletonFixture.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/module/ModuleMgr.h"

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace UI::CS606_sprintActivity {
+
+// The package's binder: BindAll registers its component classes with the screen toolkit's
+// object factory under their item addresses; they come with the screens that use them.
+struct CS606_sprintActivityBinder {
+    static void BindAll() {}
+};
+
+}  // namespace UI::CS606_sprintActivity

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/protocol/C2SJsonProto.h"
+
+namespace ProjectApp::Protocol {
+
+// Names itself; its payload comes with the message catalogue.
+struct C2S_common_raffle_pool_free_ticket : QuorelCore::C2SJsonProto {
+    C2S_common_raffle_pool_free_ticket() : C2SJsonProto("C2S_common_raffle_pool_free_ticket") {}
+};
+
+}  // namespace ProjectApp::Protocol

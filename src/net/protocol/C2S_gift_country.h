@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/protocol/C2SJsonProto.h"
+
+namespace ProjectApp::Protocol {
+
+// Names itself; its payload comes with the message catalogue.
+struct C2S_gift_country : QuorelCore::C2SJsonProto {
+    C2S_gift_country() : C2SJsonProto("C2S_gift_country") {}
+};
+
+}  // namespace ProjectApp::Protocol

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/protocol/S2CJsonProto.h"
+
+namespace ProjectApp::Protocol {
+
+// Names itself; its payload comes with the message catalogue.
+struct S2C_common_raffle_pool_buy_ticket : QuorelCore::S2CJsonProto {
+    S2C_common_raffle_pool_buy_ticket() { type = "S2C_common_raffle_pool_buy_ticket"; }
+};
+
+}  // namespace ProjectApp::Protocol

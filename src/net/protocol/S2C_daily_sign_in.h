@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/protocol/S2CJsonProto.h"
+
+namespace ProjectApp::Protocol {
+
+// Names itself; its payload comes with the message catalogue.
+struct S2C_daily_sign_in : QuorelCore::S2CJsonProto {
+    S2C_daily_sign_in() { type = "S2C_daily_sign_in"; }
+};
+
+}  // namespace ProjectApp::Protocol

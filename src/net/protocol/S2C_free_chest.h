@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/protocol/S2CJsonProto.h"
+
+namespace ProjectApp::Protocol {
+
+// Names itself; its payload comes with the message catalogue.
+struct S2C_free_chest : QuorelCore::S2CJsonProto {
+    S2C_free_chest() { type = "S2C_free_chest"; }
+};
+
+}  // namespace ProjectApp::Protocol

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/protocol/S2CJsonProto.h"
+
+namespace ProjectApp::Protocol {
+
+// Names itself; its payload comes with the message catalogue.
+struct S2C_game_award_times : QuorelCore::S2CJsonProto {
+    S2C_game_award_times() { type = "S2C_game_award_times"; }
+};
+
+}  // namespace ProjectApp::Protocol

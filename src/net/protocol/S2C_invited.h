@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/protocol/S2CJsonProto.h"
+
+namespace ProjectApp::Protocol {
+
+// Names itself; its payload comes with the message catalogue.
+struct S2C_invited : QuorelCore::S2CJsonProto {
+    S2C_invited() { type = "S2C_invited"; }
+};
+
+}  // namespace ProjectApp::Protocol

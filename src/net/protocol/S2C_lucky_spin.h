@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/protocol/S2CJsonProto.h"
+
+namespace ProjectApp::Protocol {
+
+// Names itself; its payload comes with the message catalogue.
+struct S2C_lucky_spin : QuorelCore::S2CJsonProto {
+    S2C_lucky_spin() { type = "S2C_lucky_spin"; }
+};
+
+}  // namespace ProjectApp::Protocol

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/protocol/S2CJsonProto.h"
+
+namespace ProjectApp::Protocol {
+
+// Names itself; its payload comes with the message catalogue.
+struct S2C_timer_add : QuorelCore::S2CJsonProto {
+    S2C_timer_add() { type = "S2C_timer_add"; }
+};
+
+}  // namespace ProjectApp::Protocol

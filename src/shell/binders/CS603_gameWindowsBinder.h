@@ -1,0 +1,11 @@
+#pragma once
+
+namespace UI::CS603_gameWindows {
+
+// The package's binder: BindAll registers its component classes with the screen toolkit's
+// object factory under their item addresses; they come with the screens that use them.
+struct CS603_gameWindowsBinder {
+    static void BindAll() {}
+};
+
+}  // namespace UI::CS603_gameWindows
