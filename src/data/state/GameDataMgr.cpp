@@ -31,8 +31,8 @@ void GameDataMgr::Init() {
 
 void GameDataMgr::StartUp() {
     BaseMgr::StartUp();
-    StartLoops(Data::GameDataConst::AutoDelaySaveTimeInterval,
-               Data::GameDataConst::SaveTimeInterval, [this] { GameDataSendSave(); });
+    saveBatch.StartLoops(Data::GameDataConst::AutoDelaySaveTimeInterval,
+                         Data::GameDataConst::SaveTimeInterval);
     dataDispatcher = QuorelCore::DataDispatcher::Instance();
     InitGameData();
 }
@@ -44,7 +44,7 @@ void GameDataMgr::DisposeBefore() {
 
 void GameDataMgr::Dispose() {
     RemoveListeners();
-    DisposeSaves();
+    saveBatch.DisposeSaves();
     c2s_gameDataMsg.data.Clear();
     BaseMgr::Dispose();
 }
@@ -74,7 +74,7 @@ void GameDataMgr::SetData_ver(int64_t value) {
 }
 
 void GameDataMgr::ImmediateSendSave(const Payload& /*payload*/) {
-    SaveAllAndSend();
+    saveBatch.SaveAllAndSend();
 }
 
 bool GameDataMgr::HasLocalCache() {
