@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -151,6 +152,30 @@ TEST(PreferencesMsgTest, EveryFieldHasItsKeyUnderItsOwnName) {
     };
     EXPECT_TRUE(std::apply(keyIsPrefixedName, PreferencesField::Scalars));
     EXPECT_TRUE(std::apply(keyIsPrefixedName, PreferencesField::Collections));
+}
+
+// The descriptors and the document's JSON form expand from the same list: a
+// member written outside it (or a descriptor without a member) shows here.
+TEST(PreferencesFieldTest, TheDescriptorsAreTheDocumentsMembersInTheirOrder) {
+    std::vector<std::string> scalars;
+    std::vector<std::string> collections;
+    std::apply([&](const auto*... field) { (scalars.emplace_back(field->name()), ...); },
+               PreferencesField::Scalars);
+    std::apply([&](const auto*... field) { (collections.emplace_back(field->name()), ...); },
+               PreferencesField::Collections);
+    std::vector<std::string> members;
+    std::vector<std::string> scalarMembers;
+    std::vector<std::string> collectionMembers;
+    const Json tree = QuorelCore::JsonCodec::Write(Preferences{});
+    for (const auto& [name, value] : tree.items()) {
+        members.push_back(name);
+        const bool isCollection =
+            std::find(collections.begin(), collections.end(), name) != collections.end();
+        (isCollection ? collectionMembers : scalarMembers).push_back(name);
+    }
+    EXPECT_EQ(scalarMembers, scalars);
+    EXPECT_EQ(collectionMembers, collections);
+    EXPECT_EQ(members.size(), scalars.size() + collections.size());
 }
 
 TEST_F(PreferencesPropertyTest, AListenerOnAPreferencesMsgKeyHearsTheChange) {
