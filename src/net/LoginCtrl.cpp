@@ -7,6 +7,7 @@
 #include "native/ChannelMgr.h"
 #include "net/LoginLocalCache.h"
 #include "net/NetConst.h"
+#include "net/NetModuleFactories.h"
 #include "net/WSNetMgr.h"
 #include "util/log/LogUtil.h"
 
@@ -46,6 +47,10 @@ bool LoginCtrl::ConnectLogin() {
 
 void LoginCtrl::SendNetLoginReq() {
     // The login request (C2S_reg_login with the device facts) comes with the server session.
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeLoginCtrl() {
+    return std::make_unique<LoginCtrl>();
 }
 
 }  // namespace ProjectApp

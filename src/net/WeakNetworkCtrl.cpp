@@ -3,6 +3,7 @@
 #include "core/app/AppGlobal.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
+#include "net/NetModuleFactories.h"
 
 namespace ProjectApp {
 
@@ -20,6 +21,10 @@ void WeakNetworkCtrl::OnDispose() {
     if (s_instance == this) {
         s_instance = nullptr;
     }
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeWeakNetworkCtrl() {
+    return std::make_unique<WeakNetworkCtrl>();
 }
 
 }  // namespace ProjectApp

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
+#include "core/bus/AppDispatcher.h"
+#include "core/bus/Payload.h"
 #include "core/mgr/Singleton.h"
 
 namespace {
@@ -27,6 +30,21 @@ class TableMgr : public QuorelCore::BaseMgr<TableMgr> {
         baseDisposedFirst = Instance() != this;
         table.clear();
     }
+};
+
+constexpr uint32_t kPauseId = 900201;
+
+// Listens in Init through the base's set, and counts what it hears.
+class ListeningMgr : public QuorelCore::BaseMgr<ListeningMgr> {
+  public:
+    int heard = 0;
+
+    void Init() override {
+        BaseMgr<ListeningMgr>::Init();
+        listeners.Add<&ListeningMgr::OnPause>(QuorelCore::AppDispatcher::Instance(), kPauseId,
+                                              this);
+    }
+    void OnPause(const QuorelCore::Payload&) { ++heard; }
 };
 
 class PlainSingleton : public QuorelCore::Singleton<PlainSingleton> {
@@ -64,6 +82,26 @@ TEST(BaseMgrTest, DisposingAManagerThatIsNoLongerTheInstanceLeavesTheInstanceAlo
     CountingMgr* second = CountingMgr::Instance();
     first->Dispose();
     EXPECT_EQ(second, CountingMgr::Instance());
+}
+
+TEST(BaseMgrTest, DisposeRemovesTheListenersTheManagerAddedInInit) {
+    ListeningMgr* mgr = ListeningMgr::Instance();
+    mgr->Init();
+    QuorelCore::AppDispatcher* bus = QuorelCore::AppDispatcher::Instance();
+    int other = 0;
+    bus->AddListener(kPauseId, QuorelCore::AppDispatcher::ListenerType::FromFunction(
+                                   [&other](const QuorelCore::Payload&) { ++other; }));
+    bus->Dispatch(kPauseId);
+
+    mgr->Dispose();
+    bus->Dispatch(kPauseId);
+    EXPECT_EQ(1, mgr->heard);
+    EXPECT_EQ(2, other);
+
+    // A manager disposed without Init has nothing to remove.
+    ListeningMgr::Instance()->Dispose();
+    bus->Dispatch(kPauseId);
+    EXPECT_EQ(3, other);
 }
 
 TEST(SingletonTest, InstanceCreatesOnceAndDisposeMakesTheNextOneFresh) {

@@ -1,4 +1,5 @@
 #include "data/config/BaseVOModel.h"
+#include "data/config/BaseVOModelRead.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST(BaseVOModelTest, UnknownColumnsAreIgnoredAndMissingOnesStayZero) {
     EXPECT_EQ(row->score, 0);
     EXPECT_EQ(row->name, "");
     EXPECT_FALSE(row->key.has_value());
-    EXPECT_TRUE(row->staticValue.is_null());
+    EXPECT_TRUE(row->staticValue.Get().is_null());
 }
 
 TEST(BaseVOModelTest, RowOfTheWrongTypeFailsTheLoadAndReplacesNothing) {

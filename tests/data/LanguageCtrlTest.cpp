@@ -33,10 +33,8 @@ class LanguageCtrlTest : public ::testing::Test {
         ctrl.OnInit();
         ctrl.AddListener();
     }
-    void TearDown() override {
-        ctrl.RemoveListener();
-        ctrl.OnDispose();
-    }
+    // The Dispose phase removes what AddListener added, then runs OnDispose.
+    void TearDown() override { ctrl.Dispose(); }
     void LocalTablesLoaded() {
         AppDispatcher::Instance()->Dispatch(AppMsg::System_LocalConfigInitComplete);
     }
@@ -96,10 +94,11 @@ TEST_F(LanguageCtrlTest, BeforeTheLocalTablesLoadTheBuiltInLanguageAnswers) {
     EXPECT_EQ(ctrl.Get("COLLECT"), "COLLECT");
 }
 
-TEST_F(LanguageCtrlTest, AfterRemovingItsListenerTheControllerHearsNothing) {
-    ctrl.RemoveListener();
+TEST_F(LanguageCtrlTest, AfterItsDisposePhaseTheControllerHearsNothing) {
+    ctrl.Dispose();
     LocalTablesLoaded();
     EXPECT_FALSE(ctrl.currLanguage.has_value());
+    ctrl.OnInit();
     ctrl.AddListener();
 }
 

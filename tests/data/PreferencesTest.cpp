@@ -158,7 +158,7 @@ std::shared_ptr<std::map<std::string, Data::NetTimerData>> Timers() {
     first.elapsed = 15;
     first.data = std::make_shared<ProjectApp::Protocol::TimerCallBackData>();
     first.data->tag = "chest";
-    first.data->data = Json::parse(R"({"n":[1,"two"]})");
+    first.data->data.Set(Json::parse(R"({"n":[1,"two"]})"));
     Data::NetTimerData& second = (*timers)["NetTimer2_20240102030406"];
     second.id = "NetTimer2_20240102030406";
     second.outlineRun = true;
@@ -411,7 +411,7 @@ TEST(PreferencesTest, AFullDocumentReadsBackFieldByField) {
     EXPECT_EQ(back.lastLevel->blockTypes[1][1], BlockType::PPK);
     EXPECT_EQ(back.lastQuitTimeStamp, 5000000002);
     EXPECT_EQ(back._coin, "123456789012345678901234567890");
-    EXPECT_EQ(back.netTimers->at("NetTimer1_20240102030405").data->data["n"][1], "two");
+    EXPECT_EQ(back.netTimers->at("NetTimer1_20240102030405").data->data.Get()["n"][1], "two");
     EXPECT_EQ(back.netTimers->at("NetTimer2_20240102030406").data, nullptr);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bus/ListenerSet.h"
 #include "core/mgr/IMgr.h"
 #include "core/mgr/InstanceSlot.h"
 
@@ -21,10 +22,17 @@ class BaseMgr : public IMgr {
     void Init() override {}
     void StartUp() override {}
     void DisposeBefore() override {}
-    // The next Instance makes a fresh manager.
-    void Dispose() override { m_instance.Retire(static_cast<T*>(this)); }
+    // Removes what the manager added through `listeners`; the next Instance makes a fresh manager.
+    void Dispose() override {
+        listeners.RemoveAll();
+        m_instance.Retire(static_cast<T*>(this));
+    }
 
     virtual void New() {}
+
+  protected:
+    // The bus listeners the manager adds in its Init; Dispose removes exactly those.
+    ListenerSet listeners;
 
   private:
     static inline InstanceSlot<T> m_instance;

@@ -42,6 +42,7 @@ void BaseCtrl::Dispose() {
     }
     RemoveListener();
     RemoveServerListener();
+    listeners.RemoveAll();
     OnDispose();
     UnAssignment();
     m_isNew = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/bus/ListenerSet.h"
 #include "core/module/ModuleRefs.h"
 
 namespace QuorelCore {
@@ -31,7 +32,8 @@ class BaseCtrl : public ModuleRefs {
     // Not gated by isEnable: a disabled controller still reads the configuration.
     void ReadData();
     virtual void StartGame();
-    // RemoveListener, RemoveServerListener, OnDispose, UnAssignment, then IsNew is false.
+    // RemoveListener, RemoveServerListener, the removal of `listeners`, OnDispose, UnAssignment,
+    // then IsNew is false.
     virtual void Dispose();
 
   protected:
@@ -45,11 +47,14 @@ class BaseCtrl : public ModuleRefs {
     virtual void OnStartGame() {}
     virtual void OnDispose() = 0;
 
-    // RemoveListener must remove exactly what AddListener added; likewise for server messages.
+    // AddListener and AddServerListener add through `listeners`; Dispose removes exactly those
+    // after the Remove hooks, so no subclass removes its bus listeners by hand.
     virtual void AddListener() {}
     virtual void RemoveListener() {}
     virtual void AddServerListener() {}
     virtual void RemoveServerListener() {}
+
+    ListenerSet listeners;
 
   private:
     bool m_isNew = false;

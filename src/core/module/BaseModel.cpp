@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/app/App.h"
+#include "core/prefs/PrefsUtil.h"
+#include "util/json/JsonCodec.h"
 #include "util/log/LogUtil.h"
 
 namespace QuorelCore {
@@ -22,6 +24,7 @@ void BaseModel::Reset() {
 void BaseModel::Dispose() {
     RemoveListener();
     RemoveServerListener();
+    listeners.RemoveAll();
     OnDispose();
     UnAssignment();
 }
@@ -39,6 +42,14 @@ const std::string& BaseModel::GetLocalStorageKey() {
 
 void BaseModel::SetCustomLocalStorageKey(std::string_view customSuffixKey) {
     localStorageKey = modelName + "_" + std::string(customSuffixKey);
+}
+
+bool BaseModel::HasLocalStorage() {
+    return PrefsUtil::HasKey(GetLocalStorageKey());
+}
+
+void BaseModel::DeleteLocalStorage() {
+    PrefsUtil::DeleteKey(GetLocalStorageKey());
 }
 
 void BaseModel::DiscardLocalStorage(const JsonError& error) {

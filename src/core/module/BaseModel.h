@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/bus/ListenerSet.h"
 #include "core/module/ModuleRefs.h"
-#include "core/prefs/PrefsUtil.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFwd.h"
 
 namespace QuorelCore {
 
@@ -34,7 +34,7 @@ class BaseModel : public ModuleRefs {
     void StartGame() { OnStartGame(); }
     // Dispose, then Init: the listeners are removed and added again.
     void Reset();
-    // RemoveListener, RemoveServerListener, OnDispose, UnAssignment.
+    // RemoveListener, RemoveServerListener, the removal of `listeners`, OnDispose, UnAssignment.
     void Dispose();
 
     // "M_" + modelName + "_" + the signed-in user's id, made on first use and kept from then on,
@@ -44,23 +44,16 @@ class BaseModel : public ModuleRefs {
     // modelName + "_" + the suffix, without the "M_" prefix.
     void SetCustomLocalStorageKey(std::string_view customSuffixKey);
 
+    // Storing a record is JSON work: these two are defined in BaseModelStorage.h, which the
+    // source of a model that stores one includes.
     template <class T>
-    void WriteLocalStorage(const T& storageData) {
-        PrefsUtil::WriteObject(GetLocalStorageKey(), storageData);
-    }
+    void WriteLocalStorage(const T& storageData);
     // The stored state; none when there is none. A stored text that does not fit T is not
     // trusted: it is logged and deleted, and none is returned.
     template <class T>
-    std::optional<T> ReadLocalStorage() {
-        try {
-            return PrefsUtil::ReadObject<T>(GetLocalStorageKey());
-        } catch (const JsonError& error) {
-            DiscardLocalStorage(error);
-            return std::nullopt;
-        }
-    }
-    bool HasLocalStorage() { return PrefsUtil::HasKey(GetLocalStorageKey()); }
-    void DeleteLocalStorage() { PrefsUtil::DeleteKey(GetLocalStorageKey()); }
+    std::optional<T> ReadLocalStorage();
+    bool HasLocalStorage();
+    void DeleteLocalStorage();
 
   protected:
     virtual void Assignment() { FillRefs(); }
@@ -75,11 +68,14 @@ class BaseModel : public ModuleRefs {
     virtual void OnReset() = 0;
     virtual void OnDispose() = 0;
 
-    // RemoveListener must remove exactly what AddListener added; likewise for server messages.
+    // AddListener and AddServerListener add through `listeners`; Dispose removes exactly those
+    // after the Remove hooks, so no subclass removes its bus listeners by hand.
     virtual void AddListener() {}
     virtual void RemoveListener() {}
     virtual void AddServerListener() {}
     virtual void RemoveServerListener() {}
+
+    ListenerSet listeners;
 
     // Where a model writes its own state with the form above.
     virtual void WriteLocalStorage() {}

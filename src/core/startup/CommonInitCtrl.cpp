@@ -8,6 +8,7 @@
 #include "core/bus/CtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/startup/GameStartConst.h"
+#include "core/startup/StartupModuleFactories.h"
 #include "core/timer/TaskProcedure.h"
 #include "core/timer/TaskSequence.h"
 #include "data/state/PreferencesMgr.h"
@@ -24,8 +25,6 @@ using QuorelCore::TaskProcedure;
 
 namespace {
 
-using CtrlListener = QuorelCore::Listener<Payload>;
-
 constexpr const char* InviteTask = "Invite_N_Friends";
 
 template <void (CommonInitCtrl::*Method)(TaskProcedure&)>
@@ -39,29 +38,15 @@ CommonInitCtrl::CommonInitCtrl() = default;
 CommonInitCtrl::~CommonInitCtrl() = default;
 
 void CommonInitCtrl::AddListener() {
-    ctrlDispatcher->AddListener(CtrlMsg::GameStartProcess,
-                                CtrlListener::Of<&CommonInitCtrl::InitGameStartProcess>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::NextGameStartProcess,
-                                CtrlListener::Of<&CommonInitCtrl::NextGameStartProcess>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::Preferences_InitComplete,
-                                CtrlListener::Of<&CommonInitCtrl::InitCommonTools>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::Module_InviteCountChange,
-                                CtrlListener::Of<&CommonInitCtrl::SaveInviteTask>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::Game_Start,
-                                CtrlListener::Of<&CommonInitCtrl::InitInviteTask>(this));
-}
-
-void CommonInitCtrl::RemoveListener() {
-    ctrlDispatcher->RemoveListener(CtrlMsg::GameStartProcess,
-                                   CtrlListener::Of<&CommonInitCtrl::InitGameStartProcess>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::NextGameStartProcess,
-                                   CtrlListener::Of<&CommonInitCtrl::NextGameStartProcess>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::Preferences_InitComplete,
-                                   CtrlListener::Of<&CommonInitCtrl::InitCommonTools>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::Module_InviteCountChange,
-                                   CtrlListener::Of<&CommonInitCtrl::SaveInviteTask>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::Game_Start,
-                                   CtrlListener::Of<&CommonInitCtrl::InitInviteTask>(this));
+    listeners.Add<&CommonInitCtrl::InitGameStartProcess>(ctrlDispatcher, CtrlMsg::GameStartProcess,
+                                                         this);
+    listeners.Add<&CommonInitCtrl::NextGameStartProcess>(ctrlDispatcher,
+                                                         CtrlMsg::NextGameStartProcess, this);
+    listeners.Add<&CommonInitCtrl::InitCommonTools>(ctrlDispatcher,
+                                                    CtrlMsg::Preferences_InitComplete, this);
+    listeners.Add<&CommonInitCtrl::SaveInviteTask>(ctrlDispatcher,
+                                                   CtrlMsg::Module_InviteCountChange, this);
+    listeners.Add<&CommonInitCtrl::InitInviteTask>(ctrlDispatcher, CtrlMsg::Game_Start, this);
 }
 
 // The chain's steps capture this controller: it goes with the controller.
@@ -168,6 +153,10 @@ void CommonInitCtrl::ShowRaffle(TaskProcedure& step) {
 void CommonInitCtrl::EndProcess(TaskProcedure& /*step*/) {
     procedure.reset();
     LogUtil::Log("游戏启动弹窗流程结束");
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeCommonInitCtrl() {
+    return std::make_unique<CommonInitCtrl>();
 }
 
 }  // namespace ProjectApp

@@ -39,7 +39,6 @@ class CommonInitCtrl : public QuorelCore::BaseCtrl {
     void OnInit() override {}
     void OnDispose() override;
     void AddListener() override;
-    void RemoveListener() override;
 
   private:
     void ShowCheckIn(QuorelCore::TaskProcedure& step);

@@ -16,14 +16,6 @@ using QuorelCore::AppDispatcher;
 using QuorelCore::AppMsg;
 using QuorelCore::Payload;
 
-namespace {
-
-QuorelCore::Listener<Payload> LoadingComplete(LobbyScene* scene) {
-    return QuorelCore::Listener<Payload>::Of<&LobbyScene::OnLoadingComplete>(scene);
-}
-
-}  // namespace
-
 QuorelCore::AssetLoader* LobbyScene::GetLoader() {
     if (Loader == nullptr) {
         Loader = std::make_unique<QuorelCore::AssetLoader>();
@@ -32,8 +24,8 @@ QuorelCore::AssetLoader* LobbyScene::GetLoader() {
 }
 
 void LobbyScene::OnEnter() {
-    AppDispatcher::Instance()->AddListener(AppMsg::UI_LoadingUIProgressComplete,
-                                           LoadingComplete(this));
+    m_listeners.Add<&LobbyScene::OnLoadingComplete>(AppDispatcher::Instance(),
+                                                    AppMsg::UI_LoadingUIProgressComplete, this);
     App::SetLoadingUI("加载大厅", 0, QuorelCore::AppConst::IsLoadingDelay);
 }
 
@@ -66,7 +58,7 @@ void LobbyScene::ShowScene() {
 }
 
 void LobbyScene::OnLeave() {
-    RemoveListener();
+    m_listeners.RemoveAll();
     QuorelCore::LoadPipelineMgr::Instance()->UnloadPreLoad(PreLoadId());
 }
 
@@ -75,12 +67,7 @@ void LobbyScene::Dispose() {
         Loader->Dispose();
         Loader.reset();
     }
-    RemoveListener();
-}
-
-void LobbyScene::RemoveListener() {
-    AppDispatcher::Instance()->RemoveListener(AppMsg::UI_LoadingUIProgressComplete,
-                                              LoadingComplete(this));
+    m_listeners.RemoveAll();
 }
 
 }  // namespace ProjectApp

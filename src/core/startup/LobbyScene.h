@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/bus/ListenerSet.h"
 #include "core/bus/Payload.h"
 #include "presentation/AssetLoader.h"
 #include "presentation/resources/BaseScene.h"
@@ -35,9 +36,9 @@ class LobbyScene : public QuorelCore::BaseScene {
     void ShowScene();
 
   private:
-    void RemoveListener();
-
     static inline std::unique_ptr<QuorelCore::AssetLoader> Loader;
+    // What OnEnter listens to; OnLeave and Dispose remove it.
+    QuorelCore::ListenerSet m_listeners;
 };
 
 }  // namespace ProjectApp

@@ -1,5 +1,8 @@
 #include "core/startup/MainScene.h"
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "core/app/App.h"
@@ -50,6 +53,63 @@ template <auto Method>
 ChainListener Step(MainScene* scene) {
     return ChainListener::Of<Method>(scene);
 }
+
+// The rows of the chain table, in chain order.
+enum ChainWait : std::size_t {
+    WaitAssetsInit,
+    WaitPermanentAssetsInit,
+    WaitLogin,
+    WaitPreferencesInit,
+    WaitConfigInit,
+    WaitLoadingComplete,
+};
+
+enum class ChainBus { App, Ctrl };
+
+// A step of the chain that waits: the messages it waits for (either one moves it on), the handler
+// they run, and the loading-bar value from the moment it starts waiting.
+struct ChainStep {
+    ChainWait row;
+    ChainBus bus;
+    std::array<uint32_t, 2> messages;
+    std::size_t messageCount;
+    ChainListener (*handler)(MainScene*);
+    ProgressState bar;
+};
+
+constexpr ChainStep Row(ChainWait row, ChainBus bus, std::initializer_list<uint32_t> messages,
+                        ChainListener (*handler)(MainScene*), ProgressState bar) {
+    ChainStep step{row, bus, {}, 0, handler, bar};
+    for (uint32_t message : messages) {
+        step.messages.at(step.messageCount++) = message;
+    }
+    return step;
+}
+
+constexpr ChainStep Chain[] = {
+    Row(WaitAssetsInit, ChainBus::App, {AppMsg::System_AssetsInitComplete},
+        &Step<&MainScene::OnAssetsInitComplete>, ProgressState::AssetsInit),
+    Row(WaitPermanentAssetsInit, ChainBus::App, {AppMsg::System_PermanentAssetsInitComplete},
+        &Step<&MainScene::OnPermanentAssetsInitComplete>, ProgressState::PermanentAssetsInit),
+    Row(WaitLogin, ChainBus::Ctrl, {CtrlMsg::Login_Succeed, CtrlMsg::WeakNetwork_LoginSucceed},
+        &Step<&MainScene::OnLoginSucceed>, ProgressState::ConnectLogin),
+    Row(WaitPreferencesInit, ChainBus::Ctrl, {CtrlMsg::Preferences_InitComplete},
+        &Step<&MainScene::OnPreferencesInitComplete>, ProgressState::PreferencesInit),
+    Row(WaitConfigInit, ChainBus::App, {AppMsg::System_ConfigInitComplete},
+        &Step<&MainScene::OnConfigInitComplete>, ProgressState::ConfigInit),
+    Row(WaitLoadingComplete, ChainBus::App, {AppMsg::UI_LoadingUIProgressComplete},
+        &Step<&MainScene::OnLoadingComplete>, ProgressState::PreloadStart),
+};
+
+constexpr bool RowsInChainOrder() {
+    for (std::size_t i = 0; i < std::size(Chain); ++i) {
+        if (Chain[i].row != i || Chain[i].messageCount == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RowsInChainOrder(), "each row of the chain table sits at its own index");
 
 void SetLoadingUI(ProgressState state) {
     App::SetLoadingUI(state, AppConst::IsLoadingDelay);
@@ -122,32 +182,36 @@ void MainScene::StartUpAppProcess() {
     }
 }
 
+void MainScene::WaitFor(std::size_t step) {
+    StopWaiting();
+    const ChainStep& row = Chain[step];
+    for (std::size_t i = 0; i < row.messageCount; ++i) {
+        if (row.bus == ChainBus::App) {
+            m_waiting.Add(AppDispatcher::Instance(), row.messages[i], row.handler(this));
+        } else {
+            m_waiting.Add(CtrlDispatcher::Instance(), row.messages[i], row.handler(this));
+        }
+    }
+    SetLoadingUI(row.bar);
+}
+
+void MainScene::StopWaiting() {
+    m_waiting.RemoveAll();
+}
+
 void MainScene::InitAssets() {
-    AppDispatcher::Instance()->AddListener(AppMsg::System_AssetsInitComplete,
-                                           Step<&MainScene::OnAssetsInitComplete>(this));
     LogUtil::Log("[MainScene]Init Assets");
-    SetLoadingUI(ProgressState::AssetsInit);
+    WaitFor(WaitAssetsInit);
     QuorelCore::ResMgr::Instance()->InitAssets();
 }
 
 void MainScene::OnAssetsInitComplete(const Payload& /*param*/) {
-    AppDispatcher* app = AppDispatcher::Instance();
-    app->RemoveListener(AppMsg::System_AssetsInitComplete,
-                        Step<&MainScene::OnAssetsInitComplete>(this));
-    app->AddListener(AppMsg::System_PermanentAssetsInitComplete,
-                     Step<&MainScene::OnPermanentAssetsInitComplete>(this));
-    SetLoadingUI(ProgressState::PermanentAssetsInit);
+    WaitFor(WaitPermanentAssetsInit);
     QuorelCore::ResMgr::Instance()->InitPermanentAssets();
 }
 
 void MainScene::OnPermanentAssetsInitComplete(const Payload& /*param*/) {
-    AppDispatcher::Instance()->RemoveListener(
-        AppMsg::System_PermanentAssetsInitComplete,
-        Step<&MainScene::OnPermanentAssetsInitComplete>(this));
-    CtrlDispatcher* ctrl = CtrlDispatcher::Instance();
-    ctrl->AddListener(CtrlMsg::Login_Succeed, Step<&MainScene::OnLoginSucceed>(this));
-    ctrl->AddListener(CtrlMsg::WeakNetwork_LoginSucceed, Step<&MainScene::OnLoginSucceed>(this));
-    SetLoadingUI(ProgressState::ConnectLogin);
+    WaitFor(WaitLogin);
     if (LoginCtrl* login = LoginCtrl::Instance()) {
         login->InitLogin();
         login->ConnectLogin();
@@ -177,21 +241,12 @@ void MainScene::CheckWeakNetworkLogin() {
 }
 
 void MainScene::OnLoginSucceed(const Payload& /*param*/) {
-    CtrlDispatcher* ctrl = CtrlDispatcher::Instance();
-    ctrl->RemoveListener(CtrlMsg::Login_Succeed, Step<&MainScene::OnLoginSucceed>(this));
-    ctrl->RemoveListener(CtrlMsg::WeakNetwork_LoginSucceed, Step<&MainScene::OnLoginSucceed>(this));
-    ctrl->AddListener(CtrlMsg::Preferences_InitComplete,
-                      Step<&MainScene::OnPreferencesInitComplete>(this));
-    SetLoadingUI(ProgressState::PreferencesInit);
+    WaitFor(WaitPreferencesInit);
     PreferencesMgr::Instance()->InitPreferences();
 }
 
 void MainScene::OnPreferencesInitComplete(const Payload& /*param*/) {
-    CtrlDispatcher::Instance()->RemoveListener(CtrlMsg::Preferences_InitComplete,
-                                               Step<&MainScene::OnPreferencesInitComplete>(this));
-    AppDispatcher::Instance()->AddListener(AppMsg::System_ConfigInitComplete,
-                                           Step<&MainScene::OnConfigInitComplete>(this));
-    SetLoadingUI(ProgressState::ConfigInit);
+    WaitFor(WaitConfigInit);
     QuorelCore::ConfigMgr* config = QuorelCore::ConfigMgr::Instance();
     if (AppConst::IsConfigAdvanceInit && config->IsParsedClientConfig()) {
         OnConfigInitComplete({});
@@ -201,12 +256,7 @@ void MainScene::OnPreferencesInitComplete(const Payload& /*param*/) {
 }
 
 void MainScene::OnConfigInitComplete(const Payload& /*param*/) {
-    AppDispatcher* app = AppDispatcher::Instance();
-    app->RemoveListener(AppMsg::System_ConfigInitComplete,
-                        Step<&MainScene::OnConfigInitComplete>(this));
-    app->AddListener(AppMsg::UI_LoadingUIProgressComplete,
-                     Step<&MainScene::OnLoadingComplete>(this));
-    SetLoadingUI(ProgressState::PreloadStart);
+    WaitFor(WaitLoadingComplete);
     QuorelCore::LoadPipelineMgr::Instance()->PreLoad(
         PreLoadId(), GetLoader(), preLoadAssetDict, nullptr,
         QuorelCore::Action::Of<&MainScene::OnPreLoadComplete>(this, m_life));
@@ -218,8 +268,7 @@ void MainScene::OnPreLoadComplete() {
 }
 
 void MainScene::OnLoadingComplete(const Payload& /*param*/) {
-    AppDispatcher::Instance()->RemoveListener(AppMsg::UI_LoadingUIProgressComplete,
-                                              Step<&MainScene::OnLoadingComplete>(this));
+    StopWaiting();
     CtrlDispatcher::Instance()->Dispatch(CtrlMsg::Game_StartReady);
     After<&MainScene::GameStart>(AppConst::GameStartReadyDelayTime);
 }
@@ -271,25 +320,8 @@ void MainScene::Dispose() {
         Loader.reset();
     }
     // The scene goes with the scene manager: a step still waiting must not outlive it.
-    RemoveChainListeners();
+    StopWaiting();
     m_life.reset();
-}
-
-void MainScene::RemoveChainListeners() {
-    AppDispatcher* app = AppDispatcher::Instance();
-    app->RemoveListener(AppMsg::System_AssetsInitComplete,
-                        Step<&MainScene::OnAssetsInitComplete>(this));
-    app->RemoveListener(AppMsg::System_PermanentAssetsInitComplete,
-                        Step<&MainScene::OnPermanentAssetsInitComplete>(this));
-    app->RemoveListener(AppMsg::System_ConfigInitComplete,
-                        Step<&MainScene::OnConfigInitComplete>(this));
-    app->RemoveListener(AppMsg::UI_LoadingUIProgressComplete,
-                        Step<&MainScene::OnLoadingComplete>(this));
-    CtrlDispatcher* ctrl = CtrlDispatcher::Instance();
-    ctrl->RemoveListener(CtrlMsg::Login_Succeed, Step<&MainScene::OnLoginSucceed>(this));
-    ctrl->RemoveListener(CtrlMsg::WeakNetwork_LoginSucceed, Step<&MainScene::OnLoginSucceed>(this));
-    ctrl->RemoveListener(CtrlMsg::Preferences_InitComplete,
-                         Step<&MainScene::OnPreferencesInitComplete>(this));
 }
 
 }  // namespace ProjectApp

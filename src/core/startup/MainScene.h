@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "core/bus/ListenerSet.h"
 #include "core/bus/Payload.h"
 #include "presentation/AssetLoader.h"
 #include "presentation/resources/BaseScene.h"
@@ -57,8 +59,11 @@ class MainScene : public QuorelCore::BaseScene {
     void OperationStatistic();
     void HideSplashPage();
     void CheckWeakNetworkLogin();
-    // Removes every listener a step of the chain may still hold.
-    void RemoveChainListeners();
+    // Leaves the step waiting now, then waits at row `step` of the chain table: listens to its
+    // messages with its handler and moves the loading bar to its value.
+    void WaitFor(std::size_t step);
+    // Leaves the step waiting now, if any.
+    void StopWaiting();
     // Runs `Method` on this scene after `seconds` of game time, unless the scene is gone by then.
     template <void (MainScene::*Method)()>
     void After(float seconds);
@@ -66,6 +71,8 @@ class MainScene : public QuorelCore::BaseScene {
     static inline std::unique_ptr<QuorelCore::AssetLoader> Loader;
     // Expires with the scene: what it scheduled on the timers then does nothing.
     std::shared_ptr<const bool> m_life = std::make_shared<const bool>(true);
+    // The listeners of the step waiting now.
+    QuorelCore::ListenerSet m_waiting;
 };
 
 }  // namespace ProjectApp

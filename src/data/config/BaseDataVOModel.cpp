@@ -3,6 +3,7 @@
 #include "core/app/AppConst.h"
 #include "data/config/BaseVOField.h"
 #include "data/config/VOValueText.h"
+#include "util/json/JsonCodec.h"
 #include "util/log/LogUtil.h"
 #include "util/text/TextFormat.h"
 
@@ -73,7 +74,7 @@ bool BaseDataVOModel::HasStaticKey(std::string_view staticKey) const {
 
 const Json* BaseDataVOModel::GetStaticValue(std::string_view staticKey) const {
     const BaseVO* row = FindByStaticKey(staticKey);
-    return row == nullptr ? nullptr : &row->staticValue;
+    return row == nullptr ? nullptr : &row->staticValue.Get();
 }
 
 const BaseVO* BaseDataVOModel::FindById(int32_t id) const {

@@ -12,7 +12,7 @@
 
 #include "data/config/BaseVO.h"
 #include "data/config/IVOModel.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFwd.h"
 #include "util/text/OrderedMap.h"
 
 namespace QuorelCore::Data {

@@ -5,7 +5,8 @@
 #include <string>
 #include <tuple>
 
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonBox.h"
+#include "util/json/JsonFields.h"
 
 namespace QuorelCore::Data {
 
@@ -22,7 +23,7 @@ struct BaseVO {
     std::optional<std::string> key;
     std::optional<std::string> staticKey;
     // Any JSON value the document gives (text, number, flag, array) or null.
-    Json staticValue;
+    QuorelCore::JsonBox staticValue;
 
     BaseVO() = default;
     explicit BaseVO(BaseDataVOModel* model) : dataVOModel(model) {}

@@ -37,22 +37,10 @@ class BaseVOModel : public BaseDataVOModel {
     bool HasStaticField() const override { return M::Table.hasStaticField; }
     bool IsFieldStringKeyDict() const override { return M::Table.isFieldStringKeyDict; }
 
-    void OnConfigParser(const Json& rows) override {
-        m_voList = JsonCodec::Read<std::vector<V>>(rows);
-        try {
-            IndexRows(RowPointers());
-            if (IsFieldStringKeyDict()) {
-                BuildTextView(rows);
-            }
-            Validate();
-            InitVOStaticField();
-        } catch (...) {
-            Clear();
-            throw;
-        }
-        LogParseComplete(m_voList.size());
-        CustomFormatData();
-    }
+    // Reading rows is JSON work: it is defined in BaseVOModelRead.h, and each table's own source
+    // instantiates it (BRIXEL_VO_MODEL_READER), so that a source that only uses a table does not
+    // compile a JSON reader of its rows.
+    void OnConfigParser(const Json& rows) override;
 
     // The singleton is replaced by a fresh, empty model on its next use. The
     // disposed model stays alive, empty, for anyone still holding it, until nothing of its run

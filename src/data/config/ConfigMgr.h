@@ -10,7 +10,7 @@
 
 #include "core/mgr/BaseMgr.h"
 #include "data/config/IVOModel.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFwd.h"
 
 namespace QuorelCore {
 

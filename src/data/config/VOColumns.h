@@ -4,7 +4,7 @@
 
 #include "data/config/BaseVO.h"
 #include "data/config/BaseVOField.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFields.h"
 
 // A table lists its own columns once, as
 //   #define BRIXEL_EXAMPLE_COLUMNS(X) X(int32_t, score) X(std::vector<int32_t>, countArr)

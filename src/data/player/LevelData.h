@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "data/player/BlockType.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Data {
 

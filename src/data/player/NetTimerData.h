@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "data/player/TimerCallBackData.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Data {
 

@@ -15,7 +15,7 @@
 #include "data/player/PreferencesRecords.h"
 #include "data/player/TaskReward.h"
 #include "data/tables/SpecialOfferBoxVOStatic.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Data {
 

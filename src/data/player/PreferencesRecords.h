@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Data {
 

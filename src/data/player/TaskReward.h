@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Data {
 

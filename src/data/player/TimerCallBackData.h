@@ -3,7 +3,8 @@
 #include <string>
 #include <tuple>
 
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonBox.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 
@@ -11,7 +12,7 @@ namespace ProjectApp::Protocol {
 // the owner listens under and the owner's own value, kept untouched.
 struct TimerCallBackData {
     std::string tag;
-    QuorelCore::Json data;
+    QuorelCore::JsonBox data;
 
     static constexpr auto JsonFields = std::tuple{
         BRIXEL_JSON_FIELD(TimerCallBackData, tag),

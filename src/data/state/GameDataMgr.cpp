@@ -19,7 +19,6 @@ namespace ProjectApp {
 
 using QuorelCore::Json;
 using QuorelCore::Payload;
-using Listener = QuorelCore::Listener<Payload>;
 
 void GameDataMgr::Init() {
     BaseMgr::Init();
@@ -42,25 +41,18 @@ void GameDataMgr::DisposeBefore() {
     ImmediateSendSave();
 }
 
+// The base's Dispose, last, removes what AddListeners added.
 void GameDataMgr::Dispose() {
-    RemoveListeners();
     saveBatch.DisposeSaves();
     c2s_gameDataMsg.data.Clear();
     BaseMgr::Dispose();
 }
 
 void GameDataMgr::AddListeners() {
-    QuorelCore::CtrlDispatcher::Instance()->AddListener(
-        CtrlMsg::Login_Succeed, Listener::Of<&GameDataMgr::OnLoginSucceed>(this));
-    QuorelCore::AppDispatcher::Instance()->AddListener(
-        QuorelCore::AppMsg::App_Pause_True, Listener::Of<&GameDataMgr::ImmediateSendSave>(this));
-}
-
-void GameDataMgr::RemoveListeners() {
-    QuorelCore::CtrlDispatcher::Instance()->RemoveListener(
-        CtrlMsg::Login_Succeed, Listener::Of<&GameDataMgr::OnLoginSucceed>(this));
-    QuorelCore::AppDispatcher::Instance()->RemoveListener(
-        QuorelCore::AppMsg::App_Pause_True, Listener::Of<&GameDataMgr::ImmediateSendSave>(this));
+    listeners.Add<&GameDataMgr::OnLoginSucceed>(QuorelCore::CtrlDispatcher::Instance(),
+                                                CtrlMsg::Login_Succeed, this);
+    listeners.Add<&GameDataMgr::ImmediateSendSave>(QuorelCore::AppDispatcher::Instance(),
+                                                   QuorelCore::AppMsg::App_Pause_True, this);
 }
 
 void GameDataMgr::SetData_ver(int64_t value) {

@@ -78,7 +78,6 @@ class GameDataMgr : public QuorelCore::BaseMgr<GameDataMgr> {
     int64_t data_ver = 0;
 
     void AddListeners();
-    void RemoveListeners();
 };
 
 }  // namespace ProjectApp

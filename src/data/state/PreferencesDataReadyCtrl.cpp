@@ -8,29 +8,20 @@
 #include "core/time/DateTimeMgr.h"
 #include "data/player/CommonConst.h"
 #include "data/state/PreferencesMgr.h"
+#include "data/state/StateModuleFactories.h"
 #include "net/session/LoginModel.h"
 
 namespace ProjectApp {
-
-using Listener = QuorelCore::Listener<QuorelCore::Payload>;
 
 void PreferencesDataReadyCtrl::OnInit() {
     userModel = dynamic_cast<LoginModel*>(moduleMgr->GetModel("LoginModel"));
 }
 
 void PreferencesDataReadyCtrl::AddListener() {
-    ctrlDispatcher->AddListener(CtrlMsg::Preferences_InitComplete,
-                                Listener::Of<&PreferencesDataReadyCtrl::PreferenceDataReady>(this));
-    ctrlDispatcher->AddListener(CtrlMsg::Game_Start,
-                                Listener::Of<&PreferencesDataReadyCtrl::SendCtrlMsg>(this));
-}
-
-void PreferencesDataReadyCtrl::RemoveListener() {
-    ctrlDispatcher->RemoveListener(
-        CtrlMsg::Preferences_InitComplete,
-        Listener::Of<&PreferencesDataReadyCtrl::PreferenceDataReady>(this));
-    ctrlDispatcher->RemoveListener(CtrlMsg::Game_Start,
-                                   Listener::Of<&PreferencesDataReadyCtrl::SendCtrlMsg>(this));
+    listeners.Add<&PreferencesDataReadyCtrl::PreferenceDataReady>(
+        ctrlDispatcher, CtrlMsg::Preferences_InitComplete, this);
+    listeners.Add<&PreferencesDataReadyCtrl::SendCtrlMsg>(ctrlDispatcher, CtrlMsg::Game_Start,
+                                                          this);
 }
 
 void PreferencesDataReadyCtrl::PreferenceDataReady(const QuorelCore::Payload& /*payload*/) {
@@ -66,6 +57,10 @@ void PreferencesDataReadyCtrl::SendCtrlMsg(const QuorelCore::Payload& /*payload*
     for (uint32_t id : ids) {
         ctrlDispatcher->Dispatch(id);
     }
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakePreferencesDataReadyCtrl() {
+    return std::make_unique<PreferencesDataReadyCtrl>();
 }
 
 }  // namespace ProjectApp

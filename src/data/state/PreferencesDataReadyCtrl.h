@@ -32,7 +32,6 @@ class PreferencesDataReadyCtrl : public QuorelCore::BaseCtrl {
     void OnInit() override;
     void OnDispose() override {}
     void AddListener() override;
-    void RemoveListener() override;
 };
 
 }  // namespace ProjectApp

@@ -47,7 +47,6 @@ using QuorelCore::WSNetDispatcher;
 
 namespace {
 
-using AppListener = Listener<Payload>;
 using ServerListener = WSNetDispatcher::ListenerType;
 
 // The server messages whose balances the manager mirrors, with their handlers.
@@ -96,33 +95,21 @@ void PreferencesMgr::DisposeBefore() {
     ImmediateSendSave();
 }
 
+// The base's Dispose, last, removes what AddListeners added.
 void PreferencesMgr::Dispose() {
     LogUnsent();
-    RemoveListeners();
     saveBatch.DisposeSaves();
     c2s_preferencesMsg.data.Clear();
     BaseMgr::Dispose();
 }
 
 void PreferencesMgr::AddListeners() {
-    SetListeners(true);
-}
-
-void PreferencesMgr::RemoveListeners() {
-    SetListeners(false);
-}
-
-// Adding and removing walk the same table, so the two cannot drift apart.
-void PreferencesMgr::SetListeners(bool add) {
-    if (WSNetDispatcher* net = WSNetDispatcher::Instance()) {
-        for (const ServerHandler& handler : ServerHandlers) {
-            add ? net->AddListener(handler.name, handler.make(this))
-                : net->RemoveListener(handler.name, handler.make(this));
-        }
+    WSNetDispatcher* net = WSNetDispatcher::Instance();
+    for (const ServerHandler& handler : ServerHandlers) {
+        listeners.Add(net, handler.name, handler.make(this));
     }
-    const AppListener onPause = AppListener::Of<&PreferencesMgr::ImmediateSendSave>(this);
-    add ? AppDispatcher::Instance()->AddListener(AppMsg::App_Pause_True, onPause)
-        : AppDispatcher::Instance()->RemoveListener(AppMsg::App_Pause_True, onPause);
+    listeners.Add<&PreferencesMgr::ImmediateSendSave>(AppDispatcher::Instance(),
+                                                      AppMsg::App_Pause_True, this);
 }
 
 // What is still queued or pending at quit cannot reach the server any more:

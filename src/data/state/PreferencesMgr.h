@@ -190,8 +190,6 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr> {
         return dataDispatcher != nullptr ? dataDispatcher : QuorelCore::DataDispatcher::Instance();
     }
     void AddListeners();
-    void RemoveListeners();
-    void SetListeners(bool add);
     // Whether a report must be skipped because the player is offline.
     static bool IsOffline();
     void LogUnsent();

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <utility>
 
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFields.h"
 
 namespace QuorelCore {
 

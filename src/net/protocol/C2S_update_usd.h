@@ -5,7 +5,7 @@
 
 #include "net/protocol/C2SJsonProto.h"
 #include "net/protocol/ConfPos.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 

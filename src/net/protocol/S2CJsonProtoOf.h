@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "net/protocol/S2CJsonProto.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFields.h"
 
 namespace QuorelCore {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "net/protocol/S2CJsonProtoOf.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 

@@ -8,7 +8,7 @@
 #include "data/player/GameData.h"
 #include "data/player/Preferences.h"
 #include "net/protocol/S2C_info.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 

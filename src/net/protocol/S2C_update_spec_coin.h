@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "net/protocol/S2CJsonProtoOf.h"
-#include "util/json/JsonCodec.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 

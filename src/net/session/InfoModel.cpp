@@ -1,5 +1,7 @@
 #include "net/session/InfoModel.h"
 
+#include "net/session/SessionModuleFactories.h"
+
 namespace ProjectApp {
 
 Protocol::Basic& InfoModel::basic() {
@@ -10,6 +12,10 @@ Protocol::Basic& InfoModel::basic() {
         infoData->basic = std::make_shared<Protocol::Basic>();
     }
     return *infoData->basic;
+}
+
+std::unique_ptr<QuorelCore::BaseModel> MakeInfoModel() {
+    return std::make_unique<InfoModel>();
 }
 
 }  // namespace ProjectApp

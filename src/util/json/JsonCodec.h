@@ -16,11 +16,10 @@
 
 #include <nlohmann/json.hpp>
 
-namespace QuorelCore {
+#include "util/json/JsonFields.h"
+#include "util/json/JsonFwd.h"
 
-// The one JSON tree type of the system: members keep the order they were
-// written in, so records come out in declaration order.
-using Json = nlohmann::ordered_json;
+namespace QuorelCore {
 
 // A JSON text or tree that does not fit what was asked of it: malformed text,
 // a member of the wrong type, a number out of range, an array of the wrong
@@ -38,27 +37,6 @@ class JsonError : public std::runtime_error {
   private:
     std::string message_;
     std::string path_;
-};
-
-// One member of a record: its JSON name and the data member it maps to.
-template <class T, class M>
-struct JsonField {
-    const char* name;
-    M T::*member;
-};
-
-// A record lists its members once, in declaration order:
-//   static constexpr auto JsonFields = std::tuple{BRIXEL_JSON_FIELD(TaskReward, c), ...};
-// A derived record extends its base's list with std::tuple_cat(Base::JsonFields, ...).
-// The macro only spells the member's name once, so name and member cannot drift apart.
-#define BRIXEL_JSON_FIELD(Type, member) \
-    ::QuorelCore::JsonField {           \
-#member, &Type::member          \
-    }
-
-template <class T>
-concept JsonRecord = requires {
-    typename std::tuple_size<std::remove_cvref_t<decltype(T::JsonFields)>>::type;
 };
 
 namespace JsonKinds {

@@ -10,8 +10,10 @@
 #include "core/bus/GameDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/bus/ViewDispatcher.h"
+#include "core/module/BaseModelStorage.h"
 #include "core/module/ModuleMgr.h"
 #include "core/prefs/PrefsUtil.h"
+#include "engine/scene/Object.h"
 #include "support/EngineFixture.h"
 #include "util/json/JsonCodec.h"
 
@@ -119,6 +121,61 @@ TEST_F(BaseModuleTest, ListenersAddedInInitAreRemovedInDispose) {
     EXPECT_FALSE(CtrlDispatcher::Instance()->ContainsListener(TestMsgId, ctrl.BusListener()));
     EXPECT_FALSE(
         WSNetDispatcher::Instance()->ContainsListener(TestServerMsg, ctrl.ServerListener()));
+}
+
+TEST_F(BaseModuleTest, DisposeRemovesOnlyTheModulesOwnListenersOfASharedId) {
+    RecordingCtrl first(journal);
+    RecordingCtrl second(journal);
+    first.Init();
+    second.Init();
+
+    first.Dispose();
+    CtrlDispatcher::Instance()->Dispatch(TestMsgId);
+
+    EXPECT_EQ(first.heard, 0);
+    EXPECT_EQ(second.heard, 1);
+    EXPECT_TRUE(
+        WSNetDispatcher::Instance()->ContainsListener(TestServerMsg, second.ServerListener()));
+}
+
+TEST_F(BaseModuleTest, DisposeWithoutInitRemovesNothing) {
+    RecordingCtrl live(journal);
+    RecordingModel never(journal);
+    RecordingCtrl neverCtrl(journal);
+    live.Init();
+
+    never.Dispose();
+    neverCtrl.Dispose();
+
+    CtrlDispatcher::Instance()->Dispatch(TestMsgId);
+    EXPECT_EQ(live.heard, 1);
+    EXPECT_EQ(Refs(never), NoRefs);
+}
+
+// At quit the server-message bus goes before the modules are disposed.
+TEST_F(BaseModuleTest, DisposeAfterTheServerBusIsGoneRemovesTheRest) {
+    RecordingModel model(journal);
+    model.Init();
+    Engine::Object::DestroyImmediate(WSNetDispatcher::Instance()->GetSceneObject());
+
+    model.Dispose();
+
+    ModelDispatcher::Instance()->Dispatch(TestMsgId);
+    EXPECT_EQ(model.heard, 0);
+}
+
+TEST_F(BaseModuleTest, InitAfterTheQuitListensWithoutTheServerBus) {
+    WSNetDispatcher::Instance();  // the quit notification reaches the bus and ends it
+    Runtime().Quit();
+    RecordingCtrl ctrl(journal);
+    ctrl.Init();
+    EXPECT_EQ(nullptr, ctrl.wsNetDispatcher);
+    CtrlDispatcher::Instance()->Dispatch(TestMsgId);
+    EXPECT_EQ(ctrl.heard, 1);
+
+    ctrl.Dispose();
+    CtrlDispatcher::Instance()->Dispatch(TestMsgId);
+    EXPECT_EQ(ctrl.heard, 1);
 }
 
 TEST_F(BaseModuleTest, ModelPhasesRunTheirHooksInOrder) {

@@ -25,7 +25,8 @@ inline constexpr std::string_view TestServerMsg = "S2C_test";
 
 // A module whose every hook writes to the journal. In AddListener it listens for TestMsgId (on
 // the model bus for models, the controller bus for controllers) and in AddServerListener for
-// TestServerMsg; the Remove hooks take exactly those away. `throwIn` names a hook that throws.
+// TestServerMsg, both through the base's listener set, which the base empties in Dispose; the
+// Remove hooks only write. `throwIn` names a hook that throws.
 template <class Base>
 class Recording : public Base {
   public:
@@ -72,20 +73,14 @@ class Recording : public Base {
     void OnDispose() override { Note("OnDispose"); }
     void AddListener() override {
         Note("AddListener");
-        Bus()->AddListener(TestMsgId, BusListener());
+        this->listeners.Add(Bus(), TestMsgId, BusListener());
     }
-    void RemoveListener() override {
-        Note("RemoveListener");
-        Bus()->RemoveListener(TestMsgId, BusListener());
-    }
+    void RemoveListener() override { Note("RemoveListener"); }
     void AddServerListener() override {
         Note("AddServerListener");
-        this->wsNetDispatcher->AddListener(TestServerMsg, ServerListener());
+        this->listeners.Add(this->wsNetDispatcher, TestServerMsg, ServerListener());
     }
-    void RemoveServerListener() override {
-        Note("RemoveServerListener");
-        this->wsNetDispatcher->RemoveListener(TestServerMsg, ServerListener());
-    }
+    void RemoveServerListener() override { Note("RemoveServerListener"); }
 
     void Note(std::string_view hook) {
         m_journal.push_back(Name() + "." + std::string(hook));

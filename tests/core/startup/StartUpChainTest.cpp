@@ -252,6 +252,52 @@ TEST_F(StartUpChainTest, BothLoginMessagesAdvanceTheChainOnce) {
     EXPECT_EQ(1, std::count(steps.begin(), steps.end(), "Ctrl:Game_Start"));
 }
 
+// Each step listens from the moment it waits until its message comes, and no longer.
+TEST_F(StartUpChainTest, OnlyTheWaitingStepListens) {
+    Launch();
+    Run(1.0);
+    MainScene* scene = Scene();
+    ASSERT_NE(nullptr, scene);
+    using PL = QuorelCore::Listener<QuorelCore::Payload>;
+    QuorelCore::AppDispatcher* app = QuorelCore::AppDispatcher::Instance();
+    QuorelCore::CtrlDispatcher* ctrl = QuorelCore::CtrlDispatcher::Instance();
+    struct Held {
+        bool onApp;
+        uint32_t msg;
+        PL listener;
+        bool atLogin;
+    };
+    using QuorelCore::AppMsg;
+    const Held chain[] = {
+        {true, AppMsg::System_AssetsInitComplete, PL::Of<&MainScene::OnAssetsInitComplete>(scene),
+         false},
+        {true, AppMsg::System_PermanentAssetsInitComplete,
+         PL::Of<&MainScene::OnPermanentAssetsInitComplete>(scene), false},
+        {false, CtrlMsg::Login_Succeed, PL::Of<&MainScene::OnLoginSucceed>(scene), true},
+        {false, CtrlMsg::WeakNetwork_LoginSucceed, PL::Of<&MainScene::OnLoginSucceed>(scene), true},
+        {false, CtrlMsg::Preferences_InitComplete,
+         PL::Of<&MainScene::OnPreferencesInitComplete>(scene), false},
+        {true, AppMsg::System_ConfigInitComplete, PL::Of<&MainScene::OnConfigInitComplete>(scene),
+         false},
+        {true, AppMsg::UI_LoadingUIProgressComplete, PL::Of<&MainScene::OnLoadingComplete>(scene),
+         false},
+    };
+    auto holds = [&](const Held& held) {
+        return held.onApp ? app->ContainsListener(held.msg, held.listener)
+                          : ctrl->ContainsListener(held.msg, held.listener);
+    };
+    for (const Held& held : chain) {
+        EXPECT_EQ(held.atLogin, holds(held)) << held.msg;
+    }
+
+    GiveLoginReply();
+    Run(3.0);
+    ASSERT_TRUE(AppGlobal::IsGameStart);
+    for (const Held& held : chain) {
+        EXPECT_FALSE(holds(held)) << held.msg;
+    }
+}
+
 TEST_F(StartUpChainTest, QuitWhileWaitingForTheLoginLeavesNoListenerOfTheChain) {
     Launch();
     Run(1.0);

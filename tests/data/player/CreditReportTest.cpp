@@ -5,6 +5,7 @@
 
 #include "PlayerFixture.h"
 #include "core/bus/CtrlDispatcher.h"
+#include "data/config/BaseVOModelRead.h"
 #include "core/msg/CtrlMsg.h"
 #include "data/config/BaseVOModel.h"
 #include "data/config/VOColumns.h"

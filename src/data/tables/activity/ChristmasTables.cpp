@@ -1,6 +1,8 @@
 #include "data/tables/activity/ChristmasTables.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 #include "data/tables/VORows.h"
 
 namespace ProjectApp::Data {
@@ -68,4 +70,26 @@ void ChristmasSpinDataVOModel::Validate() const {
     }
 }
 
+QuorelCore::Data::IVOModel* ChristmasSignVOModelInstance() {
+    return ChristmasSignVOModel::Instance();
+}
+
+QuorelCore::Data::IVOModel* ChristmasSpinDataVOModelInstance() {
+    return ChristmasSpinDataVOModel::Instance();
+}
+
+QuorelCore::Data::IVOModel* ChristmasSpinVOModelInstance() {
+    return ChristmasSpinVOModel::Instance();
+}
+
+QuorelCore::Data::IVOModel* ChristmasTaskVOModelInstance() {
+    return ChristmasTaskVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::ChristmasSignVOModel, ProjectApp::Data::ChristmasSignVO)
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::ChristmasTaskVOModel, ProjectApp::Data::ChristmasTaskVO)
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::ChristmasSpinVOModel, ProjectApp::Data::ChristmasSpinVO)
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::ChristmasSpinDataVOModel,
+                       ProjectApp::Data::ChristmasSpinDataVO)

@@ -1,6 +1,8 @@
 #include "data/tables/activity/CoinTaskTables.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -16,4 +18,15 @@ void BaseCoinTaskVO::Validate(const std::vector<const BaseCoinTaskVO*>& rows) {
     }
 }
 
+QuorelCore::Data::IVOModel* CoinTask1VOModelInstance() {
+    return CoinTask1VOModel::Instance();
+}
+
+QuorelCore::Data::IVOModel* CoinTask2VOModelInstance() {
+    return CoinTask2VOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::CoinTask1VOModel, ProjectApp::Data::CoinTask1VO)
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::CoinTask2VOModel, ProjectApp::Data::CoinTask2VO)

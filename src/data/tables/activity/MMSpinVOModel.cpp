@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 #include "engine/app/Random.h"
 
 namespace ProjectApp::Data {
@@ -52,4 +54,10 @@ void MMSpinVOModel::Validate() const {
                   Field::weightGiftClose, "the weights are too large to draw from");
 }
 
+QuorelCore::Data::IVOModel* MMSpinVOModelInstance() {
+    return MMSpinVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::MMSpinVOModel, ProjectApp::Data::MMSpinVO)

@@ -1,6 +1,8 @@
 #include "data/tables/activity/NewSignsTables.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -21,4 +23,15 @@ const NewSignsVO* NewSignsVariants::GetDayVO(bool giftSwitch, int32_t day) {
     return NewSigns2VOModel::Instance()->GetVOByIndex(day - 1);
 }
 
+QuorelCore::Data::IVOModel* NewSigns1VOModelInstance() {
+    return NewSigns1VOModel::Instance();
+}
+
+QuorelCore::Data::IVOModel* NewSigns2VOModelInstance() {
+    return NewSigns2VOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::NewSigns1VOModel, ProjectApp::Data::NewSignsVO)
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::NewSigns2VOModel, ProjectApp::Data::NewSignsVO)

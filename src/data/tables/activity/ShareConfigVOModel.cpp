@@ -1,6 +1,8 @@
 #include "data/tables/activity/ShareConfigVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 #include "data/tables/VORows.h"
 
 namespace ProjectApp::Data {
@@ -17,4 +19,10 @@ void ShareConfigVOModel::Validate() const {
     }
 }
 
+QuorelCore::Data::IVOModel* ShareConfigVOModelInstance() {
+    return ShareConfigVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::ShareConfigVOModel, ProjectApp::Data::ShareConfigVO)

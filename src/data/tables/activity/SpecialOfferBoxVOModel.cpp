@@ -1,6 +1,8 @@
 #include "data/tables/activity/SpecialOfferBoxVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -20,4 +22,11 @@ void SpecialOfferBoxVOModel::Validate() const {
                     "staticValue");
 }
 
+QuorelCore::Data::IVOModel* SpecialOfferBoxVOModelInstance() {
+    return SpecialOfferBoxVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::SpecialOfferBoxVOModel,
+                       ProjectApp::Data::SpecialOfferBoxVO)

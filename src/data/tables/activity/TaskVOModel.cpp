@@ -1,7 +1,9 @@
 #include "data/tables/activity/TaskVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
 #include "data/player/PreferencesTaskConst.h"
+#include "data/tables/VOModelInstances.h"
 #include "data/tables/app/LanguageVOModel.h"
 #include "util/log/LogUtil.h"
 #include "util/text/TextFormat.h"
@@ -58,4 +60,10 @@ void TaskVOModel::Validate() const {
     }
 }
 
+QuorelCore::Data::IVOModel* TaskVOModelInstance() {
+    return TaskVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::TaskVOModel, ProjectApp::Data::TaskVO)

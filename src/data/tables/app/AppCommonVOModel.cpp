@@ -1,6 +1,8 @@
 #include "data/tables/app/AppCommonVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -17,4 +19,10 @@ void AppCommonVOModel::Validate() const {
 
 BRIXEL_VO_STATIC_INIT(AppCommonVOStatic, BRIXEL_APP_COMMON_CONSTANTS)
 
+QuorelCore::Data::IVOModel* AppCommonVOModelInstance() {
+    return AppCommonVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::AppCommonVOModel, ProjectApp::Data::AppCommonVO)

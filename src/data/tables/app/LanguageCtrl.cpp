@@ -6,6 +6,7 @@
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
 #include "data/tables/app/LanguageVOModel.h"
+#include "data/tables/app/TableModuleFactories.h"
 #include "data/tables/money/CardLocalVOModel.h"
 
 namespace ProjectApp {
@@ -26,15 +27,8 @@ void LanguageCtrl::OnDispose() {
 }
 
 void LanguageCtrl::AddListener() {
-    AppDispatcher::Instance()->AddListener(
-        AppMsg::System_LocalConfigInitComplete,
-        AppDispatcher::ListenerType::Of<&LanguageCtrl::OnLocalConfigInitComplete>(this));
-}
-
-void LanguageCtrl::RemoveListener() {
-    AppDispatcher::Instance()->RemoveListener(
-        AppMsg::System_LocalConfigInitComplete,
-        AppDispatcher::ListenerType::Of<&LanguageCtrl::OnLocalConfigInitComplete>(this));
+    listeners.Add<&LanguageCtrl::OnLocalConfigInitComplete>(
+        AppDispatcher::Instance(), AppMsg::System_LocalConfigInitComplete, this);
 }
 
 void LanguageCtrl::OnLocalConfigInitComplete(const QuorelCore::Payload&) {
@@ -84,6 +78,10 @@ bool LanguageCtrl::IsUse() const {
 
 double LanguageCtrl::GetValue() const {
     return Data::CardLocalVOModel::Instance()->GetRate();
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeLanguageCtrl() {
+    return std::make_unique<LanguageCtrl>();
 }
 
 }  // namespace ProjectApp

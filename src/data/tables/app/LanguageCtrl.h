@@ -15,7 +15,7 @@ namespace ProjectApp {
 // text of the language in use, else the English text, else the key itself.
 //
 // A controller of the module registry: the registry's controller base calls
-// OnInit, AddListener, RemoveListener and OnDispose in its phases.
+// OnInit, AddListener and OnDispose in its phases, and removes what AddListener added.
 class LanguageCtrl : public QuorelCore::BaseCtrl {
   public:
     static LanguageCtrl* Instance() { return s_instance; }
@@ -28,7 +28,6 @@ class LanguageCtrl : public QuorelCore::BaseCtrl {
     void OnInit() override;
     void OnDispose() override;
     void AddListener() override;
-    void RemoveListener() override;
 
     std::string Get(std::string_view key) const;
     // As Get, but `rawText` when multi-language is off or neither column has the key.

@@ -1,6 +1,8 @@
 #include "data/tables/app/LanguageVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -14,4 +16,10 @@ void LanguageVOModel::Validate() const {
     }
 }
 
+QuorelCore::Data::IVOModel* LanguageVOModelInstance() {
+    return LanguageVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::LanguageVOModel, ProjectApp::Data::LanguageVO)

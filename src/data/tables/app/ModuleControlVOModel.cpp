@@ -1,6 +1,8 @@
 #include "data/tables/app/ModuleControlVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -33,4 +35,10 @@ void ModuleControlVOModel::Validate() const {
     }
 }
 
+QuorelCore::Data::IVOModel* ModuleControlVOModelInstance() {
+    return ModuleControlVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::ModuleControlVOModel, ProjectApp::Data::ModuleControlVO)

@@ -1,6 +1,8 @@
 #include "data/tables/money/CardLocalVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -19,4 +21,10 @@ void CardLocalVOModel::Validate() const {
     }
 }
 
+QuorelCore::Data::IVOModel* CardLocalVOModelInstance() {
+    return CardLocalVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::CardLocalVOModel, ProjectApp::Data::CardLocalVO)

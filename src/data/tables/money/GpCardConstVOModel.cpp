@@ -1,6 +1,8 @@
 #include "data/tables/money/GpCardConstVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -14,4 +16,10 @@ void GpCardConstVOModel::Validate() const {
                           PropKinds);
 }
 
+QuorelCore::Data::IVOModel* GpCardConstVOModelInstance() {
+    return GpCardConstVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::GpCardConstVOModel, ProjectApp::Data::GpCardConstVO)

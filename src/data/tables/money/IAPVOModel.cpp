@@ -1,6 +1,8 @@
 #include "data/tables/money/IAPVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 #include "data/tables/VORows.h"
 
 namespace ProjectApp::Data {
@@ -30,4 +32,10 @@ void IAPVOModel::Validate() const {
     }
 }
 
+QuorelCore::Data::IVOModel* IAPVOModelInstance() {
+    return IAPVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::IAPVOModel, ProjectApp::Data::IAPVO)

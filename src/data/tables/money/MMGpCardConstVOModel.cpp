@@ -1,6 +1,8 @@
 #include "data/tables/money/MMGpCardConstVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -15,4 +17,10 @@ void MMGpCardConstVOModel::Validate() const {
                          MMGpCardConstVOStatic::rewardRange);
 }
 
+QuorelCore::Data::IVOModel* MMGpCardConstVOModelInstance() {
+    return MMGpCardConstVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::MMGpCardConstVOModel, ProjectApp::Data::MMGpCardConstVO)

@@ -1,6 +1,8 @@
 #include "data/tables/money/OtherRewardConstVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -25,4 +27,11 @@ void OtherRewardConstVOModel::Validate() const {
                          OtherRewardConstVOStatic::specialChestRange);
 }
 
+QuorelCore::Data::IVOModel* OtherRewardConstVOModelInstance() {
+    return OtherRewardConstVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::OtherRewardConstVOModel,
+                       ProjectApp::Data::OtherRewardConstVO)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -28,4 +30,10 @@ void PpCardVOModel::Validate() const {
     }
 }
 
+QuorelCore::Data::IVOModel* PpCardVOModelInstance() {
+    return PpCardVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::PpCardVOModel, ProjectApp::Data::PpCardVO)

@@ -1,6 +1,8 @@
 #include "data/tables/puzzle/EliminateScoreVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -24,4 +26,10 @@ void EliminateScoreVOModel::Validate() const {
     VOCheck::IdsRunFromOne(GetVOList());
 }
 
+QuorelCore::Data::IVOModel* EliminateScoreVOModelInstance() {
+    return EliminateScoreVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::EliminateScoreVOModel, ProjectApp::Data::EliminateScoreVO)

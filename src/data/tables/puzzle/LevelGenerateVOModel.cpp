@@ -1,6 +1,8 @@
 #include "data/tables/puzzle/LevelGenerateVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -31,4 +33,10 @@ void LevelGenerateVOModel::ValidateRow(const LevelGenerateVO& row) {
     VOCheck::Within(row.largeSizeChance, 0.0f, 1.0f, at, Field::largeSizeChance);
 }
 
+QuorelCore::Data::IVOModel* LevelGenerateVOModelInstance() {
+    return LevelGenerateVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::LevelGenerateVOModel, ProjectApp::Data::LevelGenerateVO)

@@ -1,6 +1,8 @@
 #include "data/tables/puzzle/PropLimitVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -25,4 +27,10 @@ void PropLimitVOModel::Validate() const {
     VOCheck::Ascending(GetVOList(), &PropLimitVO::propCount, PropLimitVOField::propCount);
 }
 
+QuorelCore::Data::IVOModel* PropLimitVOModelInstance() {
+    return PropLimitVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::PropLimitVOModel, ProjectApp::Data::PropLimitVO)

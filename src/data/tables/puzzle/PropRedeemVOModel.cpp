@@ -1,6 +1,8 @@
 #include "data/tables/puzzle/PropRedeemVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -23,4 +25,10 @@ void PropRedeemVOModel::Validate() const {
     }
 }
 
+QuorelCore::Data::IVOModel* PropRedeemVOModelInstance() {
+    return PropRedeemVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::PropRedeemVOModel, ProjectApp::Data::PropRedeemVO)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -20,4 +22,10 @@ void RewardScoresVOModel::Validate() const {
     VOCheck::AtLeastRows(GetVOList(), 1);
 }
 
+QuorelCore::Data::IVOModel* RewardScoresVOModelInstance() {
+    return RewardScoresVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::RewardScoresVOModel, ProjectApp::Data::RewardScoresVO)

@@ -1,6 +1,8 @@
 #include "data/tables/puzzle/RewardsMaxVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -19,4 +21,10 @@ void RewardsMaxVOModel::Validate() const {
     }
 }
 
+QuorelCore::Data::IVOModel* RewardsMaxVOModelInstance() {
+    return RewardsMaxVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::RewardsMaxVOModel, ProjectApp::Data::RewardsMaxVO)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -27,4 +29,10 @@ void TargetScoresVOModel::Validate() const {
     VOCheck::IdsRunFromOne(GetVOList());
 }
 
+QuorelCore::Data::IVOModel* TargetScoresVOModelInstance() {
+    return TargetScoresVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::TargetScoresVOModel, ProjectApp::Data::TargetScoresVO)

@@ -1,6 +1,8 @@
 #include "data/tables/rewards/LongDayRewardTables.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 #include "util/text/TextFormat.h"
 
 namespace ProjectApp::Data {
@@ -47,4 +49,15 @@ void BaseDayRewardVO::Validate(const std::vector<const BaseDayRewardVO*>& rows) 
     }
 }
 
+QuorelCore::Data::IVOModel* LongDayReward1VOModelInstance() {
+    return LongDayReward1VOModel::Instance();
+}
+
+QuorelCore::Data::IVOModel* LongDayReward2VOModelInstance() {
+    return LongDayReward2VOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::LongDayReward1VOModel, ProjectApp::Data::LongDayReward1VO)
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::LongDayReward2VOModel, ProjectApp::Data::LongDayReward2VO)

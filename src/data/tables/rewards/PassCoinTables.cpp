@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 #include "engine/app/Random.h"
 #include "util/text/TextFormat.h"
 
@@ -49,4 +51,15 @@ const BasePassCoinVO* PassCoinVariants::GetPassCoinVO(bool configFlag, int32_t l
     return PassCoin2VOModel::Instance()->GetVO(id);
 }
 
+QuorelCore::Data::IVOModel* PassCoin1VOModelInstance() {
+    return PassCoin1VOModel::Instance();
+}
+
+QuorelCore::Data::IVOModel* PassCoin2VOModelInstance() {
+    return PassCoin2VOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::PassCoin1VOModel, ProjectApp::Data::PassCoin1VO)
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::PassCoin2VOModel, ProjectApp::Data::PassCoin2VO)

@@ -1,6 +1,8 @@
 #include "data/tables/rewards/PassLevelRewardVOModel.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 #include "data/tables/VORows.h"
 
 namespace ProjectApp::Data {
@@ -36,4 +38,11 @@ void PassLevelRewardVOModel::ValidateRow(const PassLevelRewardVO& row) {
     VOCheck::Within(row.bonusWeight, 0.0f, 1.0f, at, Field::bonusWeight);
 }
 
+QuorelCore::Data::IVOModel* PassLevelRewardVOModelInstance() {
+    return PassLevelRewardVOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::PassLevelRewardVOModel,
+                       ProjectApp::Data::PassLevelRewardVO)

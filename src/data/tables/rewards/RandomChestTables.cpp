@@ -1,6 +1,8 @@
 #include "data/tables/rewards/RandomChestTables.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 #include "data/tables/VORows.h"
 
 namespace ProjectApp::Data {
@@ -35,4 +37,15 @@ int32_t RandomChestVariants::GetCoinLimit(bool configFlag) {
     return rows.empty() ? 0 : rows.front()->coinLimit;
 }
 
+QuorelCore::Data::IVOModel* RandomChest1VOModelInstance() {
+    return RandomChest1VOModel::Instance();
+}
+
+QuorelCore::Data::IVOModel* RandomChest2VOModelInstance() {
+    return RandomChest2VOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::RandomChest1VOModel, ProjectApp::Data::RandomChest1VO)
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::RandomChest2VOModel, ProjectApp::Data::RandomChest2VO)

@@ -1,6 +1,8 @@
 #include "data/tables/rewards/SuperNewTables.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 #include "data/tables/VORows.h"
 
 namespace ProjectApp::Data {
@@ -22,4 +24,15 @@ const BaseSuperNewVO* SuperNewVariants::GetBand(bool configFlag, int32_t superCo
     });
 }
 
+QuorelCore::Data::IVOModel* SuperNew1VOModelInstance() {
+    return SuperNew1VOModel::Instance();
+}
+
+QuorelCore::Data::IVOModel* SuperNew2VOModelInstance() {
+    return SuperNew2VOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::SuperNew1VOModel, ProjectApp::Data::SuperNew1VO)
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::SuperNew2VOModel, ProjectApp::Data::SuperNew2VO)

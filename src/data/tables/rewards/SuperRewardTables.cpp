@@ -1,6 +1,8 @@
 #include "data/tables/rewards/SuperRewardTables.h"
 
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOCheck.h"
+#include "data/tables/VOModelInstances.h"
 
 namespace ProjectApp::Data {
 
@@ -28,4 +30,15 @@ SuperRewardStep SuperRewardVariants::Next(bool configFlag, int32_t curSuperRewar
     return SuperRewardStep{row, id + 1};
 }
 
+QuorelCore::Data::IVOModel* SuperReward1VOModelInstance() {
+    return SuperReward1VOModel::Instance();
+}
+
+QuorelCore::Data::IVOModel* SuperReward2VOModelInstance() {
+    return SuperReward2VOModel::Instance();
+}
+
 }  // namespace ProjectApp::Data
+
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::SuperReward1VOModel, ProjectApp::Data::SuperReward1VO)
+BRIXEL_VO_MODEL_READER(ProjectApp::Data::SuperReward2VOModel, ProjectApp::Data::SuperReward2VO)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+namespace QuorelCore {
+class BaseCtrl;
+class BaseModel;
+class BaseUI;
+class BaseUICtrl;
+}  // namespace QuorelCore
+
+namespace ProjectApp {
+
+// The makers of the modules and screens of the design-table controllers that the registration
+// tables hand to the module registry. Each is defined in its class's own source, or beside this
+// header for a class that has none, so that a table names them without seeing the classes.
+std::unique_ptr<QuorelCore::BaseCtrl> MakeLanguageCtrl();
+
+}  // namespace ProjectApp

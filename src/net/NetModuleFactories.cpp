@@ -1,0 +1,121 @@
+#include "net/NetModuleFactories.h"
+
+#include "net/CountryListDialogUI.h"
+#include "net/CountryListDialogUICtrl.h"
+#include "net/GetVerifyCodeUI.h"
+#include "net/GetVerifyCodeUICtrl.h"
+#include "net/HeartBeatCtrl.h"
+#include "net/InfoCtrl.h"
+#include "net/LoginUI.h"
+#include "net/LoginUICtrl.h"
+#include "net/NetTimerCtrl.h"
+#include "net/NetTimerModel.h"
+#include "net/NetworkErrorCtrl.h"
+#include "net/NetworkErrorModel.h"
+#include "net/NetworkErrorUI.h"
+#include "net/NetworkErrorUICtrl.h"
+#include "net/OfflineTimeCtrl.h"
+#include "net/ReconnectCtrl.h"
+#include "net/ReconnectUI.h"
+#include "net/ReconnectUICtrl.h"
+#include "net/UpdataUI.h"
+#include "net/UpdataUICtrl.h"
+#include "net/UserSessionCtrl.h"
+#include "net/VerifyCodeUI.h"
+#include "net/VerifyCodeUICtrl.h"
+
+namespace ProjectApp {
+
+std::unique_ptr<QuorelCore::BaseModel> MakeNetTimerModel() {
+    return std::make_unique<NetTimerModel>();
+}
+
+std::unique_ptr<QuorelCore::BaseModel> MakeNetworkErrorModel() {
+    return std::make_unique<NetworkErrorModel>();
+}
+
+std::unique_ptr<QuorelCore::BaseUI> MakeGetVerifyCodeUI(QuorelCore::BaseUICtrl& uiCtrl) {
+    return std::make_unique<GetVerifyCodeUI>(uiCtrl);
+}
+
+std::unique_ptr<QuorelCore::BaseUI> MakeCountryListDialogUI(QuorelCore::BaseUICtrl& uiCtrl) {
+    return std::make_unique<CountryListDialogUI>(uiCtrl);
+}
+
+std::unique_ptr<QuorelCore::BaseUI> MakeVerifyCodeUI(QuorelCore::BaseUICtrl& uiCtrl) {
+    return std::make_unique<VerifyCodeUI>(uiCtrl);
+}
+
+std::unique_ptr<QuorelCore::BaseUI> MakeLoginUI(QuorelCore::BaseUICtrl& uiCtrl) {
+    return std::make_unique<LoginUI>(uiCtrl);
+}
+
+std::unique_ptr<QuorelCore::BaseUI> MakeReconnectUI(QuorelCore::BaseUICtrl& uiCtrl) {
+    return std::make_unique<ReconnectUI>(uiCtrl);
+}
+
+std::unique_ptr<QuorelCore::BaseUI> MakeUpdataUI(QuorelCore::BaseUICtrl& uiCtrl) {
+    return std::make_unique<UpdataUI>(uiCtrl);
+}
+
+std::unique_ptr<QuorelCore::BaseUI> MakeNetworkErrorUI(QuorelCore::BaseUICtrl& uiCtrl) {
+    return std::make_unique<NetworkErrorUI>(uiCtrl);
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeHeartBeatCtrl() {
+    return std::make_unique<HeartBeatCtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeInfoCtrl() {
+    return std::make_unique<InfoCtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeNetTimerCtrl() {
+    return std::make_unique<NetTimerCtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeNetworkErrorCtrl() {
+    return std::make_unique<NetworkErrorCtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeOfflineTimeCtrl() {
+    return std::make_unique<OfflineTimeCtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeReconnectCtrl() {
+    return std::make_unique<ReconnectCtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseCtrl> MakeUserSessionCtrl() {
+    return std::make_unique<UserSessionCtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseUICtrl> MakeGetVerifyCodeUICtrl() {
+    return std::make_unique<GetVerifyCodeUICtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseUICtrl> MakeCountryListDialogUICtrl() {
+    return std::make_unique<CountryListDialogUICtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseUICtrl> MakeVerifyCodeUICtrl() {
+    return std::make_unique<VerifyCodeUICtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseUICtrl> MakeLoginUICtrl() {
+    return std::make_unique<LoginUICtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseUICtrl> MakeReconnectUICtrl() {
+    return std::make_unique<ReconnectUICtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseUICtrl> MakeUpdataUICtrl() {
+    return std::make_unique<UpdataUICtrl>();
+}
+
+std::unique_ptr<QuorelCore::BaseUICtrl> MakeNetworkErrorUICtrl() {
+    return std::make_unique<NetworkErrorUICtrl>();
+}
+
+}  // namespace ProjectApp

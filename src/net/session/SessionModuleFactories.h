@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace QuorelCore {
+class BaseCtrl;
+class BaseModel;
+class BaseUI;
+class BaseUICtrl;
+}  // namespace QuorelCore
+
+namespace ProjectApp {
+
+// The makers of the modules and screens of the session models that the registration tables hand to
+// the module registry. Each is defined in its class's own source, or beside this header for a class
+// that has none, so that a table names them without seeing the classes.
+std::unique_ptr<QuorelCore::BaseModel> MakeInfoModel();
+std::unique_ptr<QuorelCore::BaseModel> MakeLoginModel();
+
+}  // namespace ProjectApp
