@@ -58,8 +58,7 @@ struct Sink {
 class Bench {
   public:
     Bench() {
-        prefs->preferences = std::make_shared<ProjectApp::Data::Preferences>();
-        prefs->OnInitPreferences();
+        prefs->UsePreferences(std::make_shared<ProjectApp::Data::Preferences>());
         QuorelCore::PreferencesDispatcher<int32_t>::Instance()->AddListener(
             PreferencesField::exp.msg,
             QuorelCore::Listener<ChangeValue<int32_t>>::Of<&Sink::OnInt>(&sink));
@@ -76,7 +75,7 @@ class Bench {
     }
     // Empties the queue so that the next round starts from a flushed state.
     void Drain() {
-        prefs->AutoSaveList(prefs->autoDelaySaveList);
+        prefs->AutoSaveList(prefs->saveBatch.autoDelaySaveList);
         prefs->ClearPreferencesDic();
     }
 
@@ -107,16 +106,16 @@ void BM_FlushTenFields(benchmark::State& state) {
     PreferencesMgr& p = *bench.prefs;
     for (auto _ : state) {
         state.PauseTiming();
-        p.Set(PreferencesField::exp, Bumped(p.exp));
-        p.Set(PreferencesField::curLevel, Bumped(p.curLevel));
-        p.Set(PreferencesField::level, Bumped(p.level));
-        p.Set(PreferencesField::spinHealf, Bumped(p.spinHealf));
-        p.Set(PreferencesField::spinAllTime, Bumped(p.spinAllTime));
-        p.Set(PreferencesField::freeRefreshTime, Bumped(p.freeRefreshTime));
-        p.Set(PreferencesField::videoRefreshTime, Bumped(p.videoRefreshTime));
-        p.Set(PreferencesField::newTime, Bumped(p.newTime));
-        p.Set(PreferencesField::max_score, Bumped(p.max_score));
-        p.Set(PreferencesField::date, Bumped(p.date));
+        p.Set(PreferencesField::exp, Bumped(p.exp()));
+        p.Set(PreferencesField::curLevel, Bumped(p.curLevel()));
+        p.Set(PreferencesField::level, Bumped(p.level()));
+        p.Set(PreferencesField::spinHealf, Bumped(p.spinHealf()));
+        p.Set(PreferencesField::spinAllTime, Bumped(p.spinAllTime()));
+        p.Set(PreferencesField::freeRefreshTime, Bumped(p.freeRefreshTime()));
+        p.Set(PreferencesField::videoRefreshTime, Bumped(p.videoRefreshTime()));
+        p.Set(PreferencesField::newTime, Bumped(p.newTime()));
+        p.Set(PreferencesField::max_score, Bumped(p.max_score()));
+        p.Set(PreferencesField::date, Bumped(p.date()));
         state.ResumeTiming();
         p.ImmediateSendSave();
     }

@@ -25,11 +25,11 @@ void CommonGlobal::Init() {
 }
 
 bool CommonGlobal::CanShowOffline() const {
-    if (preferencesMgr == nullptr || preferencesMgr->offline_timestamp <= 0) {
+    if (preferencesMgr == nullptr || preferencesMgr->offline_timestamp() <= 0) {
         return false;
     }
     return QuorelCore::DateTimeMgr::Instance()->GetServerCurrTimestamp() -
-               preferencesMgr->offline_timestamp >
+               preferencesMgr->offline_timestamp() >
            OfflineShowSeconds;
 }
 

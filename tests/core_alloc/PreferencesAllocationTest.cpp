@@ -42,14 +42,13 @@ TEST(PreferencesAllocationTest, NestedChangesAllocateNothingOnceWarm) {
 // their storage.
 TEST(PreferencesAllocationTest, PropertyChangesAndTheirQueueAllocateNothingOnceWarm) {
     PreferencesMgr* prefs = PreferencesMgr::Instance();
-    prefs->preferences = std::make_shared<ProjectApp::Data::Preferences>();
-    prefs->OnInitPreferences();
+    prefs->UsePreferences(std::make_shared<ProjectApp::Data::Preferences>());
     auto round = [&](int32_t base) {
         for (int32_t i = 0; i < 16; ++i) {
             prefs->Set(PreferencesField::spinAllTime, int64_t{base + i});
             prefs->Set(PreferencesField::newTime, base + i);
         }
-        prefs->AutoSaveList(prefs->autoDelaySaveList);
+        prefs->AutoSaveList(prefs->saveBatch.autoDelaySaveList);
         prefs->ClearPreferencesDic();
     };
     round(1);
@@ -59,7 +58,7 @@ TEST(PreferencesAllocationTest, PropertyChangesAndTheirQueueAllocateNothingOnceW
         }
     });
     EXPECT_EQ(0, allocations);
-    EXPECT_EQ(prefs->newTime, 100 + (kChanges - 1) * 16 + 15);
+    EXPECT_EQ(prefs->newTime(), 100 + (kChanges - 1) * 16 + 15);
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ void CommonInitCtrl::InitInviteTask(const Payload& /*param*/) {
 
 void CommonInitCtrl::InitGameStartProcess(const Payload& /*param*/) {
     PreferencesMgr* prefs = PreferencesMgr::Instance();
-    prefs->Set(PreferencesField::gameStartCount, prefs->gameStartCount + 1);
-    const bool subscribe = ChooseSubscribe(prefs->gameStartCount);
+    prefs->Set(PreferencesField::gameStartCount, prefs->gameStartCount() + 1);
+    const bool subscribe = ChooseSubscribe(prefs->gameStartCount());
     taskSequence = std::make_unique<QuorelCore::TaskSequence>();
     taskSequence->Add(GameStartConst::openCheckIn, StepOf<&CommonInitCtrl::ShowCheckIn>(this))
         .Add(GameStartConst::openOffine, StepOf<&CommonInitCtrl::ShowOffline>(this))
@@ -146,7 +146,7 @@ void CommonInitCtrl::ShowReferralCode(TaskProcedure& step) {
 
 void CommonInitCtrl::ShowRaffle(TaskProcedure& step) {
     const PreferencesMgr* prefs = PreferencesMgr::Instance();
-    OpenOrSkip(step, CommonGlobal::Instance()->GiftSwitch() && prefs->loginGameTodayTimes == 2,
+    OpenOrSkip(step, CommonGlobal::Instance()->GiftSwitch() && prefs->loginGameTodayTimes() == 2,
                CtrlMsg::OpenRaffle);
 }
 

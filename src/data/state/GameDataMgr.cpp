@@ -30,8 +30,8 @@ void GameDataMgr::Init() {
 
 void GameDataMgr::StartUp() {
     BaseMgr::StartUp();
-    StartLoops(Data::GameDataConst::AutoDelaySaveTimeInterval,
-               Data::GameDataConst::SaveTimeInterval, [this] { GameDataSendSave(); });
+    saveBatch.StartLoops(Data::GameDataConst::AutoDelaySaveTimeInterval,
+                         Data::GameDataConst::SaveTimeInterval);
     dataDispatcher = QuorelCore::DataDispatcher::Instance();
     InitGameData();
 }
@@ -43,7 +43,7 @@ void GameDataMgr::DisposeBefore() {
 
 // The base's Dispose, last, removes what AddListeners added.
 void GameDataMgr::Dispose() {
-    DisposeSaves();
+    saveBatch.DisposeSaves();
     c2s_gameDataMsg.data.Clear();
     BaseMgr::Dispose();
 }
@@ -66,7 +66,7 @@ void GameDataMgr::SetData_ver(int64_t value) {
 }
 
 void GameDataMgr::ImmediateSendSave(const Payload& /*payload*/) {
-    SaveAllAndSend();
+    saveBatch.SaveAllAndSend();
 }
 
 bool GameDataMgr::HasLocalCache() {

@@ -21,19 +21,18 @@ namespace ProjectApp {
 // document (jCacheServerGameData) rather than the queued fields; a refused
 // send leaves that copy, so the same differences go out with the next save.
 // Main thread only.
-class GameDataMgr : public QuorelCore::BaseMgr<GameDataMgr>, public SaveBatch {
+class GameDataMgr : public QuorelCore::BaseMgr<GameDataMgr> {
   public:
     std::shared_ptr<Data::GameData> gameData;
-    // Mirror of the document's version.
-    int64_t data_ver = 0;
     // The document as the server is taken to hold it; the base of every comparison.
     QuorelCore::Json jCacheServerGameData = QuorelCore::Json::object();
 
-    // The lists, the pool and the loops are SaveBatch's.
     Protocol::C2S_game_data c2s_gameDataMsg;
+    // The lists, the pool and the loops; a send attempt is GameDataSendSave.
+    SaveBatch saveBatch{c2s_gameDataMsg.data, [this] { GameDataSendSave(); }};
     QuorelCore::DataDispatcher* dataDispatcher = nullptr;
 
-    GameDataMgr() : SaveBatch(c2s_gameDataMsg.data) {}
+    GameDataMgr() = default;
 
     void Init() override;
     // The loops, then the document from the local cache (or a new one).
@@ -46,6 +45,10 @@ class GameDataMgr : public QuorelCore::BaseMgr<GameDataMgr>, public SaveBatch {
     // under "GameData_data_ver"; the value goes straight into the pending map.
     void SetData_ver(int64_t value);
 
+    template <class T>
+    void Save(std::string_view key, const T& value) {
+        saveBatch.Save(key, value);
+    }
     template <class T>
     void SaveLater_ImmediateSendSave(std::string_view key, const T& value) {
         Save(key, value);
@@ -71,6 +74,9 @@ class GameDataMgr : public QuorelCore::BaseMgr<GameDataMgr>, public SaveBatch {
                                         const QuorelCore::Json& newTree);
 
   private:
+    // Mirror of the document's version; changes only through SetData_ver.
+    int64_t data_ver = 0;
+
     void AddListeners();
 };
 

@@ -27,7 +27,7 @@ void PreferencesDataReadyCtrl::AddListener() {
 void PreferencesDataReadyCtrl::PreferenceDataReady(const QuorelCore::Payload& /*payload*/) {
     InspectionNewDay();
     PreferencesMgr* prefs = PreferencesMgr::Instance();
-    prefs->Set(PreferencesField::gameStartCount, prefs->gameStartCount + 1);
+    prefs->Set(PreferencesField::gameStartCount, prefs->gameStartCount() + 1);
 }
 
 void PreferencesDataReadyCtrl::InspectionNewDay() {
@@ -35,15 +35,15 @@ void PreferencesDataReadyCtrl::InspectionNewDay() {
     PreferencesMgr* prefs = PreferencesMgr::Instance();
     QuorelCore::DateTimeMgr* clock = QuorelCore::DateTimeMgr::Instance();
     const std::string today = clock->DateTimeToYYYYMMDD(clock->GetDateTime(loginData.now));
-    if (prefs->date == today) {
-        prefs->Set(PreferencesField::loginGameTodayTimes, prefs->loginGameTodayTimes + 1);
+    if (prefs->date() == today) {
+        prefs->Set(PreferencesField::loginGameTodayTimes, prefs->loginGameTodayTimes() + 1);
     } else {
         prefs->Set(PreferencesField::date, today);
         msgList.push_back(CtrlMsg::NewDays);
         prefs->Set(PreferencesField::loginGameTodayTimes, 1);
         CommonConst::RaffleRedPiont = true;
     }
-    if (loginData.login_days != prefs->lastLoginDays) {
+    if (loginData.login_days != prefs->lastLoginDays()) {
         prefs->Set(PreferencesField::lastLoginDays, loginData.login_days);
         msgList.push_back(CtrlMsg::ServerNewDays);
         ctrlDispatcher->Dispatch(CtrlMsg::DisposeDailyPerferences);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include <stdexcept>
 #include "core/app/AppConst.h"
@@ -84,8 +85,8 @@ void PreferencesMgr::Init() {
 void PreferencesMgr::StartUp() {
     BaseMgr::StartUp();
     infoModel = dynamic_cast<InfoModel*>(QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"));
-    StartLoops(Data::PreferencesConst::AutoDelaySaveTimeInterval,
-               Data::PreferencesConst::SaveTimeInterval, [this] { PreferencesSendSave(); });
+    saveBatch.StartLoops(Data::PreferencesConst::AutoDelaySaveTimeInterval,
+                         Data::PreferencesConst::SaveTimeInterval);
     dataDispatcher = QuorelCore::DataDispatcher::Instance();
 }
 
@@ -97,7 +98,7 @@ void PreferencesMgr::DisposeBefore() {
 // The base's Dispose, last, removes what AddListeners added.
 void PreferencesMgr::Dispose() {
     LogUnsent();
-    DisposeSaves();
+    saveBatch.DisposeSaves();
     c2s_preferencesMsg.data.Clear();
     BaseMgr::Dispose();
 }
@@ -114,10 +115,10 @@ void PreferencesMgr::AddListeners() {
 // What is still queued or pending at quit cannot reach the server any more:
 // the fields are named so that the loss is visible.
 void PreferencesMgr::LogUnsent() {
-    if (c2s_preferencesMsg.data.IsEmpty() && !HasQueued()) {
+    if (c2s_preferencesMsg.data.IsEmpty() && !saveBatch.HasQueued()) {
         return;
     }
-    LogUtil::LogWarningFormat("[PreferencesMgr]Unsent at quit: {0}", PendingFieldsText());
+    LogUtil::LogWarningFormat("[PreferencesMgr]Unsent at quit: {0}", saveBatch.PendingFieldsText());
 }
 
 Data::Preferences& PreferencesMgr::Document(std::string_view field) {
@@ -131,6 +132,11 @@ void PreferencesMgr::OnInitPreferences() {
     const Data::Preferences& document = *preferences;
     std::apply([&](const auto*... field) { (FromDocument(*field, document), ...); },
                PreferencesField::Scalars);
+}
+
+void PreferencesMgr::UsePreferences(std::shared_ptr<Data::Preferences> document) {
+    preferences = std::move(document);
+    OnInitPreferences();
 }
 
 QuorelCore::Data::BigInteger PreferencesMgr::ParseCoinText(std::string_view field,
@@ -154,11 +160,8 @@ void PreferencesMgr::InitPreferences() {
         USD = loginData->basic->USD;
         credit = loginData->basic->credit;
     }
-    preferences = loginData ? loginData->preferences : nullptr;
-    if (!preferences) {
-        preferences = std::make_shared<Data::Preferences>();
-    }
-    OnInitPreferences();
+    std::shared_ptr<Data::Preferences> document = loginData ? loginData->preferences : nullptr;
+    UsePreferences(document ? std::move(document) : std::make_shared<Data::Preferences>());
     QuorelCore::CtrlDispatcher::Instance()->Dispatch(CtrlMsg::Preferences_InitComplete);
 }
 
@@ -173,7 +176,7 @@ void PreferencesMgr::PreferencesSendSave() {
 }
 
 void PreferencesMgr::ImmediateSendSave(const Payload& /*payload*/) {
-    SaveAllAndSend();
+    saveBatch.SaveAllAndSend();
 }
 
 void PreferencesMgr::UpdateUSD(double usd) {
@@ -186,7 +189,7 @@ void PreferencesMgr::UpdateUSD(double usd) {
 
 void PreferencesMgr::UpdateCredit(int32_t newCredit) {
     if (newCredit > credit) {
-        Set(PreferencesField::acc_credit, acc_credit + (newCredit - credit));
+        Set(PreferencesField::acc_credit, acc_credit() + (newCredit - credit));
     }
     credit = newCredit;
     QuorelCore::ModelDispatcher::Instance()->Dispatch(ModelMsg::Database_UpdateCredit);

@@ -32,10 +32,11 @@ class InfoModel;
 
 // The one way the system reads and changes the player's preferences document,
 // from the login reply until quit. Every scalar field has a property over its
-// mirror (the public fields of PreferencesMirror), every collection a getter
-// and a save operation, all taking the field's entry in PreferencesField:
+// mirror, every collection a getter and a save operation, all taking the
+// field's entry in PreferencesField. Outside code reads a mirror through its
+// const accessor (named after the field) and changes it only through Set:
 //
-//   prefs->Set(PreferencesField::exp, prefs->exp + 10);
+//   prefs->Set(PreferencesField::exp, prefs->exp() + 10);
 //   prefs->Get(PreferencesField::finishSignsList)->push_back(sign);
 //   prefs->Save(PreferencesField::finishSignsList);
 //
@@ -46,23 +47,20 @@ class InfoModel;
 // attempt; refused fields stay pending until a send is accepted. The server's
 // balances are mirrored here too, and coin and cash changes are reported with
 // the table position that justifies them. Main thread only.
-class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>,
-                       public PreferencesMirror,
-                       public SaveBatch {
+class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr> {
   public:
     // --- Server balances (not document fields; no change messages) ---
     InfoModel* infoModel = nullptr;
     double USD = 0.0;
     int32_t credit = 0;
 
-    // The document; absent until InitPreferences.
-    std::shared_ptr<Data::Preferences> preferences;
-
-    // --- Saving state (the lists, the pool and the loops are SaveBatch's) ---
+    // --- Saving state ---
     Protocol::C2S_preferences c2s_preferencesMsg;
+    // The lists, the pool and the loops; a send attempt is PreferencesSendSave.
+    SaveBatch saveBatch{c2s_preferencesMsg.data, [this] { PreferencesSendSave(); }};
     QuorelCore::DataDispatcher* dataDispatcher = nullptr;
 
-    PreferencesMgr() : SaveBatch(c2s_preferencesMsg.data) {}
+    PreferencesMgr() = default;
 
     // --- Phases ---
     void Init() override;
@@ -74,7 +72,7 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>,
     // --- Properties ---
     template <class M, class D>
     const M& Get(const PreferencesScalarField<M, D>& field) const {
-        return this->*field.mirror;
+        return m_mirror.*field.mirror;
     }
     // Throws std::logic_error when the value differs and there is no document yet.
     template <class M, class D>
@@ -89,15 +87,33 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>,
     template <class C>
     void Save(const PreferencesCollectionField<C>& field);
 
-    Data::Preferences* GetPreferences() const { return preferences.get(); }
+    // The document, read-only: its scalars change through Set, its collections
+    // through Get and Save. Null until InitPreferences.
+    const Data::Preferences* GetPreferences() const { return preferences.get(); }
     // Fills every mirror from the document, without queuing or messages.
     void OnInitPreferences();
+    // Takes `document` as the player's document and fills the mirrors from
+    // it, without queuing or messages.
+    void UsePreferences(std::shared_ptr<Data::Preferences> document);
     // Takes the document and balances from the login reply.
     void InitPreferences();
 
-    // --- Saving: AddToAutoDelaySaveList, AddToSaveList, Save (key, value),
-    // AutoSaveList, OnAutoDelaySave and OnAutoSave come from SaveBatch ---
-    using SaveBatch::Save;
+    // --- Saving (the batch's operations) ---
+    template <class T>
+    void AddToAutoDelaySaveList(std::string_view key, const T& value) {
+        saveBatch.AddToAutoDelaySaveList(key, value);
+    }
+    template <class T>
+    void AddToSaveList(std::string_view key, const T& value) {
+        saveBatch.AddToSaveList(key, value);
+    }
+    template <class T>
+    void Save(std::string_view key, const T& value) {
+        saveBatch.Save(key, value);
+    }
+    void AutoSaveList(SaveBatch::List& list) { saveBatch.AutoSaveList(list); }
+    void OnAutoDelaySave() { saveBatch.OnAutoDelaySave(); }
+    void OnAutoSave() { saveBatch.OnAutoSave(); }
     // One send attempt of the pending message.
     void PreferencesSendSave();
     // Both lists into the pending message, then a send attempt; the argument
@@ -108,7 +124,7 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>,
         Save(key, value);
         PreferencesSendSave();
     }
-    void AddDataVer() { Set(PreferencesField::data_ver, data_ver + 1); }
+    void AddDataVer() { Set(PreferencesField::data_ver, m_mirror.data_ver + 1); }
     void ClearPreferencesDic() { c2s_preferencesMsg.data.Clear(); }
 
     // --- Balances ---
@@ -137,15 +153,27 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>,
     void OnCreditUpdate(const QuorelCore::S2CJsonProto& message);
     void OnSpecCoinUpdate(const QuorelCore::S2CJsonProto& message);
 
+    // --- Mirrors: one const accessor per scalar field, prefs->curLevel() ---
+#define PROJECTAPP_PREFERENCES_READER(Type, name, ...)                          \
+    const PreferencesMirrorType<&Data::Preferences::name>::type& name() const { \
+        return m_mirror.name;                                                   \
+    }
+    PROJECTAPP_PREFERENCES_FIELDS(PROJECTAPP_PREFERENCES_READER, PROJECTAPP_PREFERENCES_SKIP)
+#undef PROJECTAPP_PREFERENCES_READER
+
   private:
+    // The document; absent until InitPreferences.
+    std::shared_ptr<Data::Preferences> preferences;
+    PreferencesMirror m_mirror;
+
     Data::Preferences& Document(std::string_view field);
     template <class M, class D>
     void FromDocument(const PreferencesScalarField<M, D>& field,
                       const Data::Preferences& document) {
         if constexpr (std::is_same_v<M, QuorelCore::Data::BigInteger>) {
-            this->*field.mirror = ParseCoinText(field.name(), document.*field.document);
+            m_mirror.*field.mirror = ParseCoinText(field.name(), document.*field.document);
         } else {
-            this->*field.mirror = document.*field.document;
+            m_mirror.*field.mirror = document.*field.document;
         }
     }
     static QuorelCore::Data::BigInteger ParseCoinText(std::string_view field,
@@ -170,7 +198,7 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr>,
 template <class M, class D>
 void PreferencesMgr::Set(const PreferencesScalarField<M, D>& field,
                          const std::type_identity_t<M>& value) {
-    M& mirror = this->*field.mirror;
+    M& mirror = m_mirror.*field.mirror;
     if (mirror == value) {
         return;
     }

@@ -19,9 +19,8 @@ void SaveBatch::AutoSaveList(List& list) {
     list.clear();
 }
 
-void SaveBatch::StartLoops(float autoDelayInterval, float saveInterval,
-                           std::function<void()> sendSave) {
-    m_sendSave = std::move(sendSave);
+void SaveBatch::StartLoops(float autoDelayInterval, float saveInterval) {
+    m_sending = true;
     QuorelCore::Timer* timer = QuorelCore::TimerUtil::General();
     if (timer == nullptr) {
         return;  // the application is quitting: there is no timer to run on
@@ -81,7 +80,7 @@ void SaveBatch::DisposeSaves() {
         list->clear();
     }
     keyValuePool.Dispose();
-    m_sendSave = nullptr;
+    m_sending = false;
 }
 
 }  // namespace ProjectApp

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/pool/ObjectPool.h"
@@ -16,10 +17,10 @@ namespace ProjectApp {
 // Every change queues a pair (field name, value) on one of two lists; a slow
 // and a fast looping timer, or an immediate save, move the lists into the
 // pending message's map and make a send attempt through the owner's send
-// operation. The map keeps each field once with its latest value and is
-// emptied only by the owner, when a send is accepted. Pairs are pooled and the
-// map keeps its storage, so a change allocates nothing. The documents'
-// managers derive from it, so its operations are theirs. Main thread only.
+// hook. The map keeps each field once with its latest value and is emptied
+// only by the owner, when a send is accepted. Pairs are pooled and the map
+// keeps its storage, so a change allocates nothing. Each document's manager
+// holds one, declared after its pending message. Main thread only.
 class SaveBatch {
   public:
     // A queued change; from keyValuePool and back to it once moved.
@@ -28,18 +29,18 @@ class SaveBatch {
         Protocol::JsonValue value;
     };
     using List = std::vector<std::unique_ptr<KeyValue>>;
+    // The owner's send attempt of its pending message: it raises the
+    // version, sends, and empties the map when the send is accepted.
+    using SendHook = std::function<void()>;
 
-    // `pending` is the data map of the owner's pending message.
-    // `pending` is the data map of the owner's pending message; it is only
-    // kept here, so the owner may pass one it has not built yet.
-    explicit SaveBatch(Protocol::JsonValueMap& pending) : m_pending(pending) {}
+    // `pending` is the data map of the owner's pending message, which must
+    // outlive the batch; `sendSave` makes each send attempt from StartLoops
+    // until DisposeSaves (before and after, an attempt sends nothing).
+    SaveBatch(Protocol::JsonValueMap& pending, SendHook sendSave)
+        : m_pending(pending), m_sendSave(std::move(sendSave)) {}
     SaveBatch(const SaveBatch&) = delete;
     SaveBatch& operator=(const SaveBatch&) = delete;
 
-  protected:
-    ~SaveBatch() = default;
-
-  public:
     template <class T>
     void AddToAutoDelaySaveList(std::string_view key, const T& value) {
         Queue(autoDelaySaveList, key, value);
@@ -58,9 +59,8 @@ class SaveBatch {
     // field overwrites an earlier one) and gives its pairs back to the pool.
     void AutoSaveList(List& list);
 
-    // Starts the two loops on the shared scaled timer; `sendSave` is the
-    // owner's send attempt.
-    void StartLoops(float autoDelayInterval, float saveInterval, std::function<void()> sendSave);
+    // Starts the two loops on the shared scaled timer and enables sending.
+    void StartLoops(float autoDelayInterval, float saveInterval);
     // The timer callbacks: the delayed list, respectively the general list,
     // then a send attempt. With nothing queued, the fast loop is the retry of
     // a refused message.
@@ -73,7 +73,8 @@ class SaveBatch {
     // The names of every field queued or pending, for the log.
     std::string PendingFieldsText() const;
 
-    // Stops the loops, gives the queued pairs back and empties the pool.
+    // Stops the loops, gives the queued pairs back, empties the pool and
+    // disables sending.
     void DisposeSaves();
 
     QuorelCore::ObjectPool<KeyValue> keyValuePool;
@@ -91,14 +92,15 @@ class SaveBatch {
         list.push_back(std::move(pair));
     }
     void SendSave() {
-        if (m_sendSave) {
+        if (m_sending && m_sendSave) {
             m_sendSave();
         }
     }
     static void DisposeTimer(QuorelCore::TimerTaskPtr& timer);
 
     Protocol::JsonValueMap& m_pending;
-    std::function<void()> m_sendSave;
+    SendHook m_sendSave;
+    bool m_sending = false;
 };
 
 }  // namespace ProjectApp

@@ -178,7 +178,7 @@ TEST_P(GameStartChainTest, OpensThePopUpsTheirConditionsAllowInOrder) {
     const GameStartCase& c = GetParam();
     Ready(c.player);
     EXPECT_EQ(c.opened, WalkGameStart());
-    EXPECT_EQ(c.player.gameStartCount + 1, PreferencesMgr::Instance()->gameStartCount);
+    EXPECT_EQ(c.player.gameStartCount + 1, PreferencesMgr::Instance()->gameStartCount());
     EXPECT_EQ(nullptr, commonInit->WaitingProcedure());
     EXPECT_TRUE(Log().Has("游戏启动弹窗流程结束"));
 }
@@ -231,7 +231,7 @@ TEST_F(CommonInitCtrlTest, DisposeRemovesEveryListener) {
     QuorelCore::ModuleMgr::Instance()->DisposeAllModule();
     CtrlDispatcher::Instance()->Dispatch(CtrlMsg::GameStartProcess);
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(4, PreferencesMgr::Instance()->gameStartCount);
+    EXPECT_EQ(4, PreferencesMgr::Instance()->gameStartCount());
 }
 
 }  // namespace

@@ -201,9 +201,9 @@ TEST_F(StartUpChainTest, TheLoginReplyWalksTheChainToTheGameStart) {
     EXPECT_TRUE(QuorelCore::ConfigMgr::Instance()->IsParsedClientConfig());
 
     PreferencesMgr* prefs = PreferencesMgr::Instance();
-    EXPECT_EQ(777, prefs->exp);
+    EXPECT_EQ(777, prefs->exp());
     // The reply's count, raised by one for this start when the preferences were ready.
-    EXPECT_EQ(5, prefs->gameStartCount);
+    EXPECT_EQ(5, prefs->gameStartCount());
     EXPECT_EQ(3400, prefs->credit);
     EXPECT_DOUBLE_EQ(12.5, prefs->USD);
 

@@ -69,7 +69,7 @@ TEST_F(BalancesTest, UserInfoWithCreditOnlyChangesOnlyTheCoins) {
     EXPECT_EQ(prefs->credit, 650);
     EXPECT_DOUBLE_EQ(prefs->USD, 2.0);
     EXPECT_EQ(modelMsgs, std::vector<uint32_t>{ModelMsg::Database_UpdateCredit});
-    EXPECT_EQ(prefs->acc_credit, 150);
+    EXPECT_EQ(prefs->acc_credit(), 150);
 }
 
 TEST_F(BalancesTest, UserInfoWithBothBalancesUpdatesCashThenCoins) {
@@ -104,11 +104,11 @@ TEST_F(BalancesTest, ALowerCreditIsTakenAndOnlyRisesAddToTheAccumulatedCredit) {
     Deliver<Protocol::S2C_update_credit>(
         "S2C_update_credit", R"({"type":"S2C_update_credit","err":"","data":{"credit":300}})");
     EXPECT_EQ(prefs->credit, 300);
-    EXPECT_EQ(prefs->acc_credit, 0);
+    EXPECT_EQ(prefs->acc_credit(), 0);
     Deliver<Protocol::S2C_update_credit>(
         "S2C_update_credit", R"({"type":"S2C_update_credit","err":"","data":{"credit":450}})");
     EXPECT_EQ(prefs->credit, 450);
-    EXPECT_EQ(prefs->acc_credit, 150);
+    EXPECT_EQ(prefs->acc_credit(), 150);
     EXPECT_EQ(modelMsgs.size(), 2u);
     prefs->ImmediateSendSave();
     ASSERT_EQ(sent.size(), 1u);

@@ -63,7 +63,7 @@ class GameDataMgrTest : public BrixelTest::PlayerFixture {
 
 TEST_F(GameDataMgrTest, AFirstRunStartsANewDocumentAndSendsNothingAtLogin) {
     GameDataMgr* mgr = Start();
-    EXPECT_EQ(mgr->data_ver, 0);
+    EXPECT_EQ(mgr->Data_ver(), 0);
     EXPECT_EQ(initDone, 1);
     ServerVersion(5);
     LoginSucceeds();
@@ -75,7 +75,7 @@ TEST_F(GameDataMgrTest, AFirstRunStartsANewDocumentAndSendsNothingAtLogin) {
 TEST_F(GameDataMgrTest, ANewerLocalCacheIsSentAtLoginAndBecomesTheBase) {
     CacheVersion(7);
     GameDataMgr* mgr = Start();
-    EXPECT_EQ(mgr->data_ver, 7);
+    EXPECT_EQ(mgr->Data_ver(), 7);
     ServerVersion(5);
     LoginSucceeds();
     EXPECT_TRUE(Log().Has("[GameDataMgr]ClientCacheGameData.data_ver: 7"));
@@ -124,7 +124,7 @@ TEST_F(GameDataMgrTest, ACorruptCacheIsDiscardedAndANewDocumentTakesItsPlace) {
     std::ofstream(LoginLocalCache::CacheLocalGameDataPath()) << "not a cipher text";
     GameDataMgr* mgr = Start();
     EXPECT_TRUE(Log().Has("[LoginLocalData]ReadLocalGameDataCache Fail!"));
-    EXPECT_EQ(mgr->data_ver, 0);
+    EXPECT_EQ(mgr->Data_ver(), 0);
     EXPECT_FALSE(LoginLocalCache::IsExistLocalGameDataCache());
     ServerVersion(5);
     LoginSucceeds();
@@ -137,7 +137,7 @@ TEST_F(GameDataMgrTest, NothingQueuedMeansNothingSentOnPauseOrQuit) {
     QuorelCore::AppDispatcher::Instance()->Dispatch(QuorelCore::AppMsg::App_Pause_True);
     mgr->DisposeBefore();
     EXPECT_TRUE(offered.empty());
-    EXPECT_EQ(mgr->data_ver, 3);
+    EXPECT_EQ(mgr->Data_ver(), 3);
 }
 
 }  // namespace

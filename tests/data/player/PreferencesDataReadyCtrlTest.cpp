@@ -79,10 +79,10 @@ TEST_P(PreferencesDataReadyCtrlTest, TheStartUpComparesTheServerDayWithTheStored
 
     PreferencesMgr* prefs = StartPreferences(document);
 
-    EXPECT_EQ(prefs->date, c.date);
-    EXPECT_EQ(prefs->loginGameTodayTimes, c.todayTimes);
-    EXPECT_EQ(prefs->lastLoginDays, c.lastLoginDays);
-    EXPECT_EQ(prefs->gameStartCount, 5);
+    EXPECT_EQ(prefs->date(), c.date);
+    EXPECT_EQ(prefs->loginGameTodayTimes(), c.todayTimes);
+    EXPECT_EQ(prefs->lastLoginDays(), c.lastLoginDays);
+    EXPECT_EQ(prefs->gameStartCount(), 5);
     EXPECT_EQ(ProjectApp::CommonConst::RaffleRedPiont, c.storedDate != c.date);
     std::vector<uint32_t> atOnce{CtrlMsg::Preferences_InitComplete};
     if (c.disposeDailyAtOnce) {

@@ -46,7 +46,7 @@ TEST_F(PreferencesSavingTest, TheLoopPeriodsAreTwoSecondsAndOneFrameAtFortyFiveP
 TEST_F(PreferencesSavingTest, NothingChangedSendsNothing) {
     RunFor(10);
     EXPECT_TRUE(offered.empty());
-    EXPECT_EQ(prefs->data_ver, 0);
+    EXPECT_EQ(prefs->data_ver(), 0);
 }
 
 TEST_F(PreferencesSavingTest, OneChangeLeavesWithinTwoSecondsWithTheVersionRaised) {
@@ -75,7 +75,7 @@ TEST_F(PreferencesSavingTest, RefusedFieldsStayPendingAndLeaveTogetherOnceAccept
     prefs->Get(PreferencesField::finishSignsList)->push_back({});
     prefs->Save(PreferencesField::finishSignsList);
     RunFor(3);
-    const int64_t versionWhileRefused = prefs->data_ver;
+    const int64_t versionWhileRefused = prefs->data_ver();
     EXPECT_GT(versionWhileRefused, 20);  // about one attempt per 0.1222 s
     EXPECT_TRUE(offered.empty());
     EXPECT_TRUE(Log().Has("[WSNetMgr]Can't Send: C2S_preferences "));
@@ -87,8 +87,8 @@ TEST_F(PreferencesSavingTest, RefusedFieldsStayPendingAndLeaveTogetherOnceAccept
     EXPECT_EQ(data["exp"], 20);
     EXPECT_EQ(data["paypalEmail"], "p@q.r");
     EXPECT_EQ(data["finishSignsList"].size(), 1u);
-    EXPECT_EQ(data["data_ver"], prefs->data_ver);
-    EXPECT_EQ(prefs->data_ver, versionWhileRefused + 1);
+    EXPECT_EQ(data["data_ver"], prefs->data_ver());
+    EXPECT_EQ(prefs->data_ver(), versionWhileRefused + 1);
     EXPECT_EQ(data.size(), 4u);
     RunFor(3);
     EXPECT_EQ(sent.size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(PreferencesSavingTest, ASocketThatRefusesIsRetriedWithOneVersionPerAttemp
 TEST_F(PreferencesSavingTest, AnImmediateSaveWithNothingQueuedOrPendingDoesNothing) {
     prefs->ImmediateSendSave();
     EXPECT_TRUE(offered.empty());
-    EXPECT_EQ(prefs->data_ver, 0);
+    EXPECT_EQ(prefs->data_ver(), 0);
 }
 
 TEST_F(PreferencesSavingTest, AnImmediateSaveRetriesARefusedMessageAtOnce) {
@@ -159,11 +159,11 @@ TEST_F(PreferencesSavingTest, ALoginReplyWithoutPreferencesGivesTheDefaultDocume
     prefs->InitPreferences();
 
     ASSERT_NE(prefs->GetPreferences(), nullptr);
-    EXPECT_EQ(prefs->curLevel, 1);
-    EXPECT_EQ(prefs->level, 1);
-    EXPECT_DOUBLE_EQ(prefs->coin, 500.0);
-    EXPECT_EQ(prefs->spinHealf, 5);
-    EXPECT_EQ(prefs->freeRewardCount, 1);
+    EXPECT_EQ(prefs->curLevel(), 1);
+    EXPECT_EQ(prefs->level(), 1);
+    EXPECT_DOUBLE_EQ(prefs->coin(), 500.0);
+    EXPECT_EQ(prefs->spinHealf(), 5);
+    EXPECT_EQ(prefs->freeRewardCount(), 1);
     EXPECT_EQ(*prefs->Get(PreferencesField::propCount), (std::vector<int32_t>{1, 1, 1, 1}));
     EXPECT_EQ(prefs->credit, 900);
     EXPECT_DOUBLE_EQ(prefs->USD, 1.5);
