@@ -2,12 +2,7 @@
 
 #include <memory>
 
-namespace QuorelCore {
-class BaseCtrl;
-class BaseModel;
-class BaseUI;
-class BaseUICtrl;
-}  // namespace QuorelCore
+#include "core/module/ModuleFwd.h"
 
 namespace ProjectApp {
 
