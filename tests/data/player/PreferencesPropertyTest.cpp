@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -106,24 +105,22 @@ TEST_F(PreferencesPropertyTest, EveryScalarFieldStoresQueuesAndAnnouncesUnderIts
         return PayloadListener::FromFunction(
             [&untyped, key = std::string(msg)](const Payload&) { untyped.push_back(key); });
     };
-    std::apply(
-        [&](const auto*... field) {
-            auto one = [&](const auto& f) {
-                using M = typename std::decay_t<decltype(f)>::MirrorType;
-                PreferencesDispatcher<M>::Instance()->AddListener(
-                    f.msg, ChangeListener<M>::FromFunction(
-                               [&typed, key = std::string(f.msg)](const ChangeValue<M>&) {
-                                   typed.push_back(key);
-                               }));
-                DataDispatcher::Instance()->AddListener(f.msg, untypedListener(f.msg));
-                if (f.name() != "data_ver") {
-                    prefs->Set(f, Other(prefs->Get(f)));
-                    changedNames.emplace_back(f.name());
-                }
-            };
-            (one(*field), ...);
-        },
-        PreferencesField::Scalars);
+    PreferencesField::Scalars.Apply([&](const auto*... field) {
+        auto one = [&](const auto& f) {
+            using M = typename std::decay_t<decltype(f)>::MirrorType;
+            PreferencesDispatcher<M>::Instance()->AddListener(
+                f.msg, ChangeListener<M>::FromFunction(
+                           [&typed, key = std::string(f.msg)](const ChangeValue<M>&) {
+                               typed.push_back(key);
+                           }));
+            DataDispatcher::Instance()->AddListener(f.msg, untypedListener(f.msg));
+            if (f.name() != "data_ver") {
+                prefs->Set(f, Other(prefs->Get(f)));
+                changedNames.emplace_back(f.name());
+            }
+        };
+        (one(*field), ...);
+    });
 
     ASSERT_FALSE(changedNames.empty());
     EXPECT_EQ(typed, untyped);
@@ -150,8 +147,8 @@ TEST(PreferencesMsgTest, EveryFieldHasItsKeyUnderItsOwnName) {
     auto keyIsPrefixedName = [](const auto*... field) {
         return ((field->msg == "Preferences_" + std::string(field->name())) && ...);
     };
-    EXPECT_TRUE(std::apply(keyIsPrefixedName, PreferencesField::Scalars));
-    EXPECT_TRUE(std::apply(keyIsPrefixedName, PreferencesField::Collections));
+    EXPECT_TRUE(PreferencesField::Scalars.Apply(keyIsPrefixedName));
+    EXPECT_TRUE(PreferencesField::Collections.Apply(keyIsPrefixedName));
 }
 
 // The descriptors and the document's JSON form expand from the same list: a
@@ -159,10 +156,10 @@ TEST(PreferencesMsgTest, EveryFieldHasItsKeyUnderItsOwnName) {
 TEST(PreferencesFieldTest, TheDescriptorsAreTheDocumentsMembersInTheirOrder) {
     std::vector<std::string> scalars;
     std::vector<std::string> collections;
-    std::apply([&](const auto*... field) { (scalars.emplace_back(field->name()), ...); },
-               PreferencesField::Scalars);
-    std::apply([&](const auto*... field) { (collections.emplace_back(field->name()), ...); },
-               PreferencesField::Collections);
+    PreferencesField::Scalars.Apply(
+        [&](const auto*... field) { (scalars.emplace_back(field->name()), ...); });
+    PreferencesField::Collections.Apply(
+        [&](const auto*... field) { (collections.emplace_back(field->name()), ...); });
     std::vector<std::string> members;
     std::vector<std::string> scalarMembers;
     std::vector<std::string> collectionMembers;
