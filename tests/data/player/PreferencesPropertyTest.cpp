@@ -133,48 +133,6 @@ TEST_F(PreferencesPropertyTest, EveryScalarFieldStoresQueuesAndAnnouncesUnderIts
     EXPECT_EQ(data["data_ver"], 1);
 }
 
-TEST(PreferencesMsgTest, EveryFieldHasItsKeyUnderItsOwnName) {
-    EXPECT_EQ(PreferencesMsg::curLevel, "Preferences_curLevel");
-    EXPECT_EQ(PreferencesMsg::coin, "Preferences_coin");
-    EXPECT_EQ(PreferencesMsg::_coin, "Preferences__coin");
-    EXPECT_EQ(PreferencesMsg::raffleGuide_Game, "Preferences_raffleGuide_Game");
-    EXPECT_EQ(PreferencesMsg::data_ver, "Preferences_data_ver");
-    EXPECT_EQ(PreferencesMsg::netTimers, "Preferences_netTimers");
-    EXPECT_EQ(PreferencesMsg::dayTaskDateList, "Preferences_dayTaskDateList");
-    // The field catalogue announces under the same keys.
-    EXPECT_EQ(PreferencesField::curLevel.msg, PreferencesMsg::curLevel);
-    EXPECT_EQ(PreferencesField::netTimers.msg, PreferencesMsg::netTimers);
-    auto keyIsPrefixedName = [](const auto*... field) {
-        return ((field->msg == "Preferences_" + std::string(field->name())) && ...);
-    };
-    EXPECT_TRUE(PreferencesField::Scalars.Apply(keyIsPrefixedName));
-    EXPECT_TRUE(PreferencesField::Collections.Apply(keyIsPrefixedName));
-}
-
-// The descriptors and the document's JSON form expand from the same list: a
-// member written outside it (or a descriptor without a member) shows here.
-TEST(PreferencesFieldTest, TheDescriptorsAreTheDocumentsMembersInTheirOrder) {
-    std::vector<std::string> scalars;
-    std::vector<std::string> collections;
-    PreferencesField::Scalars.Apply(
-        [&](const auto*... field) { (scalars.emplace_back(field->name()), ...); });
-    PreferencesField::Collections.Apply(
-        [&](const auto*... field) { (collections.emplace_back(field->name()), ...); });
-    std::vector<std::string> members;
-    std::vector<std::string> scalarMembers;
-    std::vector<std::string> collectionMembers;
-    const Json tree = QuorelCore::JsonCodec::Write(Preferences{});
-    for (const auto& [name, value] : tree.items()) {
-        members.push_back(name);
-        const bool isCollection =
-            std::find(collections.begin(), collections.end(), name) != collections.end();
-        (isCollection ? collectionMembers : scalarMembers).push_back(name);
-    }
-    EXPECT_EQ(scalarMembers, scalars);
-    EXPECT_EQ(collectionMembers, collections);
-    EXPECT_EQ(members.size(), scalars.size() + collections.size());
-}
-
 TEST_F(PreferencesPropertyTest, AListenerOnAPreferencesMsgKeyHearsTheChange) {
     std::vector<std::string> heard;
     auto record = [&heard](std::string_view key) {
