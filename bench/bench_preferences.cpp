@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <type_traits>
 
 #include "core/app/AppGlobal.h"
@@ -128,10 +127,9 @@ void BM_FlushAllFields(benchmark::State& state) {
     PreferencesMgr& p = *bench.prefs;
     for (auto _ : state) {
         state.PauseTiming();
-        std::apply([&](const auto*... field) { (p.Set(*field, Bumped(p.Get(*field))), ...); },
-                   PreferencesField::Scalars);
-        std::apply([&](const auto*... field) { (p.Save(*field), ...); },
-                   PreferencesField::Collections);
+        PreferencesField::Scalars.Apply(
+            [&](const auto*... field) { (p.Set(*field, Bumped(p.Get(*field))), ...); });
+        PreferencesField::Collections.Apply([&](const auto*... field) { (p.Save(*field), ...); });
         state.ResumeTiming();
         p.ImmediateSendSave();
     }

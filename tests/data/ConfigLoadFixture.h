@@ -30,7 +30,7 @@ struct FakeRow {
     int32_t id = 0;
     std::string name;
     static constexpr auto JsonFields =
-        std::tuple{BRIXEL_JSON_FIELD(FakeRow, id), BRIXEL_JSON_FIELD(FakeRow, name)};
+        QuorelCore::FieldList{BRIXEL_JSON_FIELD(FakeRow, id), BRIXEL_JSON_FIELD(FakeRow, name)};
 };
 
 // A design table of fake rows that loads through the configuration loader as

@@ -19,7 +19,7 @@ struct Purchase {
     std::string orderId;
     int32_t count = 0;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(Purchase, orderId),
         BRIXEL_JSON_FIELD(Purchase, count),
     };

@@ -25,7 +25,7 @@ struct Child {
     int32_t value = 3;
     std::string label = "child";
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(Child, value),
         BRIXEL_JSON_FIELD(Child, label),
     };
@@ -51,7 +51,7 @@ struct Sample {
     std::chrono::sys_seconds when{};
     Json anything;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(Sample, count),       BRIXEL_JSON_FIELD(Sample, big),
         BRIXEL_JSON_FIELD(Sample, byte),        BRIXEL_JSON_FIELD(Sample, flag),
         BRIXEL_JSON_FIELD(Sample, ratio),       BRIXEL_JSON_FIELD(Sample, amount),
@@ -67,14 +67,14 @@ struct Sample {
 struct Derived : Child {
     bool extra = false;
 
-    static constexpr auto JsonFields =
-        std::tuple_cat(Child::JsonFields, std::tuple{BRIXEL_JSON_FIELD(Derived, extra)});
+    static constexpr auto JsonFields = QuorelCore::Concat(
+        Child::JsonFields, QuorelCore::FieldList{BRIXEL_JSON_FIELD(Derived, extra)});
 };
 
 struct LocalStamp {
     std::chrono::local_seconds at{};
 
-    static constexpr auto JsonFields = std::tuple{BRIXEL_JSON_FIELD(LocalStamp, at)};
+    static constexpr auto JsonFields = QuorelCore::FieldList{BRIXEL_JSON_FIELD(LocalStamp, at)};
 };
 
 std::chrono::sys_seconds Moment(int y, unsigned m, unsigned d, int hh, int mm, int ss) {
@@ -342,7 +342,7 @@ TEST(SerializeUtilTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
 
 struct Holder {
     float f = 0;
-    static constexpr auto JsonFields = std::tuple{BRIXEL_JSON_FIELD(Holder, f)};
+    static constexpr auto JsonFields = QuorelCore::FieldList{BRIXEL_JSON_FIELD(Holder, f)};
 };
 
 TEST(SerializeUtilTest, FloatsOutsideTheirRangeSaturate) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 
 #include "util/json/JsonCodec.h"
 
@@ -17,7 +16,7 @@ struct BoxedRow {
     int id = 0;
     JsonBox value;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(BoxedRow, id),
         BRIXEL_JSON_FIELD(BoxedRow, value),
     };

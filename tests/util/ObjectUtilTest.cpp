@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -22,7 +21,7 @@ using QuorelCore::ObjectUtil;
 struct Leaf {
     std::string name;
     double weight = 0;
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(Leaf, name),
         BRIXEL_JSON_FIELD(Leaf, weight),
     };
@@ -34,7 +33,7 @@ struct Tree {
     std::shared_ptr<Leaf> top;
     std::vector<Leaf> leaves;
     std::map<std::string, int32_t> counts;
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(Tree, id),     BRIXEL_JSON_FIELD(Tree, ratio),
         BRIXEL_JSON_FIELD(Tree, top),    BRIXEL_JSON_FIELD(Tree, leaves),
         BRIXEL_JSON_FIELD(Tree, counts),

@@ -6,7 +6,6 @@
 #include <any>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 
 #include "engine/app/Application.h"
 #include "host/Clipboard.h"
@@ -20,7 +19,7 @@ using ::testing::ElementsAre;
 struct Reward {
     int32_t coin = 0;
     std::string note;
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(Reward, coin),
         BRIXEL_JSON_FIELD(Reward, note),
     };

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <tuple>
 
 #include "util/json/JsonBox.h"
 #include "util/json/JsonFields.h"
@@ -35,7 +34,7 @@ struct BaseVO {
     }
     BaseDataVOModel* GetDataVOModel() const { return dataVOModel; }
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(BaseVO, id),
         BRIXEL_JSON_FIELD(BaseVO, key),
         BRIXEL_JSON_FIELD(BaseVO, staticKey),

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <tuple>
 
 #include "data/config/BaseVO.h"
 #include "data/config/BaseVOField.h"
@@ -21,8 +20,8 @@
 #define BRIXEL_VO_COLUMN_NAME(type, name) static constexpr const char* name = #name;
 #define BRIXEL_VO_HEAD(type, name) #name,
 
-#define BRIXEL_VO_COLUMNS(Row, Base, COLUMNS) \
-    using Self = Row;                         \
-    COLUMNS(BRIXEL_VO_MEMBER)                 \
-    static constexpr auto JsonFields =        \
-        std::tuple_cat(Base::JsonFields, std::tuple{COLUMNS(BRIXEL_VO_JSON_FIELD)});
+#define BRIXEL_VO_COLUMNS(Row, Base, COLUMNS)              \
+    using Self = Row;                                      \
+    COLUMNS(BRIXEL_VO_MEMBER)                              \
+    static constexpr auto JsonFields = QuorelCore::Concat( \
+        Base::JsonFields, QuorelCore::FieldList{COLUMNS(BRIXEL_VO_JSON_FIELD)});

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <tuple>
 
 #include "util/json/JsonFields.h"
 
@@ -11,7 +10,7 @@ namespace ProjectApp::Data {
 struct GameData {
     int64_t data_ver = 0;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(GameData, data_ver),
     };
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <tuple>
 
 #include "data/player/BlockType.h"
 #include "util/json/JsonFields.h"
@@ -20,7 +19,7 @@ struct LevelData {
     Grid<uint8_t> blockColors{};
     Grid<BlockType> blockTypes{};
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(LevelData, blockColors),
         BRIXEL_JSON_FIELD(LevelData, blockTypes),
     };

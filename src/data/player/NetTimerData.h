@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include "data/player/TimerCallBackData.h"
 #include "util/json/JsonFields.h"
@@ -20,7 +19,7 @@ struct NetTimerData {
     int32_t elapsed = 0;
     std::shared_ptr<Protocol::TimerCallBackData> data;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(NetTimerData, id),
         BRIXEL_JSON_FIELD(NetTimerData, isLocal),
         BRIXEL_JSON_FIELD(NetTimerData, outlineRun),

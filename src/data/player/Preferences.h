@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "data/player/BlockType.h"
@@ -50,7 +49,7 @@ struct Preferences {
 #undef PROJECTAPP_PREFERENCES_SHARED_MEMBER
 
 #define PROJECTAPP_PREFERENCES_JSON_FIELD(Type, name, ...) BRIXEL_JSON_FIELD(Preferences, name),
-    static constexpr auto JsonFields = std::tuple{PROJECTAPP_PREFERENCES_FIELDS(
+    static constexpr auto JsonFields = QuorelCore::FieldList{PROJECTAPP_PREFERENCES_FIELDS(
         PROJECTAPP_PREFERENCES_JSON_FIELD, PROJECTAPP_PREFERENCES_JSON_FIELD)};
 #undef PROJECTAPP_PREFERENCES_JSON_FIELD
 };

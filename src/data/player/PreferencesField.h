@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 
 #include "data/player/Preferences.h"
@@ -99,9 +98,9 @@ struct PreferencesField {
 
     // Every scalar field and every collection field, in document order, for
     // the walks over all of them.
-    static constexpr auto Scalars = std::tuple{PROJECTAPP_PREFERENCES_FIELDS(
+    static constexpr auto Scalars = QuorelCore::FieldList{PROJECTAPP_PREFERENCES_FIELDS(
         PROJECTAPP_PREFERENCES_FIELD_REF, PROJECTAPP_PREFERENCES_SKIP)};
-    static constexpr auto Collections = std::tuple{PROJECTAPP_PREFERENCES_FIELDS(
+    static constexpr auto Collections = QuorelCore::FieldList{PROJECTAPP_PREFERENCES_FIELDS(
         PROJECTAPP_PREFERENCES_SKIP, PROJECTAPP_PREFERENCES_FIELD_REF)};
 
 #undef PROJECTAPP_PREFERENCES_SCALAR_FIELD

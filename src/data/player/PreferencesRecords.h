@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 
 #include "util/json/JsonFields.h"
 
@@ -16,7 +15,7 @@ struct DaySign {
     int32_t day = 0;
     bool isFinish = false;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(DaySign, day),
         BRIXEL_JSON_FIELD(DaySign, isFinish),
     };
@@ -33,7 +32,7 @@ struct ChristmasTaskDate {
     int32_t christmasTaskID = 0;
     int32_t taskState = 0;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(ChristmasTaskDate, christmasTaskID),
         BRIXEL_JSON_FIELD(ChristmasTaskDate, taskState),
     };
@@ -50,7 +49,7 @@ struct DayTaskDate {
     int32_t getreward = 0;
     int32_t combo = 0;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(DayTaskDate, daytaskType),
         BRIXEL_JSON_FIELD(DayTaskDate, daytaskRewardType),
         BRIXEL_JSON_FIELD(DayTaskDate, dayreward),
@@ -79,7 +78,7 @@ struct PaypalRedeemData {
     int32_t processing_videoCount = 0;
     int32_t pending_videoCount = 0;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(PaypalRedeemData, id),
         BRIXEL_JSON_FIELD(PaypalRedeemData, iconType),
         BRIXEL_JSON_FIELD(PaypalRedeemData, finishTask),
@@ -104,7 +103,7 @@ struct OtherRedeemData {
     float reward = 0.0f;
     std::string redeemTime;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(OtherRedeemData, isRedeem),
         BRIXEL_JSON_FIELD(OtherRedeemData, loginDay),
         BRIXEL_JSON_FIELD(OtherRedeemData, reward),

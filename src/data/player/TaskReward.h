@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <tuple>
 
 #include "util/json/JsonFields.h"
 
@@ -16,7 +15,7 @@ struct TaskReward {
     TaskReward() = default;
     TaskReward(int32_t c, int32_t get) : c(c), get(get) {}
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(TaskReward, c),
         BRIXEL_JSON_FIELD(TaskReward, get),
     };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <tuple>
 
 #include "util/json/JsonBox.h"
 #include "util/json/JsonFields.h"
@@ -14,7 +13,7 @@ struct TimerCallBackData {
     std::string tag;
     QuorelCore::JsonBox data;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(TimerCallBackData, tag),
         BRIXEL_JSON_FIELD(TimerCallBackData, data),
     };

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include <stdexcept>
@@ -130,8 +129,8 @@ Data::Preferences& PreferencesMgr::Document(std::string_view field) {
 
 void PreferencesMgr::OnInitPreferences() {
     const Data::Preferences& document = *preferences;
-    std::apply([&](const auto*... field) { (FromDocument(*field, document), ...); },
-               PreferencesField::Scalars);
+    PreferencesField::Scalars.Apply(
+        [&](const auto*... field) { (FromDocument(*field, document), ...); });
 }
 
 void PreferencesMgr::UsePreferences(std::shared_ptr<Data::Preferences> document) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "util/json/JsonFields.h"
@@ -25,7 +24,7 @@ struct C2SJsonProtoOf : C2SJsonProto {
 
     using C2SJsonProto::C2SJsonProto;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(C2SJsonProtoOf, type),
         BRIXEL_JSON_FIELD(C2SJsonProtoOf, data),
     };

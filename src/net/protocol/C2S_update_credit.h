@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 
 #include "net/protocol/C2SJsonProto.h"
 #include "net/protocol/ConfPos.h"
@@ -16,7 +15,7 @@ struct C2S_update_credit_data {
     std::string from;
     ConfPos conf_pos;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(C2S_update_credit_data, change),
         BRIXEL_JSON_FIELD(C2S_update_credit_data, from),
         BRIXEL_JSON_FIELD(C2S_update_credit_data, conf_pos),

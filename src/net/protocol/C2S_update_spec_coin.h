@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <tuple>
 
 #include "net/protocol/C2SJsonProto.h"
 #include "net/protocol/ConfPos.h"
@@ -17,7 +16,7 @@ struct C2S_update_spec_coin_data {
     std::optional<std::string> detail;
     ConfPos conf_pos;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(C2S_update_spec_coin_data, type),
         BRIXEL_JSON_FIELD(C2S_update_spec_coin_data, change),
         BRIXEL_JSON_FIELD(C2S_update_spec_coin_data, from),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <tuple>
 
 #include "net/protocol/C2SJsonProto.h"
 #include "net/protocol/ConfPos.h"
@@ -19,7 +18,7 @@ struct C2S_update_usd_data {
     // The overall cap; null for a spend.
     ConfPos total_limit_conf_pos;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(C2S_update_usd_data, change),
         BRIXEL_JSON_FIELD(C2S_update_usd_data, from),
         BRIXEL_JSON_FIELD(C2S_update_usd_data, conf_pos),

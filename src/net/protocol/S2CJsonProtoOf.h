@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <tuple>
 
 #include "net/protocol/S2CJsonProto.h"
 #include "util/json/JsonFields.h"
@@ -14,7 +13,7 @@ template <class Data>
 struct S2CJsonProtoOf : S2CJsonProto {
     std::shared_ptr<Data> data;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(S2CJsonProtoOf, type),
         BRIXEL_JSON_FIELD(S2CJsonProtoOf, err),
         BRIXEL_JSON_FIELD(S2CJsonProtoOf, data),

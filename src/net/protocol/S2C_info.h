@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "net/protocol/S2CJsonProtoOf.h"
@@ -15,7 +14,7 @@ namespace ProjectApp::Protocol {
 struct SpecCoin {
     float PP = 0.0f;
 
-    static constexpr auto JsonFields = std::tuple{BRIXEL_JSON_FIELD(SpecCoin, PP)};
+    static constexpr auto JsonFields = QuorelCore::FieldList{BRIXEL_JSON_FIELD(SpecCoin, PP)};
 };
 
 // A product the player owns, as the server reports it.
@@ -27,7 +26,7 @@ struct IAPItem {
     int32_t start_time = 0;
     int32_t expire_time = 0;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(IAPItem, platform),   BRIXEL_JSON_FIELD(IAPItem, id),
         BRIXEL_JSON_FIELD(IAPItem, name),       BRIXEL_JSON_FIELD(IAPItem, count),
         BRIXEL_JSON_FIELD(IAPItem, start_time), BRIXEL_JSON_FIELD(IAPItem, expire_time),
@@ -44,7 +43,7 @@ struct Basic {
     // The products the player owns; may be null.
     std::shared_ptr<std::vector<IAPItem>> IAP_items;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(Basic, USD),       BRIXEL_JSON_FIELD(Basic, credit),
         BRIXEL_JSON_FIELD(Basic, SPEC_COIN), BRIXEL_JSON_FIELD(Basic, gifts_switch),
         BRIXEL_JSON_FIELD(Basic, IAP_items),
@@ -58,7 +57,7 @@ struct Personal {
     // Non-zero once the player has entered an inviter's code.
     int32_t invited = 0;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(Personal, email),
         BRIXEL_JSON_FIELD(Personal, mobile),
         BRIXEL_JSON_FIELD(Personal, invited),
@@ -72,7 +71,7 @@ struct Invite {
     // Coins earned by invitations.
     int32_t credit = 0;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(Invite, count),
         BRIXEL_JSON_FIELD(Invite, credit),
     };
@@ -83,7 +82,7 @@ struct S2C_info_data {
     std::shared_ptr<Personal> personal;
     std::shared_ptr<Invite> invite;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(S2C_info_data, basic),
         BRIXEL_JSON_FIELD(S2C_info_data, personal),
         BRIXEL_JSON_FIELD(S2C_info_data, invite),

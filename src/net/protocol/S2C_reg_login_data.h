@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include "data/player/GameData.h"
 #include "data/player/Preferences.h"
@@ -26,7 +25,7 @@ struct S2C_reg_login_data {
     // The player's own invitation code.
     std::string invite_code;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(S2C_reg_login_data, basic),
         BRIXEL_JSON_FIELD(S2C_reg_login_data, preferences),
         BRIXEL_JSON_FIELD(S2C_reg_login_data, game_data),

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <tuple>
 
 #include "net/protocol/S2CJsonProtoOf.h"
 #include "util/json/JsonFields.h"
@@ -13,7 +12,7 @@ struct S2C_update_credit_data {
     int32_t credit = 0;
 
     static constexpr auto JsonFields =
-        std::tuple{BRIXEL_JSON_FIELD(S2C_update_credit_data, credit)};
+        QuorelCore::FieldList{BRIXEL_JSON_FIELD(S2C_update_credit_data, credit)};
 };
 
 // The coin balance after a change.

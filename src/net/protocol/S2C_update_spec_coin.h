@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 
 #include "net/protocol/S2CJsonProtoOf.h"
 #include "util/json/JsonFields.h"
@@ -16,7 +15,7 @@ struct S2C_update_spec_coin_data {
     float spec_coin = 0.0f;
     bool switch_open = false;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(S2C_update_spec_coin_data, type),
         BRIXEL_JSON_FIELD(S2C_update_spec_coin_data, change),
         BRIXEL_JSON_FIELD(S2C_update_spec_coin_data, spec_coin),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <tuple>
 
 #include "net/protocol/S2CJsonProtoOf.h"
 #include "util/json/JsonFields.h"
@@ -11,7 +10,8 @@ namespace ProjectApp::Protocol {
 struct S2C_update_usd_data {
     double usd = 0.0;
 
-    static constexpr auto JsonFields = std::tuple{BRIXEL_JSON_FIELD(S2C_update_usd_data, usd)};
+    static constexpr auto JsonFields =
+        QuorelCore::FieldList{BRIXEL_JSON_FIELD(S2C_update_usd_data, usd)};
 };
 
 // The cash balance after a change.

@@ -10,7 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -258,9 +257,8 @@ void JsonCodec::Read(const Json& json, V& value) {
 template <class V>
 Json JsonCodec::WriteRecord(const V& value) {
     Json json = Json::object();
-    std::apply(
-        [&](const auto&... field) { ((json[field.name] = Write(value.*(field.member))), ...); },
-        V::JsonFields);
+    V::JsonFields.Apply(
+        [&](const auto&... field) { ((json[field.name] = Write(value.*(field.member))), ...); });
     return json;
 }
 
@@ -284,7 +282,7 @@ void JsonCodec::ReadRecord(const Json& json, V& value) {
             throw e.Within(field.name);
         }
     };
-    std::apply([&](const auto&... field) { (readField(field), ...); }, V::JsonFields);
+    V::JsonFields.Apply([&](const auto&... field) { (readField(field), ...); });
 }
 
 template <class K>

@@ -30,7 +30,7 @@ struct SpinState {
     int32_t level = 0;
     std::string name;
 
-    static constexpr auto JsonFields = std::tuple{
+    static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(SpinState, level),
         BRIXEL_JSON_FIELD(SpinState, name),
     };

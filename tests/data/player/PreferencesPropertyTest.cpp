@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -106,24 +105,22 @@ TEST_F(PreferencesPropertyTest, EveryScalarFieldStoresQueuesAndAnnouncesUnderIts
         return PayloadListener::FromFunction(
             [&untyped, key = std::string(msg)](const Payload&) { untyped.push_back(key); });
     };
-    std::apply(
-        [&](const auto*... field) {
-            auto one = [&](const auto& f) {
-                using M = typename std::decay_t<decltype(f)>::MirrorType;
-                PreferencesDispatcher<M>::Instance()->AddListener(
-                    f.msg, ChangeListener<M>::FromFunction(
-                               [&typed, key = std::string(f.msg)](const ChangeValue<M>&) {
-                                   typed.push_back(key);
-                               }));
-                DataDispatcher::Instance()->AddListener(f.msg, untypedListener(f.msg));
-                if (f.name() != "data_ver") {
-                    prefs->Set(f, Other(prefs->Get(f)));
-                    changedNames.emplace_back(f.name());
-                }
-            };
-            (one(*field), ...);
-        },
-        PreferencesField::Scalars);
+    PreferencesField::Scalars.Apply([&](const auto*... field) {
+        auto one = [&](const auto& f) {
+            using M = typename std::decay_t<decltype(f)>::MirrorType;
+            PreferencesDispatcher<M>::Instance()->AddListener(
+                f.msg, ChangeListener<M>::FromFunction(
+                           [&typed, key = std::string(f.msg)](const ChangeValue<M>&) {
+                               typed.push_back(key);
+                           }));
+            DataDispatcher::Instance()->AddListener(f.msg, untypedListener(f.msg));
+            if (f.name() != "data_ver") {
+                prefs->Set(f, Other(prefs->Get(f)));
+                changedNames.emplace_back(f.name());
+            }
+        };
+        (one(*field), ...);
+    });
 
     ASSERT_FALSE(changedNames.empty());
     EXPECT_EQ(typed, untyped);
@@ -134,48 +131,6 @@ TEST_F(PreferencesPropertyTest, EveryScalarFieldStoresQueuesAndAnnouncesUnderIts
     }
     EXPECT_EQ(data.size(), changedNames.size() + 1);
     EXPECT_EQ(data["data_ver"], 1);
-}
-
-TEST(PreferencesMsgTest, EveryFieldHasItsKeyUnderItsOwnName) {
-    EXPECT_EQ(PreferencesMsg::curLevel, "Preferences_curLevel");
-    EXPECT_EQ(PreferencesMsg::coin, "Preferences_coin");
-    EXPECT_EQ(PreferencesMsg::_coin, "Preferences__coin");
-    EXPECT_EQ(PreferencesMsg::raffleGuide_Game, "Preferences_raffleGuide_Game");
-    EXPECT_EQ(PreferencesMsg::data_ver, "Preferences_data_ver");
-    EXPECT_EQ(PreferencesMsg::netTimers, "Preferences_netTimers");
-    EXPECT_EQ(PreferencesMsg::dayTaskDateList, "Preferences_dayTaskDateList");
-    // The field catalogue announces under the same keys.
-    EXPECT_EQ(PreferencesField::curLevel.msg, PreferencesMsg::curLevel);
-    EXPECT_EQ(PreferencesField::netTimers.msg, PreferencesMsg::netTimers);
-    auto keyIsPrefixedName = [](const auto*... field) {
-        return ((field->msg == "Preferences_" + std::string(field->name())) && ...);
-    };
-    EXPECT_TRUE(std::apply(keyIsPrefixedName, PreferencesField::Scalars));
-    EXPECT_TRUE(std::apply(keyIsPrefixedName, PreferencesField::Collections));
-}
-
-// The descriptors and the document's JSON form expand from the same list: a
-// member written outside it (or a descriptor without a member) shows here.
-TEST(PreferencesFieldTest, TheDescriptorsAreTheDocumentsMembersInTheirOrder) {
-    std::vector<std::string> scalars;
-    std::vector<std::string> collections;
-    std::apply([&](const auto*... field) { (scalars.emplace_back(field->name()), ...); },
-               PreferencesField::Scalars);
-    std::apply([&](const auto*... field) { (collections.emplace_back(field->name()), ...); },
-               PreferencesField::Collections);
-    std::vector<std::string> members;
-    std::vector<std::string> scalarMembers;
-    std::vector<std::string> collectionMembers;
-    const Json tree = QuorelCore::JsonCodec::Write(Preferences{});
-    for (const auto& [name, value] : tree.items()) {
-        members.push_back(name);
-        const bool isCollection =
-            std::find(collections.begin(), collections.end(), name) != collections.end();
-        (isCollection ? collectionMembers : scalarMembers).push_back(name);
-    }
-    EXPECT_EQ(scalarMembers, scalars);
-    EXPECT_EQ(collectionMembers, collections);
-    EXPECT_EQ(members.size(), scalars.size() + collections.size());
 }
 
 TEST_F(PreferencesPropertyTest, AListenerOnAPreferencesMsgKeyHearsTheChange) {

@@ -42,10 +42,11 @@ struct LanguageVO : QuorelCore::Data::BaseVO {
     BRIXEL_LANGUAGE_COLUMNS_AFTER_IN(BRIXEL_VO_MEMBER)
 
     // `in` stands under "@in" in the documents, as the lookups ask for it.
-    static constexpr auto JsonFields = std::tuple_cat(
-        BaseVO::JsonFields, std::tuple{BRIXEL_LANGUAGE_COLUMNS_BEFORE_IN(BRIXEL_VO_JSON_FIELD)
-                                           QuorelCore::JsonField{"@in", &LanguageVO::in},
-                                       BRIXEL_LANGUAGE_COLUMNS_AFTER_IN(BRIXEL_VO_JSON_FIELD)});
+    static constexpr auto JsonFields = QuorelCore::Concat(
+        BaseVO::JsonFields,
+        QuorelCore::FieldList{BRIXEL_LANGUAGE_COLUMNS_BEFORE_IN(BRIXEL_VO_JSON_FIELD)
+                                  QuorelCore::JsonField{"@in", &LanguageVO::in},
+                              BRIXEL_LANGUAGE_COLUMNS_AFTER_IN(BRIXEL_VO_JSON_FIELD)});
 };
 
 struct LanguageVOField : QuorelCore::Data::BaseVOField {
