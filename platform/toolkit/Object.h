@@ -101,8 +101,9 @@ class Object {
     // Detaches from the parent and hands over the ownership (null without parent).
     std::unique_ptr<Object> RemoveFromParent();
     // Detaches, runs OnDispose (children first), removes every handler and
-    // kills the tweens aimed at it. The memory goes at the end of the frame
-    // when a parent owned it; otherwise its owner frees it. Idempotent.
+    // kills the tweens aimed at it. When a container owned it, the memory
+    // goes at the end of the frame (Root::FreeDisposedObjects); otherwise its
+    // owner frees it. Idempotent.
     void Dispose();
     bool IsDisposed() const { return disposed_; }
 

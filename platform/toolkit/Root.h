@@ -96,11 +96,14 @@ class Root : public Component {
     void CollectDraw(Engine::DrawList& list, float targetWidth, float targetHeight);
 
     // --- internals for the tree
-    // Keeps a disposed object alive until the end of the frame.
-    void Bury(std::unique_ptr<Object> object);
+    // Keeps a disposed object alive until the end of the frame (with or without a root).
+    static void KeepUntilFrameEnd(std::unique_ptr<Object> object);
+    // Frees what was disposed (the stage does it each frame; without a root, call it).
+    static void FreeDisposedObjects();
+    void Bury(std::unique_ptr<Object> object) { KeepUntilFrameEnd(std::move(object)); }
     // Drops every reference the input keeps to an object that goes away.
     void Forget(const Object* object);
-    void FreeDisposed();
+    void FreeDisposed() { FreeDisposedObjects(); }
 
   private:
     struct Press {
@@ -131,8 +134,6 @@ class Root : public Component {
     std::vector<Monitor> monitors_;
     std::vector<Monitor> monitorSnapshot_;
     std::vector<std::unique_ptr<Window>> hiddenWindows_;
-    std::vector<std::unique_ptr<Object>> graveyard_;
-    std::vector<std::unique_ptr<Object>> freeing_;
     Engine::Ref<Engine::SceneObject> stage_;
     int pointerListener_ = 0;
 };
