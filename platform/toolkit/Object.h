@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Color.h"
 #include "engine/render/MathTypes.h"
 #include "toolkit/EventContext.h"
 
@@ -147,6 +148,10 @@ class Object {
     // --- drawing
     // Adds this object's own commands; children are drawn by the caller after it.
     virtual void Draw(DrawContext& context);
+    // The colour that colour keyframes and colour tweens drive; widgets with a
+    // tint override both (the base has none and ignores a set).
+    virtual void SetColorValue(Engine::Color /*color*/) {}
+    virtual Engine::Color ColorValue() const { return Engine::Color::White(); }
 
   protected:
     // Called once by Dispose, after the children's.

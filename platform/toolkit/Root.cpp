@@ -238,6 +238,23 @@ void Root::HandlePointer(const Engine::PointerEvent& event) {
             PointerUp(event.pointerId, p);
             break;
     }
+    UpdateHover();
+}
+
+void Root::UpdateHover() {
+    Object* now = touchTarget_;
+    if (now == hover_) {
+        return;
+    }
+    Object* before = hover_;
+    hover_ = now;
+    if (before != nullptr) {
+        Fire(before, EventType::RollOut, 0, pointer_, false);
+    }
+    // The roll-out handler may have disposed the new target.
+    if (now != nullptr && hover_ == now) {
+        Fire(now, EventType::RollOver, 0, pointer_, false);
+    }
 }
 
 void Root::PointerDown(int touchId, Engine::Vector2 p) {
@@ -373,6 +390,9 @@ void Root::KeepUntilFrameEnd(std::unique_ptr<Object> object) {
 void Root::Forget(const Object* object) {
     if (touchTarget_ == object) {
         touchTarget_ = nullptr;
+    }
+    if (hover_ == object) {
+        hover_ = nullptr;
     }
     for (Press& p : presses_) {
         if (p.target == object) {

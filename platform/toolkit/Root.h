@@ -76,6 +76,8 @@ class Root : public Component {
     Object* TouchTarget() const { return touchTarget_; }
     // Whether the pointer is over a toolkit object now.
     bool IsPointerOnUI() const;
+    // The last pointer position in root space.
+    Engine::Vector2 PointerPosition() const { return pointer_; }
     // Every press and release on the stage, whatever it hits (sender: the root,
     // initiator: the hit object or null).
     EventListener onTouchBegin;
@@ -120,6 +122,9 @@ class Root : public Component {
     void PointerMove(int touchId, Engine::Vector2 p);
     void PointerUp(int touchId, Engine::Vector2 p);
     Press* FindPress(int touchId);
+    // RollOut on the object the pointer left, RollOver on the one it came to
+    // (the hit objects themselves; these do not bubble).
+    void UpdateHover();
     void DeliverToMonitors(EventType type, int touchId, Engine::Vector2 p, Object* skipChainOf);
     void Fire(Object* target, EventType type, int touchId, Engine::Vector2 p, bool bubble);
 
@@ -130,6 +135,7 @@ class Root : public Component {
     float scale_ = 1;
     Engine::Vector2 pointer_;
     Object* touchTarget_ = nullptr;
+    Object* hover_ = nullptr;
     std::vector<Press> presses_;
     std::vector<Monitor> monitors_;
     std::vector<Monitor> monitorSnapshot_;

@@ -264,3 +264,22 @@ TEST_F(RootInputTest, ADisplayGearHidesAChildFromTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+class RootHoverTest : public RootInputTest {};
+
+TEST_F(RootHoverTest, RollOverAndOutFollowThePointerAcrossObjects) {
+    Object* a = root->AddChild(Box("a", 0, 0, 100, 100));
+    Object* b = root->AddChild(Box("b", 200, 0, 100, 100));
+    Watch(a, {EventType::RollOver, EventType::RollOut});
+    Watch(b, {EventType::RollOver, EventType::RollOut});
+    Move(50, 50);
+    Move(60, 60);  // still over a: nothing new
+    Move(250, 50);
+    Move(500, 500);
+    RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"over a", "out a", "over b", "out b"}));
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "ToolkitFixture.h"
 #include "engine/time/Time.h"
+#include "toolkit/Config.h"
 #include "toolkit/Controller.h"
 #include "toolkit/Transition.h"
 
@@ -203,6 +204,48 @@ TEST_F(TransitionTest, DisposingTheOwnerStopsItAndForgetsTheChildren) {
     EXPECT_FALSE(t->Playing());
     RunFrames(3);  // frees the owner; later frames must not reach it
     RunFrames(3);
+}
+
+}  // namespace
+
+namespace {
+
+struct Tinted : Toolkit::Object {
+    Engine::Color tint = Engine::Color::White();
+    void SetColorValue(Engine::Color c) override { tint = c; }
+};
+
+TEST_F(TransitionTest, ColourItemsTintTheTargetAndSoundItemsPlayOnce) {
+    auto* tinted = owner->Add(std::make_unique<Tinted>());
+    auto* t2 = owner->AddTransition(std::make_unique<Transition>("flash"));
+    TransitionItem colour;
+    colour.target = tinted;
+    colour.action = TransitionAction::Color;
+    colour.tween = true;
+    colour.duration = 1;
+    colour.from = {1, 1, 1, 1};
+    colour.to = {1, 0, 0, 1};
+    t2->AddItem(colour);
+    TransitionItem sound;
+    sound.time = 0.5f;
+    sound.action = TransitionAction::Sound;
+    sound.text = "ui://common/ding";
+    sound.to = {0.4f};
+    t2->AddItem(sound);
+    std::vector<std::string> played;
+    Toolkit::Config::soundPlayer = [&](std::string_view url, float volume) {
+        played.push_back(std::string(url) + " " + std::to_string(volume).substr(0, 3));
+    };
+    t2->Play(2);
+    RunFor(0.5);
+    EXPECT_NEAR(tinted->tint.g, 0.5f, 0.02f);
+    RunFor(1.75);
+    EXPECT_FALSE(t2->Playing());
+    EXPECT_EQ(tinted->tint, Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(played, (std::vector<std::string>{"ui://common/ding 0.4", "ui://common/ding 0.4"}));
+    t2->Play();
+    t2->Stop(true, false);
+    EXPECT_EQ(played.size(), 2u) << "stopping to the end plays no sound";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "ToolkitFixture.h"
@@ -132,6 +133,47 @@ TEST_F(TweenerTest, ACompletionCallbackMayStartAnotherTween) {
     });
     RunFor(0.3);
     EXPECT_FLOAT_EQ(second, 6.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A widget with a tint, as images and texts have.
+struct Tinted : Toolkit::Object {
+    Engine::Color tint = Engine::Color::White();
+    void SetColorValue(Engine::Color c) override { tint = c; }
+    Engine::Color ColorValue() const override { return tint; }
+};
+
+TEST_F(TweenerTest, TintDrivesTheObjectsColourFromItsPresentValue) {
+    auto* o = root->Add(std::make_unique<Tinted>());
+    Tweens::Tint(*o, Engine::Color(1, 0, 0, 0), 1)->SetEase(Tween::Ease::Linear);
+    RunFor(0.5);
+    EXPECT_NEAR(o->tint.g, 0.5f, 0.02f);
+    EXPECT_NEAR(o->tint.r, 1.0f, 1e-5f);
+    RunFor(0.6);
+    EXPECT_EQ(o->tint, Engine::Color(1, 0, 0, 0));
+}
+
+TEST_F(TweenerTest, ATweenMayKillItselfFromItsOwnUpdate) {
+    int updates = 0;
+    int completions = 0;
+    float last = -1;
+    Tweens::To(0.0f, 10.0f, 1.0f)
+        ->OnUpdate([&](Tweener& t) {
+            ++updates;
+            last = t.Value();
+            if (updates == 3) {
+                t.Kill(true);
+            }
+        })
+        .OnComplete([&] { ++completions; });
+    RunFor(1.5);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_LT(last, 10.0f) << "the update that killed it saw its own frame's value";
+    EXPECT_EQ(Tweens::RunningCount(), 0);
 }
 
 }  // namespace
