@@ -249,3 +249,21 @@ TEST_F(TransitionTest, ColourItemsTintTheTargetAndSoundItemsPlayOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransitionTest, AMovedTargetStaysAnimatedAndAFreedOneIsSkipped) {
+    auto* elsewhere =
+        static_cast<Toolkit::Component*>(root->AddChild(Group("elsewhere", 0, 0, 10, 10)));
+    elsewhere->AdoptChild(box);
+    t->Play();
+    RunFor(0.5);
+    EXPECT_NEAR(box->X(), 50, 1.5f);
+    std::unique_ptr<Toolkit::Object> gone = elsewhere->RemoveChild(box);
+    gone.reset();
+    RunFor(1);  // the transition runs on without its target (ASan would catch a stale one)
+    EXPECT_FALSE(t->Playing());
+    EXPECT_EQ(hooks, 1);
+}
+
+}  // namespace
