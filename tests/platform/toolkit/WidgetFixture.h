@@ -25,6 +25,10 @@ class WidgetFixture : public ::testing::Test {
     WidgetFixture() {
         Engine::LogConsole::Reset();
         root_ = Toolkit::Root::Create();
+        // Sizes the root to the design area (a fresh root reads 0 x 0 until the
+        // screen size is applied).
+        root_->SetContentScale(Toolkit::Root::kDefaultDesignWidth,
+                               Toolkit::Root::kDefaultDesignHeight);
     }
     ~WidgetFixture() override {
         Toolkit::Root::Destroy();
