@@ -37,7 +37,7 @@ std::string_view List::UrlOf(std::string_view url) const {
 }
 
 std::unique_ptr<Object> List::MakeItem(std::string_view url) const {
-    std::unique_ptr<Object> item = ItemSource::MakeComponent(url);
+    std::unique_ptr<Object> item = itemMaker ? itemMaker(url) : ItemSource::MakeComponent(url);
     if (!item) {
         Engine::LogConsole::Write(
             Engine::LogType::Warning,

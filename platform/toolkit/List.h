@@ -34,8 +34,13 @@ class List : public Component {
     List();
     ~List() override;
 
+    using ItemMaker = std::function<std::unique_ptr<Object>(std::string_view url)>;
+
     std::string defaultItem;
     ItemRenderer itemRenderer;
+    // Makes new items instead of the component maker of ItemSource (for lists
+    // whose items are built in code, such as a combo box's popup).
+    ItemMaker itemMaker;
     Signal<Object&> onClickItem;
 
     // --- pool
