@@ -4,6 +4,8 @@
 
 #include "engine/app/LogConsole.h"
 #include "engine/storage/Resources.h"
+#include "toolkit/Object.h"
+#include "toolkit/PackageBuilder.h"
 #include "toolkit/PackageReader.h"
 
 namespace Toolkit {
@@ -127,6 +129,30 @@ const std::vector<std::unique_ptr<Package>>& Package::Packages() {
 const PackageItem* Package::GetItemByURL(std::string_view url) {
     std::optional<ItemUrl> parsed = ItemUrl::Parse(url);
     return parsed ? FindLoaded(*parsed) : nullptr;
+}
+
+std::unique_ptr<Object> Package::CreateObject(std::string_view packageName,
+                                              std::string_view itemName) {
+    Package* package = GetByName(packageName);
+    const PackageItem* item = package == nullptr ? nullptr : package->GetItemByName(itemName);
+    if (item == nullptr) {
+        Engine::LogConsole::Write(Engine::LogType::Error,
+                                  "[Package]CreateObject: no item " + std::string(itemName) +
+                                      " in a loaded package " + std::string(packageName));
+        return nullptr;
+    }
+    return PackageBuilder::Build(*item);
+}
+
+std::unique_ptr<Object> Package::CreateObjectFromURL(std::string_view url) {
+    const PackageItem* item = GetItemByURL(url);
+    if (item == nullptr) {
+        Engine::LogConsole::Write(
+            Engine::LogType::Error,
+            "[Package]CreateObjectFromURL: " + std::string(url) + " resolves nowhere");
+        return nullptr;
+    }
+    return PackageBuilder::Build(*item);
 }
 
 const PackageItem* Package::GetItem(std::string_view itemId) const {

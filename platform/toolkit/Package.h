@@ -9,6 +9,8 @@
 
 namespace Toolkit {
 
+class Object;
+
 // A loaded screen package, and the table of loaded packages. Items are found
 // by url in either form: "ui://" + package id + item id, or "ui://" +
 // package name + "/" + item name.
@@ -35,6 +37,14 @@ class Package {
 
     // Null when the url is of neither form or names nothing loaded.
     static const PackageItem* GetItemByURL(std::string_view url);
+
+    // Builds the item (PackageBuilder): the bound program class when the
+    // object factory names one, else the toolkit class of its kind. Null,
+    // with an error logged, when nothing of that name is loaded; a
+    // construction hook's CastError goes to the caller.
+    static std::unique_ptr<Object> CreateObject(std::string_view packageName,
+                                                std::string_view itemName);
+    static std::unique_ptr<Object> CreateObjectFromURL(std::string_view url);
 
     explicit Package(PackageData data);
 

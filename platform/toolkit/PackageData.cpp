@@ -40,6 +40,20 @@ std::optional<ItemUrl> ItemUrl::Parse(std::string_view url) {
     return parsed;
 }
 
+bool IsBuiltFromItem(ChildKind kind) {
+    switch (kind) {
+        case ChildKind::Component:
+        case ChildKind::Button:
+        case ChildKind::Label:
+        case ChildKind::ProgressBar:
+        case ChildKind::Slider:
+        case ChildKind::ComboBox:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string_view ItemKindName(ItemKind kind) {
     switch (kind) {
         case ItemKind::Component:

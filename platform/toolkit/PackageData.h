@@ -195,6 +195,10 @@ struct PackageData {
     std::vector<PackageItem> items;
 };
 
+// Component, button, label, progress bar, slider and combo box children are
+// built from the item their url names.
+bool IsBuiltFromItem(ChildKind kind);
+
 // The text names of the kinds, as the files write them.
 std::string_view ItemKindName(ItemKind kind);
 std::string_view ChildKindName(ChildKind kind);

@@ -263,20 +263,6 @@ const Json& List(const Json& object, std::string_view key) {
     return *value;
 }
 
-bool BuiltFromItem(ChildKind kind) {
-    switch (kind) {
-        case ChildKind::Component:
-        case ChildKind::Button:
-        case ChildKind::Label:
-        case ChildKind::ProgressBar:
-        case ChildKind::Slider:
-        case ChildKind::ComboBox:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // The item kind a child built from an item must name.
 ItemKind ItemKindOf(ChildKind kind) {
     switch (kind) {
@@ -703,7 +689,7 @@ class Reader {
     }
 
     void CheckChildLinks(const PackageChild& child) {
-        if (BuiltFromItem(child.kind)) {
+        if (IsBuiltFromItem(child.kind)) {
             if (child.url.empty()) {
                 Fail("a " + std::string(ChildKindName(child.kind)) + " child needs a url");
             }
@@ -738,7 +724,7 @@ class Reader {
         std::function<void(std::size_t)> visit = [&](std::size_t i) {
             marks[i] = Mark::Open;
             for (const PackageChild& child : package.items[i].children) {
-                if (!BuiltFromItem(child.kind)) {
+                if (!IsBuiltFromItem(child.kind)) {
                     continue;
                 }
                 const PackageItem* target = Resolve(child.url);
