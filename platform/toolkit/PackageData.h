@@ -39,6 +39,8 @@ enum class ChildKind {
     Group,
 };
 
+// The settings a file gives in words, kept apart from the widgets' own enums.
+namespace PackageFormat {
 enum class TextAlign { Left, Center, Right };
 enum class VertAlign { Top, Middle, Bottom };
 // The outline of placeholder art (image items) and of graphs.
@@ -47,6 +49,7 @@ enum class ButtonMode { Common, Check, Radio };
 enum class ListLayout { Column, Row, FlowHorizontal, FlowVertical };
 // How a loader fits what it shows into its own size.
 enum class LoaderFill { None, Scale, ScaleFree, ScaleMatchWidth, ScaleMatchHeight };
+}  // namespace PackageFormat
 
 // "ui://" + package id + item id, or "ui://" + package name + "/" + item name.
 struct ItemUrl {
@@ -91,24 +94,24 @@ struct PackageChild {
     std::string text;
     std::optional<Engine::Color> color;
     float fontSize = 0;  // 0: the widget's default
-    TextAlign align = TextAlign::Left;
-    VertAlign vertAlign = VertAlign::Top;
+    PackageFormat::TextAlign align = PackageFormat::TextAlign::Left;
+    PackageFormat::VertAlign vertAlign = PackageFormat::VertAlign::Top;
     bool singleLine = false;
     // Buttons and labels: the icon url (empty: the item's).
     std::string icon;
     // Graphs.
-    Shape shape = Shape::Rect;
+    PackageFormat::Shape shape = PackageFormat::Shape::Rect;
     // Inputs.
     std::string promptText;
     int maxLength = 0;
     bool password = false;
     // Lists.
     std::string defaultItem;
-    ListLayout layout = ListLayout::Column;
+    PackageFormat::ListLayout layout = PackageFormat::ListLayout::Column;
     float lineGap = 0;
     float columnGap = 0;
     // Loaders.
-    LoaderFill fill = LoaderFill::None;
+    PackageFormat::LoaderFill fill = PackageFormat::LoaderFill::None;
     // Progress bars and sliders.
     std::optional<double> value;
     // Combo boxes.
@@ -171,7 +174,7 @@ struct PackageItem {
     std::vector<PackageTransition> transitions;
 
     // Buttons and labels.
-    ButtonMode mode = ButtonMode::Common;
+    PackageFormat::ButtonMode mode = PackageFormat::ButtonMode::Common;
     std::string title;
     std::string icon;
     // Progress bars and sliders.
@@ -183,7 +186,7 @@ struct PackageItem {
 
     // Images: placeholder art (a colour and a shape) or a sprite path.
     Engine::Color color = Engine::Color::White();
-    Shape shape = Shape::Rect;
+    PackageFormat::Shape shape = PackageFormat::Shape::Rect;
     std::string sprite;
 
     bool IsComponent() const { return kind != ItemKind::Image; }

@@ -11,6 +11,7 @@ namespace Toolkit {
 namespace {
 
 using Json = nlohmann::json;
+using namespace PackageFormat;
 
 // A fault in the file; the reader adds where it was found.
 struct Fault {
