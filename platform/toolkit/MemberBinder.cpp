@@ -70,11 +70,14 @@ void MemberBinder::Fail(const std::string& what) const {
 }
 
 void MemberBinder::FailCreate(std::string_view packageName, std::string_view itemName,
-                              const Object* made, std::string_view className) {
-    std::string found = made == nullptr ? "nothing" : "a " + std::string(ObjectKind::NameOf(*made));
-    throw CastError("cast error: " + std::string(packageName) + "/" + std::string(itemName) +
-                    " was built as " + found + ", not as " + std::string(className) +
-                    " (its binding has not run)");
+                              const Object* made) {
+    std::string what = std::string(packageName) + "/" + std::string(itemName);
+    if (made == nullptr) {
+        throw CastError("cast error: " + what + " is not in a loaded package");
+    }
+    throw CastError("cast error: " + what + " was built as a plain " +
+                    std::string(ObjectKind::NameOf(*made)) +
+                    ", not as its bound class (its binding has not run)");
 }
 
 }  // namespace Toolkit

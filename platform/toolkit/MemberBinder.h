@@ -36,9 +36,9 @@ class MemberBinder {
         return typed;
     }
 
-    // A component built as something else than the class asked for.
+    // A component built as something else than its bound class (or not at all).
     [[noreturn]] static void FailCreate(std::string_view packageName, std::string_view itemName,
-                                        const Object* made, std::string_view className);
+                                        const Object* made);
 
   private:
     const BoundMember& Entry(std::size_t entry, BoundMember::Group group) const;

@@ -1,29 +1,53 @@
 #include "toolkit/ObjectKind.h"
 
+#include "toolkit/Button.h"
 #include "toolkit/Component.h"
+#include "toolkit/Graph.h"
+#include "toolkit/Image.h"
+#include "toolkit/Loader.h"
+#include "toolkit/RichTextField.h"
+#include "toolkit/TextField.h"
+#include "toolkit/TextInput.h"
 
 namespace Toolkit {
+namespace {
 
+template <class T>
+bool IsA(const Object& object) {
+    return dynamic_cast<const T*>(&object) != nullptr;
+}
+
+}  // namespace
+
+// List, group, progress bar, slider and combo box items stand as plain
+// components until those widgets exist.
 std::unique_ptr<Object> ObjectKind::Make(ChildKind kind) {
     switch (kind) {
-        case ChildKind::Component:
         case ChildKind::Button:
-        case ChildKind::Label:
-        case ChildKind::ProgressBar:
-        case ChildKind::Slider:
-        case ChildKind::ComboBox:
-        case ChildKind::List:
-        case ChildKind::Group:
-            return std::make_unique<Component>();
+            return std::make_unique<Button>();
+        case ChildKind::Text:
+            return std::make_unique<TextField>();
+        case ChildKind::RichText:
+            return std::make_unique<RichTextField>();
+        case ChildKind::Input:
+            return std::make_unique<TextInput>();
+        case ChildKind::Image:
+            return std::make_unique<Image>();
+        case ChildKind::Graph:
+            return std::make_unique<Graph>();
+        case ChildKind::Loader:
+            return std::make_unique<Loader>();
         default:
-            return std::make_unique<Object>();
+            return std::make_unique<Component>();
     }
 }
 
 std::unique_ptr<Object> ObjectKind::Make(ItemKind kind) {
     switch (kind) {
+        case ItemKind::Button:
+            return std::make_unique<Button>();
         case ItemKind::Image:
-            return std::make_unique<Object>();
+            return std::make_unique<Image>();
         default:
             return std::make_unique<Component>();
     }
@@ -31,18 +55,47 @@ std::unique_ptr<Object> ObjectKind::Make(ItemKind kind) {
 
 bool ObjectKind::Is(const Object& object, ChildKind kind) {
     switch (kind) {
-        case ChildKind::Component:
-            return dynamic_cast<const Component*>(&object) != nullptr;
+        case ChildKind::Button:
+            return IsA<Button>(object);
+        case ChildKind::Text:
+            return IsA<TextField>(object);
+        case ChildKind::RichText:
+            return IsA<RichTextField>(object);
+        case ChildKind::Input:
+            return IsA<TextInput>(object);
+        case ChildKind::Image:
+            return IsA<Image>(object);
+        case ChildKind::Graph:
+            return IsA<Graph>(object);
+        case ChildKind::Loader:
+            return IsA<Loader>(object);
         default:
-            return false;
+            return IsA<Component>(object);
+    }
+}
+
+bool ObjectKind::Is(const Object& object, ItemKind kind) {
+    switch (kind) {
+        case ItemKind::Button:
+            return IsA<Button>(object);
+        case ItemKind::Image:
+            return IsA<Image>(object);
+        default:
+            return IsA<Component>(object);
     }
 }
 
 std::string_view ObjectKind::NameOf(const Object& object) {
-    if (dynamic_cast<const Component*>(&object) != nullptr) {
-        return "component";
+    // Most derived first.
+    constexpr ChildKind kOrder[] = {ChildKind::Input, ChildKind::RichText, ChildKind::Text,
+                                    ChildKind::Image, ChildKind::Graph,    ChildKind::Loader,
+                                    ChildKind::Button};
+    for (ChildKind kind : kOrder) {
+        if (Is(object, kind)) {
+            return ChildKindName(kind);
+        }
     }
-    return "display object";
+    return Is(object, ChildKind::Component) ? "component" : "display object";
 }
 
 }  // namespace Toolkit

@@ -18,6 +18,8 @@ class ObjectKind {
     static std::unique_ptr<Object> Make(ItemKind kind);
     // Whether `object` is of the toolkit class of that kind.
     static bool Is(const Object& object, ChildKind kind);
+    // Whether `object` is of the toolkit class items of that kind are built on.
+    static bool Is(const Object& object, ItemKind kind);
     // The kind's name of the most derived toolkit class of the object, for errors.
     static std::string_view NameOf(const Object& object);
 };

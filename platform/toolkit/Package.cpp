@@ -7,6 +7,7 @@
 #include "toolkit/Object.h"
 #include "toolkit/PackageBuilder.h"
 #include "toolkit/PackageReader.h"
+#include "toolkit/PackageWidgetSetup.h"
 
 namespace Toolkit {
 namespace {
@@ -74,6 +75,8 @@ Package* Package::Add(std::string_view text, std::string_view file, std::string_
                       other->Name());
     }
     LastErrorText().clear();
+    // Loaders and lists reach whatever is loaded from the first package on.
+    PackageWidgetSetup::InstallItemSource();
     Loaded().push_back(std::make_unique<Package>(std::move(*result.data)));
     return Loaded().back().get();
 }

@@ -9,6 +9,7 @@
 #include "toolkit/ObjectFactory.h"
 #include "toolkit/ObjectKind.h"
 #include "toolkit/Package.h"
+#include "toolkit/PackageWidgetSetup.h"
 #include "toolkit/Transition.h"
 
 namespace Toolkit {
@@ -75,7 +76,10 @@ std::unique_ptr<Object> PackageBuilder::Build(const PackageItem& item, int depth
     object->SetSize(item.size.x, item.size.y);
     if (Component* component = object->AsComponent()) {
         Fill(*component, item, depth);
+        PackageWidgetSetup::ApplyItem(*object, item);
         component->ConstructionDone();
+    } else {
+        PackageWidgetSetup::ApplyItem(*object, item);
     }
     return object;
 }
@@ -86,7 +90,7 @@ std::unique_ptr<Object> PackageBuilder::Create(const PackageItem& item) {
         return ObjectKind::Make(item.kind);
     }
     std::unique_ptr<Object> object = extension->creator();
-    if (object == nullptr || (item.IsComponent() && object->AsComponent() == nullptr)) {
+    if (object == nullptr || !ObjectKind::Is(*object, item.kind)) {
         throw CastError("cast error: the class registered for " + item.url + " (" + item.name +
                         ") is not of the toolkit class of a " +
                         std::string(ItemKindName(item.kind)));
@@ -134,6 +138,7 @@ std::unique_ptr<Object> PackageBuilder::BuildChild(const PackageChild& child, in
         object = ObjectKind::Make(child.kind);
     }
     ApplyPlacement(*object, child);
+    PackageWidgetSetup::ApplyChild(*object, child);
     return object;
 }
 
