@@ -4,8 +4,11 @@
 #include "toolkit/Component.h"
 #include "toolkit/Graph.h"
 #include "toolkit/Image.h"
+#include "toolkit/List.h"
 #include "toolkit/Loader.h"
+#include "toolkit/ProgressBar.h"
 #include "toolkit/RichTextField.h"
+#include "toolkit/Slider.h"
 #include "toolkit/TextField.h"
 #include "toolkit/TextInput.h"
 
@@ -19,8 +22,8 @@ bool IsA(const Object& object) {
 
 }  // namespace
 
-// List, group, progress bar, slider and combo box items stand as plain
-// components until those widgets exist.
+// Labels, groups and combo boxes stand as plain components until those
+// widgets exist.
 std::unique_ptr<Object> ObjectKind::Make(ChildKind kind) {
     switch (kind) {
         case ChildKind::Button:
@@ -37,6 +40,12 @@ std::unique_ptr<Object> ObjectKind::Make(ChildKind kind) {
             return std::make_unique<Graph>();
         case ChildKind::Loader:
             return std::make_unique<Loader>();
+        case ChildKind::List:
+            return std::make_unique<List>();
+        case ChildKind::ProgressBar:
+            return std::make_unique<ProgressBar>();
+        case ChildKind::Slider:
+            return std::make_unique<Slider>();
         default:
             return std::make_unique<Component>();
     }
@@ -48,6 +57,12 @@ std::unique_ptr<Object> ObjectKind::Make(ItemKind kind) {
             return std::make_unique<Button>();
         case ItemKind::Image:
             return std::make_unique<Image>();
+        case ItemKind::List:
+            return std::make_unique<List>();
+        case ItemKind::ProgressBar:
+            return std::make_unique<ProgressBar>();
+        case ItemKind::Slider:
+            return std::make_unique<Slider>();
         default:
             return std::make_unique<Component>();
     }
@@ -69,6 +84,12 @@ bool ObjectKind::Is(const Object& object, ChildKind kind) {
             return IsA<Graph>(object);
         case ChildKind::Loader:
             return IsA<Loader>(object);
+        case ChildKind::List:
+            return IsA<List>(object);
+        case ChildKind::ProgressBar:
+            return IsA<ProgressBar>(object);
+        case ChildKind::Slider:
+            return IsA<Slider>(object);
         default:
             return IsA<Component>(object);
     }
@@ -80,6 +101,12 @@ bool ObjectKind::Is(const Object& object, ItemKind kind) {
             return IsA<Button>(object);
         case ItemKind::Image:
             return IsA<Image>(object);
+        case ItemKind::List:
+            return IsA<List>(object);
+        case ItemKind::ProgressBar:
+            return IsA<ProgressBar>(object);
+        case ItemKind::Slider:
+            return IsA<Slider>(object);
         default:
             return IsA<Component>(object);
     }
@@ -87,9 +114,10 @@ bool ObjectKind::Is(const Object& object, ItemKind kind) {
 
 std::string_view ObjectKind::NameOf(const Object& object) {
     // Most derived first.
-    constexpr ChildKind kOrder[] = {ChildKind::Input, ChildKind::RichText, ChildKind::Text,
-                                    ChildKind::Image, ChildKind::Graph,    ChildKind::Loader,
-                                    ChildKind::Button};
+    constexpr ChildKind kOrder[] = {ChildKind::Input,  ChildKind::RichText, ChildKind::Text,
+                                    ChildKind::Image,  ChildKind::Graph,    ChildKind::Loader,
+                                    ChildKind::Button, ChildKind::List,     ChildKind::ProgressBar,
+                                    ChildKind::Slider};
     for (ChildKind kind : kOrder) {
         if (Is(object, kind)) {
             return ChildKindName(kind);

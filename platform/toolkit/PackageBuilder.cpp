@@ -16,8 +16,19 @@ namespace Toolkit {
 namespace {
 
 // Deeper nesting than any screen has means the packages name each other in a
-// loop (possible only across packages, which the reader cannot see).
+// loop the reader cannot see: across packages, or through a loader showing a
+// component that shows the loader's own.
 constexpr int kMaxDepth = 32;
+int buildDepth = 0;
+
+// Counts the builds in progress, nested children and loaders' components alike.
+class DepthGuard {
+  public:
+    DepthGuard() { ++buildDepth; }
+    ~DepthGuard() { --buildDepth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+};
 
 void LogError(const std::string& text) {
     Engine::LogConsole::Write(Engine::LogType::Error, "[Package]" + text);
@@ -67,15 +78,16 @@ TransitionAction ActionOf(KeyframeAction action) {
 }  // namespace
 
 std::unique_ptr<Object> PackageBuilder::Build(const PackageItem& item) {
-    return Build(item, 0);
-}
-
-std::unique_ptr<Object> PackageBuilder::Build(const PackageItem& item, int depth) {
+    DepthGuard guard;
+    if (buildDepth > kMaxDepth) {
+        LogError(item.url + " (" + item.name + "): components nest too deep; built empty");
+        return ObjectKind::Make(item.kind);
+    }
     std::unique_ptr<Object> object = Create(item);
     object->name = item.name;
     object->SetSize(item.size.x, item.size.y);
     if (Component* component = object->AsComponent()) {
-        Fill(*component, item, depth);
+        Fill(*component, item);
         PackageWidgetSetup::ApplyItem(*object, item);
         component->ConstructionDone();
     } else {
@@ -98,7 +110,7 @@ std::unique_ptr<Object> PackageBuilder::Create(const PackageItem& item) {
     return object;
 }
 
-void PackageBuilder::Fill(Component& component, const PackageItem& item, int depth) {
+void PackageBuilder::Fill(Component& component, const PackageItem& item) {
     for (const PackageController& data : item.controllers) {
         auto controller = std::make_unique<Controller>(data.name);
         for (std::size_t page = 0; page < data.pages.size(); ++page) {
@@ -108,7 +120,7 @@ void PackageBuilder::Fill(Component& component, const PackageItem& item, int dep
         component.AddController(std::move(controller));
     }
     for (const PackageChild& data : item.children) {
-        Object* child = component.AddChild(BuildChild(data, depth + 1));
+        Object* child = component.AddChild(BuildChild(data));
         if (data.gear && child != nullptr) {
             std::vector<std::string> pageIds;
             for (int page : data.gear->pages) {
@@ -121,19 +133,18 @@ void PackageBuilder::Fill(Component& component, const PackageItem& item, int dep
     AddTransitions(component, item);
 }
 
-std::unique_ptr<Object> PackageBuilder::BuildChild(const PackageChild& child, int depth) {
+std::unique_ptr<Object> PackageBuilder::BuildChild(const PackageChild& child) {
     std::unique_ptr<Object> object;
     const PackageItem* source = child.url.empty() || !IsBuiltFromItem(child.kind)
                                     ? nullptr
                                     : Package::GetItemByURL(child.url);
-    if (source != nullptr && depth < kMaxDepth) {
-        object = Build(*source, depth);
+    if (source != nullptr) {
+        object = Build(*source);
     } else {
         if (IsBuiltFromItem(child.kind)) {
-            LogError("child " + std::to_string(child.index) + " (" + child.name + "): " +
-                     (source == nullptr ? "url \"" + child.url + "\" resolves nowhere"
-                                        : std::string("components nest too deep")) +
-                     "; built empty");
+            // Its package went after the parent's was read.
+            LogError("child " + std::to_string(child.index) + " (" + child.name + "): url \"" +
+                     child.url + "\" resolves nowhere; built empty");
         }
         object = ObjectKind::Make(child.kind);
     }

@@ -19,10 +19,9 @@ class PackageBuilder {
     static std::unique_ptr<Object> Build(const PackageItem& item);
 
   private:
-    static std::unique_ptr<Object> Build(const PackageItem& item, int depth);
     static std::unique_ptr<Object> Create(const PackageItem& item);
-    static void Fill(Component& component, const PackageItem& item, int depth);
-    static std::unique_ptr<Object> BuildChild(const PackageChild& child, int depth);
+    static void Fill(Component& component, const PackageItem& item);
+    static std::unique_ptr<Object> BuildChild(const PackageChild& child);
     static void AddTransitions(Component& component, const PackageItem& item);
 };
 

@@ -4,9 +4,12 @@
 #include "toolkit/Graph.h"
 #include "toolkit/Image.h"
 #include "toolkit/ItemSource.h"
+#include "toolkit/List.h"
 #include "toolkit/Loader.h"
 #include "toolkit/Package.h"
 #include "toolkit/PackageBuilder.h"
+#include "toolkit/ProgressBar.h"
+#include "toolkit/Slider.h"
 #include "toolkit/TextField.h"
 #include "toolkit/TextInput.h"
 
@@ -51,6 +54,28 @@ LoaderFill FillOf(PackageFormat::LoaderFill fill) {
             return LoaderFill::ScaleMatchHeight;
     }
     return LoaderFill::None;
+}
+
+ListLayoutType LayoutOf(PackageFormat::ListLayout layout) {
+    switch (layout) {
+        case PackageFormat::ListLayout::Column:
+            return ListLayoutType::SingleColumn;
+        case PackageFormat::ListLayout::Row:
+            return ListLayoutType::SingleRow;
+        case PackageFormat::ListLayout::FlowHorizontal:
+            return ListLayoutType::FlowHorizontal;
+        case PackageFormat::ListLayout::FlowVertical:
+            return ListLayoutType::FlowVertical;
+    }
+    return ListLayoutType::SingleColumn;
+}
+
+// Progress bars and sliders share the range settings.
+template <class Ranged>
+void ApplyRange(Ranged& ranged, const PackageItem& item) {
+    ranged.SetMin(item.min);
+    ranged.SetMax(item.max);
+    ranged.SetValue(item.value);
 }
 
 ButtonMode ModeOf(PackageFormat::ButtonMode mode) {
@@ -128,6 +153,10 @@ void PackageWidgetSetup::ApplyItem(Object& object, const PackageItem& item) {
         button->SetIcon(item.icon);
     } else if (auto* image = dynamic_cast<Image*>(&object)) {
         image->SetUrl(item.url);
+    } else if (auto* bar = dynamic_cast<ProgressBar*>(&object)) {
+        ApplyRange(*bar, item);
+    } else if (auto* slider = dynamic_cast<Slider*>(&object)) {
+        ApplyRange(*slider, item);
     }
 }
 
@@ -147,6 +176,15 @@ void PackageWidgetSetup::ApplyChild(Object& object, const PackageChild& child) {
             loader->SetColor(*child.color);
         }
         loader->SetUrl(child.url);
+    } else if (auto* list = dynamic_cast<List*>(&object)) {
+        list->defaultItem = child.defaultItem;
+        list->SetLayout(LayoutOf(child.layout));
+        list->SetLineGap(child.lineGap);
+        list->SetColumnGap(child.columnGap);
+    } else if (auto* bar = dynamic_cast<ProgressBar*>(&object); bar != nullptr && child.value) {
+        bar->SetValue(*child.value);
+    } else if (auto* slider = dynamic_cast<Slider*>(&object); slider != nullptr && child.value) {
+        slider->SetValue(*child.value);
     } else if (auto* button = dynamic_cast<Button*>(&object)) {
         if (!child.text.empty()) {
             button->SetTitle(child.text);

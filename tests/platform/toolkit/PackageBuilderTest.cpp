@@ -13,10 +13,12 @@
 #include "toolkit/Graph.h"
 #include "toolkit/Image.h"
 #include "toolkit/ItemSource.h"
+#include "toolkit/List.h"
 #include "toolkit/Loader.h"
 #include "toolkit/MemberBinder.h"
 #include "toolkit/ObjectFactory.h"
 #include "toolkit/Package.h"
+#include "toolkit/ProgressBar.h"
 #include "toolkit/TextField.h"
 #include "toolkit/TextInput.h"
 #include "toolkit/Transition.h"
@@ -273,7 +275,15 @@ constexpr std::string_view kWidgets = R"({
        {"index": 5, "kind": "button", "name": "btn_plain", "url": "ui://widget00b1"},
        {"index": 6, "kind": "button", "name": "btn_titled", "url": "ui://widget00b1",
         "text": "STOP", "icon": "ui://widget00i1"},
-       {"index": 7, "kind": "input", "name": "input", "promptText": "type", "maxLength": 4}]}
+       {"index": 7, "kind": "input", "name": "input", "promptText": "type", "maxLength": 4},
+       {"index": 8, "kind": "progressBar", "name": "pb", "url": "ui://widget00p1", "value": 150},
+       {"index": 9, "kind": "list", "name": "list", "defaultItem": "ui://widget00b1",
+        "layout": "row", "lineGap": 4, "columnGap": 6}]},
+    {"id": "p1", "name": "pb_bar", "kind": "progressBar", "size": [200, 20], "max": 200,
+     "value": 50,
+     "children": [{"index": 0, "kind": "image", "name": "bar", "url": "ui://widget00i1",
+                   "size": [200, 20]},
+                  {"index": 1, "kind": "text", "name": "title"}]}
   ]})";
 
 class PackageWidgetsTest : public BrixelTest::EngineFixture {
@@ -335,6 +345,33 @@ TEST_F(PackageWidgetsTest, PicturesAndLoadersComeFromThePackages) {
     EXPECT_EQ(picture->GetComponent(), nullptr);
 }
 
+TEST_F(PackageWidgetsTest, ProgressBarsTakeTheItemRangeAndTheChildValue) {
+    auto* bar = Child<Toolkit::ProgressBar>(8);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_DOUBLE_EQ(bar->Max(), 200);
+    EXPECT_DOUBLE_EQ(bar->Value(), 150);
+    EXPECT_DOUBLE_EQ(bar->ShownPercent(), 0.75);
+    std::unique_ptr<Object> alone = Package::CreateObject("Widgets", "pb_bar");
+    ASSERT_NE(dynamic_cast<Toolkit::ProgressBar*>(alone.get()), nullptr);
+    EXPECT_DOUBLE_EQ(dynamic_cast<Toolkit::ProgressBar*>(alone.get())->Value(), 50);
+}
+
+// List entries come from the package through the factory, like any child.
+TEST_F(PackageWidgetsTest, ListItemsAreBuiltAsTheirBoundClass) {
+    auto* list = Child<Toolkit::List>(9);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->defaultItem, "ui://widget00b1");
+    EXPECT_EQ(list->Layout(), Toolkit::ListLayoutType::SingleRow);
+    EXPECT_FLOAT_EQ(list->LineGap(), 4);
+    EXPECT_FLOAT_EQ(list->ColumnGap(), 6);
+    ObjectFactory::SetExtension("ui://Widgets/btn_go", [] { return std::make_unique<OkButton>(); });
+    Object* entry = list->AddItemFromPool();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(dynamic_cast<OkButton*>(entry), nullptr);
+    EXPECT_EQ(dynamic_cast<OkButton*>(entry)->Title(), "GO");
+    ObjectFactory::Clear();
+}
+
 TEST_F(PackageWidgetsTest, ButtonTitlesComeFromTheItemUnlessTheChildGivesOne) {
     auto* plain = Child<Toolkit::Button>(5);
     auto* titled = Child<Toolkit::Button>(6);
@@ -347,6 +384,25 @@ TEST_F(PackageWidgetsTest, ButtonTitlesComeFromTheItemUnlessTheChildGivesOne) {
     EXPECT_EQ(titled->Icon(), "ui://widget00i1");
     ASSERT_NE(titled->IconLoader(), nullptr);
     EXPECT_TRUE(titled->IconLoader()->GetPicture().has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// A loader that shows its own component would build for ever; the builder stops
+// at a depth no screen reaches, says so, and the rest of the screen stands.
+TEST_F(PackageBuilderTest, ALoaderShowingItsOwnComponentStopsWithAnError) {
+    ASSERT_NE(Package::AddPackageFromText(R"({"name": "Loop", "id": "l00p0000", "items": [
+        {"id": "c1", "name": "com_loop", "kind": "component", "size": [10, 10],
+         "children": [{"index": 0, "kind": "loader", "name": "gld", "url": "ui://l00p0000c1"}]}
+        ]})",
+                                          "UI/Loop"),
+              nullptr)
+        << Package::LastError();
+    std::unique_ptr<Object> loop = Package::CreateObject("Loop", "com_loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_TRUE(Log().HasContaining("components nest too deep"));
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include "shell/binders/C505_tips/com_tips.h"
 #include "shell/binders/CS603_gameWindows/com_retry.h"
 #include "shell/binders/CS603_gameWindows/com_waterMask.h"
+#include "shell/binders/CS608_loading/com_loading.h"
 #include "support/EngineFixture.h"
 #include "toolkit/CastError.h"
 #include "toolkit/Controller.h"
+#include "toolkit/Image.h"
 #include "toolkit/ObjectFactory.h"
 #include "toolkit/Package.h"
 #include "toolkit/TextField.h"
@@ -137,6 +139,14 @@ TEST_F(PackageBindingsTest, BoundFieldsHoldTheMembersAtTheirIndices) {
     ASSERT_NE(tips->com_tipContent, nullptr);
     EXPECT_EQ(tips->com_tipContent->tra_rise, tips->com_tipContent->GetTransitionAt(0));
     EXPECT_EQ(tips->com_tipContent->text_content->name, "text_content");
+
+    std::unique_ptr<UI::CS608_loading::com_loading> loading =
+        UI::CS608_loading::com_loading::CreateInstance();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_NE(loading->pb_loading, nullptr);
+    EXPECT_EQ(static_cast<Toolkit::Object*>(loading->pb_loading), loading->GetChildAt(3));
+    EXPECT_EQ(loading->pb_loading->img_rotateAni, loading->pb_loading->GetChildAt(2));
+    EXPECT_EQ(loading->text_severStatus, loading->GetChildAt(1));
 }
 
 TEST_F(PackageBindingsTest, CreateInstanceBeforeTheBinderRunsIsACastError) {
