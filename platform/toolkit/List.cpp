@@ -37,7 +37,7 @@ std::string_view List::UrlOf(std::string_view url) const {
 }
 
 std::unique_ptr<Object> List::MakeItem(std::string_view url) const {
-    std::unique_ptr<Object> item = ItemSource::MakeComponent(url);
+    std::unique_ptr<Object> item = itemMaker ? itemMaker(url) : ItemSource::MakeComponent(url);
     if (!item) {
         Engine::LogConsole::Write(
             Engine::LogType::Warning,
@@ -53,7 +53,7 @@ std::unique_ptr<Object> List::MakeItem(std::string_view url) const {
 
 std::unique_ptr<Object> List::GetFromPool(std::string_view url) {
     url = UrlOf(url);
-    auto found = pool_.find(std::string(url));
+    auto found = pool_.find(url);
     if (found != pool_.end() && !found->second.empty()) {
         std::unique_ptr<Object> item = std::move(found->second.back());
         found->second.pop_back();
@@ -71,8 +71,13 @@ void List::ReturnToPool(std::unique_ptr<Object> item) {
     if (!item) {
         return;
     }
-    const auto found = urlOf_.find(item.get());
-    pool_[found != urlOf_.end() ? found->second : defaultItem].push_back(std::move(item));
+    const auto named = urlOf_.find(item.get());
+    const std::string_view url = named != urlOf_.end() ? named->second : defaultItem;
+    auto found = pool_.find(url);
+    if (found == pool_.end()) {
+        found = pool_.emplace(std::string(url), std::vector<std::unique_ptr<Object>>()).first;
+    }
+    found->second.push_back(std::move(item));
 }
 
 int List::PoolCount() const {

@@ -34,8 +34,13 @@ class List : public Component {
     List();
     ~List() override;
 
+    using ItemMaker = std::function<std::unique_ptr<Object>(std::string_view url)>;
+
     std::string defaultItem;
     ItemRenderer itemRenderer;
+    // Makes new items instead of the component maker of ItemSource (for lists
+    // whose items are built in code, such as a combo box's popup).
+    ItemMaker itemMaker;
     Signal<Object&> onClickItem;
 
     // --- pool
@@ -109,7 +114,15 @@ class List : public Component {
     void HandleTouchMove(EventContext& context);
     void HandleTouchEnd(EventContext& context);
 
-    std::unordered_map<std::string, std::vector<std::unique_ptr<Object>>> pool_;
+    // Looked up by string_view, so taking and returning items allocates no key.
+    struct UrlHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view url) const {
+            return std::hash<std::string_view>{}(url);
+        }
+    };
+    std::unordered_map<std::string, std::vector<std::unique_ptr<Object>>, UrlHash, std::equal_to<>>
+        pool_;
     // The URL of each item made from a URL other than the default one.
     std::unordered_map<const Object*, std::string> urlOf_;
     std::vector<int> selection_;

@@ -70,6 +70,9 @@ void Root::Destroy() {
     if (!dying) {
         return;
     }
+    // Tweens belong to the toolkit's world: none outlives the root (their
+    // callbacks may reach what goes with it).
+    Tweens::KillAll(false);
     if (Engine::SceneObject* stage = dying->StageObject(); stage != nullptr) {
         Engine::Object::Destroy(stage);
     }

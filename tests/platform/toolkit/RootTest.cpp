@@ -7,6 +7,7 @@
 #include "ToolkitFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "toolkit/Config.h"
+#include "toolkit/Tweener.h"
 #include "toolkit/Window.h"
 
 namespace {
@@ -93,6 +94,22 @@ TEST(ToolkitConfig, SoundsGoThroughTheAppHookWithTheVolumeClamped) {
     Toolkit::Config::PlaySound("", 1);
     Toolkit::Config::PlaySound("ui://b", 0.5f);
     EXPECT_EQ(played, (std::vector<std::string>{"ui://common/click@1.00", "ui://b@0.50"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RootTest, NoTweenOutlivesTheRoot) {
+    int updates = 0;
+    Toolkit::Tweens::To(0.0f, 1.0f, 5.0f)->OnUpdate([&](Toolkit::Tweener&) { ++updates; });
+    RunFrames(2);
+    EXPECT_EQ(updates, 2);
+    Root::Destroy();
+    EXPECT_EQ(Toolkit::Tweens::RunningCount(), 0);
+    Root::Create();
+    RunFrames(3);
+    EXPECT_EQ(updates, 2);
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ TEST_F(TweenerTest, KillStopsOrCompletesAndKillByTargetReachesOnlyItsTarget) {
 
 TEST_F(TweenerTest, AFinishedTweenerIsReusedAndItsOldHandleReadsNull) {
     Tweener* first = Tweens::To(0.0f, 1.0f, 0.1f);
+    const int made = Tweens::PoolSize();
     Toolkit::TweenHandle handle(first);
     EXPECT_EQ(handle.Get(), first);
     RunFor(0.2);
@@ -99,16 +100,20 @@ TEST_F(TweenerTest, AFinishedTweenerIsReusedAndItsOldHandleReadsNull) {
     EXPECT_EQ(handle.Get(), nullptr) << "a new use is not the old one";
     handle.Kill();  // must not kill the new use
     EXPECT_TRUE(again->IsRunning());
-    EXPECT_EQ(Tweens::PoolSize(), 1);
+    EXPECT_EQ(Tweens::PoolSize(), made);
 }
 
 TEST_F(TweenerTest, SteadyStateMakesNoNewTweeners) {
+    int made = 0;
     for (int round = 0; round < 20; ++round) {
         Tweens::To(0.0f, 1.0f, 0.05f);
         Tweens::To(Engine::Vector2{0, 0}, Engine::Vector2{1, 1}, 0.05f)->SetDelay(0.01f);
         RunFor(0.1);
+        if (round == 0) {
+            made = Tweens::PoolSize();
+        }
     }
-    EXPECT_EQ(Tweens::PoolSize(), 2);
+    EXPECT_EQ(Tweens::PoolSize(), made);
     EXPECT_EQ(Tweens::RunningCount(), 0);
 }
 
