@@ -1,8 +1,10 @@
 #include "toolkit/ObjectKind.h"
 
 #include "toolkit/Button.h"
+#include "toolkit/ComboBox.h"
 #include "toolkit/Component.h"
 #include "toolkit/Graph.h"
+#include "toolkit/Group.h"
 #include "toolkit/Image.h"
 #include "toolkit/List.h"
 #include "toolkit/Loader.h"
@@ -22,8 +24,7 @@ bool IsA(const Object& object) {
 
 }  // namespace
 
-// Labels, groups and combo boxes stand as plain components until those
-// widgets exist.
+// Labels are plain components with a title and an icon child.
 std::unique_ptr<Object> ObjectKind::Make(ChildKind kind) {
     switch (kind) {
         case ChildKind::Button:
@@ -46,6 +47,10 @@ std::unique_ptr<Object> ObjectKind::Make(ChildKind kind) {
             return std::make_unique<ProgressBar>();
         case ChildKind::Slider:
             return std::make_unique<Slider>();
+        case ChildKind::ComboBox:
+            return std::make_unique<ComboBox>();
+        case ChildKind::Group:
+            return std::make_unique<Group>();
         default:
             return std::make_unique<Component>();
     }
@@ -63,6 +68,8 @@ std::unique_ptr<Object> ObjectKind::Make(ItemKind kind) {
             return std::make_unique<ProgressBar>();
         case ItemKind::Slider:
             return std::make_unique<Slider>();
+        case ItemKind::ComboBox:
+            return std::make_unique<ComboBox>();
         default:
             return std::make_unique<Component>();
     }
@@ -90,6 +97,10 @@ bool ObjectKind::Is(const Object& object, ChildKind kind) {
             return IsA<ProgressBar>(object);
         case ChildKind::Slider:
             return IsA<Slider>(object);
+        case ChildKind::ComboBox:
+            return IsA<ComboBox>(object);
+        case ChildKind::Group:
+            return IsA<Group>(object);
         default:
             return IsA<Component>(object);
     }
@@ -107,6 +118,8 @@ bool ObjectKind::Is(const Object& object, ItemKind kind) {
             return IsA<ProgressBar>(object);
         case ItemKind::Slider:
             return IsA<Slider>(object);
+        case ItemKind::ComboBox:
+            return IsA<ComboBox>(object);
         default:
             return IsA<Component>(object);
     }
@@ -117,7 +130,7 @@ std::string_view ObjectKind::NameOf(const Object& object) {
     constexpr ChildKind kOrder[] = {ChildKind::Input,  ChildKind::RichText, ChildKind::Text,
                                     ChildKind::Image,  ChildKind::Graph,    ChildKind::Loader,
                                     ChildKind::Button, ChildKind::List,     ChildKind::ProgressBar,
-                                    ChildKind::Slider};
+                                    ChildKind::Slider, ChildKind::ComboBox, ChildKind::Group};
     for (ChildKind kind : kOrder) {
         if (Is(object, kind)) {
             return ChildKindName(kind);

@@ -1,6 +1,7 @@
 #include "toolkit/PackageWidgetSetup.h"
 
 #include "toolkit/Button.h"
+#include "toolkit/ComboBox.h"
 #include "toolkit/Graph.h"
 #include "toolkit/Image.h"
 #include "toolkit/ItemSource.h"
@@ -157,6 +158,8 @@ void PackageWidgetSetup::ApplyItem(Object& object, const PackageItem& item) {
         ApplyRange(*bar, item);
     } else if (auto* slider = dynamic_cast<Slider*>(&object)) {
         ApplyRange(*slider, item);
+    } else if (auto* combo = dynamic_cast<ComboBox*>(&object)) {
+        combo->SetItems(item.items);
     }
 }
 
@@ -185,6 +188,9 @@ void PackageWidgetSetup::ApplyChild(Object& object, const PackageChild& child) {
         bar->SetValue(*child.value);
     } else if (auto* slider = dynamic_cast<Slider*>(&object); slider != nullptr && child.value) {
         slider->SetValue(*child.value);
+    } else if (auto* combo = dynamic_cast<ComboBox*>(&object);
+               combo != nullptr && !child.items.empty()) {
+        combo->SetItems(child.items);
     } else if (auto* button = dynamic_cast<Button*>(&object)) {
         if (!child.text.empty()) {
             button->SetTitle(child.text);

@@ -6,8 +6,10 @@
 
 #include "support/EngineFixture.h"
 #include "toolkit/Button.h"
+#include "toolkit/ComboBox.h"
 #include "toolkit/Component.h"
 #include "toolkit/Graph.h"
+#include "toolkit/Group.h"
 #include "toolkit/Image.h"
 #include "toolkit/ItemSource.h"
 #include "toolkit/List.h"
@@ -56,7 +58,12 @@ constexpr std::string_view kWidgets = R"({
        {"index": 7, "kind": "input", "name": "input", "promptText": "type", "maxLength": 4},
        {"index": 8, "kind": "progressBar", "name": "pb", "url": "ui://widget00p1", "value": 150},
        {"index": 9, "kind": "list", "name": "list", "defaultItem": "ui://widget00b1",
-        "layout": "row", "lineGap": 4, "columnGap": 6}]},
+        "layout": "row", "lineGap": 4, "columnGap": 6},
+       {"index": 10, "kind": "comboBox", "name": "cb_own", "url": "ui://widget00k1",
+        "items": ["x", "y", "z"]},
+       {"index": 11, "kind": "comboBox", "name": "cb_item", "url": "ui://widget00k1"},
+       {"index": 12, "kind": "group", "name": "grp"}]},
+    {"id": "k1", "name": "cb_pick", "kind": "comboBox", "size": [120, 30], "items": ["a", "b"]},
     {"id": "p1", "name": "pb_bar", "kind": "progressBar", "size": [200, 20], "max": 200,
      "value": 50,
      "children": [{"index": 0, "kind": "image", "name": "bar", "url": "ui://widget00i1",
@@ -148,6 +155,16 @@ TEST_F(PackageWidgetSetupTest, ListItemsAreBuiltAsTheirBoundClass) {
     EXPECT_NE(dynamic_cast<OkButton*>(entry), nullptr);
     EXPECT_EQ(dynamic_cast<OkButton*>(entry)->Title(), "GO");
     ObjectFactory::Clear();
+}
+
+TEST_F(PackageWidgetSetupTest, ComboBoxesTakeTheChildItemsOverTheItemOnes) {
+    auto* own = Child<Toolkit::ComboBox>(10);
+    auto* plain = Child<Toolkit::ComboBox>(11);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(own->Items(), (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_EQ(plain->Items(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_NE(Child<Toolkit::Group>(12), nullptr);
 }
 
 TEST_F(PackageWidgetSetupTest, ButtonTitlesComeFromTheItemUnlessTheChildGivesOne) {
