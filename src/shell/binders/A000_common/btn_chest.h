@@ -1,0 +1,10 @@
+#pragma once
+
+#include "toolkit/ButtonPages.h"
+
+namespace UI::A000_common {
+
+// The page constants of the package's btn_chest; the component itself has no class.
+class btn_chest : public Toolkit::ButtonPages {};
+
+}  // namespace UI::A000_common

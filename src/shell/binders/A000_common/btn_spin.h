@@ -1,0 +1,10 @@
+#pragma once
+
+#include "toolkit/ButtonPages.h"
+
+namespace UI::A000_common {
+
+// The page constants of the package's btn_spin; the component itself has no class.
+class btn_spin : public Toolkit::ButtonPages {};
+
+}  // namespace UI::A000_common

@@ -1,0 +1,14 @@
+#include "shell/binders/C505_tipsBinder.h"
+
+#include "shell/binders/C505_tips/com_tipContent.h"
+#include "shell/binders/C505_tips/com_tips.h"
+#include "toolkit/ObjectFactory.h"
+
+namespace UI::C505_tips {
+
+void C505_tipsBinder::BindAll() {
+    Toolkit::ObjectFactory::Bind<com_tipContent>();
+    Toolkit::ObjectFactory::Bind<com_tips>();
+}
+
+}  // namespace UI::C505_tips

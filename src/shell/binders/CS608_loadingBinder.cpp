@@ -1,0 +1,14 @@
+#include "shell/binders/CS608_loadingBinder.h"
+
+#include "shell/binders/CS608_loading/com_loading.h"
+#include "shell/binders/CS608_loading/pb_bar.h"
+#include "toolkit/ObjectFactory.h"
+
+namespace UI::CS608_loading {
+
+void CS608_loadingBinder::BindAll() {
+    Toolkit::ObjectFactory::Bind<com_loading>();
+    Toolkit::ObjectFactory::Bind<pb_bar>();
+}
+
+}  // namespace UI::CS608_loading
