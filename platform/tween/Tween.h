@@ -10,7 +10,9 @@
 #include "tween/Tweener.h"
 
 // The tween library's entry points. Tweens play once per engine frame; see
-// TweenManager for capacity and timing, Shortcuts.h for engine objects.
+// TweenManager for capacity and timing, Shortcuts.h for engine objects. A
+// new tween eases with OutQuad (a sequence with Linear) until told otherwise,
+// plays once and is killed when it completes.
 namespace Tween {
 
 // Sizes the pools (the game asks 1024 and 1024) and makes the library's

@@ -4,8 +4,10 @@
 #include "SkeletonFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "skeleton/BoneFollower.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "skeleton/SkeletonGraphic.h"
+#include "skeleton/SkeletonUtility.h"
 
 namespace {
 
@@ -163,6 +165,31 @@ TEST_F(SkeletonAnimationTest, TheCanvasComponentPlaysLikeTheWorldOne) {
     TrackEntryPtr rise = ui->State().SetAnimation(0, "Rise", false);
     RunFor(0.75);
     EXPECT_TRUE(rise->IsComplete());
+}
+
+TEST_F(SkeletonAnimationTest, TheUtilitySpawnsOneObjectPerBoneAndFollowersCheckTheirBone) {
+    auto* utility = object->AddComponent<Skeleton::SkeletonUtility>();
+    Engine::Transform* root =
+        utility->SpawnHierarchy(Skeleton::SkeletonUtilityBone::Mode::Follow, true, true, true);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Owner().Parent(), object);
+    ASSERT_EQ(root->Owner().ChildCount(), 2u);
+    auto* arm = root->Owner().FindChild("arm")->GetComponent<Skeleton::SkeletonUtilityBone>();
+    ASSERT_NE(arm, nullptr);
+    EXPECT_EQ(arm->boneName, "arm");
+    utility->SpawnHierarchy(Skeleton::SkeletonUtilityBone::Mode::Override, true, false, false);
+    EXPECT_EQ(object->ChildCount(), 1u);  // the first hierarchy went
+
+    auto* follower =
+        Engine::SceneObject::Create("box", object)->AddComponent<Skeleton::BoneFollower>();
+    follower->skeleton = skeleton;
+    EXPECT_TRUE(follower->SetBone("root"));
+    EXPECT_FALSE(follower->SetBone("tail"));
+
+    auto* bare = Engine::SceneObject::Create("bare")->AddComponent<Skeleton::SkeletonUtility>();
+    EXPECT_EQ(bare->SpawnHierarchy(Skeleton::SkeletonUtilityBone::Mode::Follow, true, true, true),
+              nullptr);
+    EXPECT_TRUE(Log().Has("[Skeleton]bare: no skeleton to spawn bones of"));
 }
 
 }  // namespace
