@@ -231,7 +231,9 @@ void Scheduler::RunJob(std::size_t index) {
     // Moved out for the call: the action may schedule jobs, which can move
     // the vector (the index stays valid; nothing is erased during a pass).
     Action action = std::move(jobs_[index].action);
-    Engine::CallbackGuard::Run(action);
+    if (action) {
+        Engine::CallbackGuard::Run(action);
+    }
     Job& job = jobs_[index];
     if (job.dead || job.repeatsLeft == 0) {
         job.dead = true;

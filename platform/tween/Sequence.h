@@ -11,7 +11,8 @@ class SequenceCore;
 // item added once it has started is refused with a warning, and so is a
 // tween that is stale, has started, or already belongs to a sequence. A
 // child's delay moves its place on the timeline; a child's infinite loops
-// are played once.
+// are played once. Callbacks fire while the timeline plays forwards (each
+// loop), not on the way back of a yoyo loop.
 class Sequence : public TweenOptions<Sequence> {
   public:
     Sequence() = default;

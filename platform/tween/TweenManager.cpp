@@ -181,8 +181,7 @@ void TweenManager::KillChildren(SequenceCore& sequence) {
 }
 
 void TweenManager::Complete(TweenCore& core) {
-    if (!core.active || core.killed || core.parent != nullptr || core.complete ||
-        core.completing) {
+    if (!core.active || core.killed || core.parent != nullptr || core.complete || core.completing) {
         return;
     }
     ++depth_;

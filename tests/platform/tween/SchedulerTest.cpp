@@ -149,6 +149,15 @@ TEST_F(SchedulerTest, ACallSequenceRunsItsStepsInOrderWithItsPauses) {
     EXPECT_FALSE(S().IsActive(h));
 }
 
+TEST_F(SchedulerTest, EmptyWorkRunsNothingAndRaisesNothing) {
+    S().RunSequence(Tween::CallSequence{}, 0);
+    S().Run(0, nullptr);
+    RunFrames(2);
+    EXPECT_EQ(S().Count(), 0);
+    EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+    EXPECT_TRUE(Log().Texts(Engine::LogType::Exception).empty());
+}
+
 TEST_F(SchedulerTest, ACallWhoseOwnerIsDestroyedIsDropped) {
     Engine::SceneObject* owner = Engine::SceneObject::Create("owner");
     Engine::SceneObject* other = Engine::SceneObject::Create("other");

@@ -85,6 +85,21 @@ TEST_F(SequenceTest, AChildsDelayMovesItsPlaceOnTheTimeline) {
     EXPECT_FLOAT_EQ(b, 0.5f);
 }
 
+TEST_F(SequenceTest, ANestedSequencePlaysAsOneItemOfItsParent) {
+    Sequence inner = Tween::CreateSequence().Append(Progress(a, 0.5f)).Append(Progress(b, 0.5f));
+    Sequence outer = Tween::CreateSequence().Append(Progress(c, 0.5f)).Append(inner);
+    EXPECT_FLOAT_EQ(outer.Duration(), 1.5f);
+    RunFor(0.75);
+    EXPECT_FLOAT_EQ(c, 1);
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_FLOAT_EQ(b, 0);
+    RunFor(0.75);
+    EXPECT_FLOAT_EQ(b, 1);
+    EXPECT_FALSE(outer.IsActive());
+    EXPECT_FALSE(inner.IsActive());
+    EXPECT_EQ(Tween::TweenManager::Instance().SequencesInUse(), 0);
+}
+
 TEST_F(SequenceTest, MovesOfOneObjectRunOneAfterTheOtherFromWhereTheLastEnded) {
     Engine::SceneObject* o = Engine::SceneObject::Create("block");
     Engine::Transform& t = o->GetTransform();
