@@ -227,6 +227,37 @@ TEST_F(TweenerTest, PausePlayRestartAndGotoMoveThePlayHead) {
     EXPECT_TRUE(t.IsActive());
 }
 
+// Makes a tween in its first Update, ahead of the tween library's pass.
+class Maker : public Engine::Component {
+  public:
+    int ExecutionOrder() const override { return -1; }
+    float* value = nullptr;
+    void Update() override {
+        if (!made) {
+            made = true;
+            Tween::To([this] { return *value; }, [this](float v) { *value = v; }, 1, 1)
+                .SetEase(Ease::Linear);
+        }
+    }
+    bool made = false;
+};
+
+TEST_F(TweenerTest, ATweenMadeDuringAFrameFirstAdvancesInTheNextOne) {
+    float made = 0;
+    SceneObject::Create("maker")->AddComponent<Maker>()->value = &made;
+    float chained = 0;
+    FloatTo(1, 0.25f).OnComplete([&] {
+        Tween::To([&] { return chained; }, [&](float v) { chained = v; }, 1, 1)
+            .SetEase(Ease::Linear);
+    });
+    RunFrames(1);  // the maker's tween and the chained one are made in this frame
+    EXPECT_FLOAT_EQ(made, 0);
+    EXPECT_FLOAT_EQ(chained, 0);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(made, 0.25f);
+    EXPECT_FLOAT_EQ(chained, 0.25f);
+}
+
 TEST_F(TweenerTest, ACallbackThatThrowsIsLoggedAndTheTweenGoesOn) {
     FloatTo(1, 0.5f).OnStart([] { throw std::runtime_error("boom"); });
     RunFor(1);
