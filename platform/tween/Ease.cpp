@@ -81,8 +81,12 @@ float Evaluate(Ease ease, float t, float overshoot) {
             const float s = overshoot * 1.525f;
             return t < 0.5f ? BackIn(t * 2, s) / 2 : 1 - BackIn((1 - t) * 2, s) / 2;
         }
+        case Ease::InBounce:
+            return 1 - Bounce(1 - t);
         case Ease::OutBounce:
             return Bounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - Bounce(1 - t * 2)) / 2 : (1 + Bounce(t * 2 - 1)) / 2;
     }
     return t;
 }

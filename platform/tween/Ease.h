@@ -22,7 +22,9 @@ enum class Ease {
     InBack,
     OutBack,
     InOutBack,
+    InBounce,
     OutBounce,
+    InOutBounce,
 };
 
 inline constexpr float kDefaultOvershoot = 1.70158f;
