@@ -148,10 +148,13 @@ TEST_F(SceneDrawTest, OnlyWhatTheCameraSeesIsDrawn) {
     SceneObject* parent = SceneObject::Create("HiddenParent");
     AddSprite("child", {0, 0, 0})->GetSceneObject()->SetParent(parent);
     parent->SetActive(false);
+    SceneObject* culledParent = SceneObject::Create("CulledParent");
+    culledParent->GetTransform().SetLayer(5);
+    AddSprite("shownChild", {0, 0, 0})->GetSceneObject()->SetParent(culledParent);
     camera_->cullingMask = 1 << 0;
-    EXPECT_EQ(1u, Draw().size());
-    camera_->cullingMask = -1;
     EXPECT_EQ(2u, Draw().size());
+    camera_->cullingMask = -1;
+    EXPECT_EQ(3u, Draw().size());
     camera_->SetEnabled(false);
     EXPECT_EQ(0u, Draw().size());
 }
