@@ -6,11 +6,15 @@
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/Input.h"
 #include "engine/input/PhysicsRaycaster.h"
+#include "engine/render/AudioListener.h"
 #include "engine/render/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/VideoPlayer.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Engine {
@@ -40,6 +44,9 @@ bool GoesFirst(const RaycastResult& a, const RaycastResult& b) {
     if (int byModule = CompareModules(a.module.Get(), b.module.Get()); byModule != 0) {
         return byModule < 0;
     }
+    if (a.sortingLayer != b.sortingLayer) {
+        return a.sortingLayer > b.sortingLayer;
+    }
     if (a.sortingOrder != b.sortingOrder) {
         return a.sortingOrder > b.sortingOrder;
     }
@@ -62,6 +69,9 @@ void EventSystem::RegisterBuiltinTypes() {
     ComponentRegistry::Register<PhysicsRaycaster>("PhysicsRaycaster");
     ComponentRegistry::Register<Physics2DRaycaster>("Physics2DRaycaster");
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+    ComponentRegistry::Register<VideoPlayer>("VideoPlayer");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<SortingGroup>("SortingGroup");
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
@@ -69,6 +79,7 @@ void EventSystem::RegisterBuiltinTypes() {
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
     ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
     ComponentRegistry::Register<AudioSource>("AudioSource");
+    ComponentRegistry::Register<AudioListener>("AudioListener");
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData,
