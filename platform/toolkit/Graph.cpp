@@ -1,6 +1,7 @@
 #include "toolkit/Graph.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/DrawContext.h"
 #include "toolkit/Tint.h"
@@ -21,11 +22,19 @@ void Graph::DrawEllipse(float lineSize, Engine::Color lineColor, Engine::Color f
     fillColor_ = fillColor;
 }
 
+SceneWrapper* Graph::Host(std::unique_ptr<SceneWrapper> wrapper) {
+    hosted_ = std::move(wrapper);
+    return hosted_.get();
+}
+
 void Graph::Draw(DrawContext& context) {
     if (shape_ == Shape::Rect) {
         DrawRectShape(context);
     } else if (shape_ == Shape::Ellipse) {
         DrawEllipseShape(context);
+    }
+    if (hosted_) {
+        hosted_->Draw(context);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/render/Color.h"
 #include "toolkit/Object.h"
+#include "toolkit/SceneWrapper.h"
 
 namespace Toolkit {
 
@@ -25,6 +27,12 @@ class Graph : public Object {
     Engine::Color Color() const { return fillColor_; }
     void SetColor(Engine::Color color) { fillColor_ = color; }
 
+    // Hosts a scene wrapper, drawn over the shape with its origin at the
+    // graph's own origin (a holder that flies a world object over screens).
+    SceneWrapper* Host(std::unique_ptr<SceneWrapper> wrapper);
+    SceneWrapper* Hosted() const { return hosted_.get(); }
+    std::unique_ptr<SceneWrapper> ReleaseHosted() { return std::move(hosted_); }
+
     void Draw(DrawContext& context) override;
     void SetColorValue(Engine::Color color) override { fillColor_ = color; }
     Engine::Color ColorValue() const override { return fillColor_; }
@@ -37,6 +45,7 @@ class Graph : public Object {
     float lineSize_ = 0;
     Engine::Color lineColor_ = Engine::Color::Black();
     Engine::Color fillColor_ = Engine::Color::White();
+    std::unique_ptr<SceneWrapper> hosted_;
 };
 
 }  // namespace Toolkit

@@ -30,6 +30,9 @@ struct RootSlot {
         graveyard.clear();
     }
     std::unique_ptr<Root> root;
+    // The root whose destructor has begun: its children, going after it, must
+    // not reach back into it.
+    const Root* dying = nullptr;
     std::vector<std::unique_ptr<Object>> graveyard;
     std::vector<std::unique_ptr<Object>> freeing;
 };
@@ -54,6 +57,7 @@ std::unique_ptr<Window> AsWindow(std::unique_ptr<Object> object) {
 Root* Root::Create() {
     RootSlot& slot = Slot();
     if (!slot.root) {
+        slot.dying = nullptr;
         slot.root = std::make_unique<Root>();
         slot.root->CreateStage();
     }
@@ -61,7 +65,8 @@ Root* Root::Create() {
 }
 
 Root* Root::Instance() {
-    return Slot().root.get();
+    RootSlot& slot = Slot();
+    return slot.root.get() == slot.dying ? nullptr : slot.root.get();
 }
 
 void Root::Destroy() {
@@ -77,15 +82,20 @@ void Root::Destroy() {
         Engine::Object::Destroy(stage);
     }
     dying.reset();
+    Slot().dying = nullptr;
 }
 
 Root::Root() {
     name = "Root";
     onStage_ = true;
+    // From no size at all, so that the first size is applied in full.
+    screenWidth_ = 0;
+    screenHeight_ = 0;
     SetScreenSize(kDefaultDesignWidth, kDefaultDesignHeight);
 }
 
 Root::~Root() {
+    Slot().dying = this;
     presses_.clear();
     monitors_.clear();
     touchTarget_ = nullptr;

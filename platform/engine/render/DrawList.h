@@ -59,6 +59,8 @@ class DrawList {
         return c;
     }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
+    // A command already added, for a producer that adjusts what it appended.
+    DrawCommand& At(std::size_t index) { return commands_[index]; }
     std::size_t Size() const { return commands_.size(); }
 
   private:

@@ -113,3 +113,22 @@ TEST_F(RootTest, NoTweenOutlivesTheRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a Runtime nothing reads the engine's screen: the root must still
+// start at the design size, or it would draw and hit nothing.
+TEST(RootWithoutRuntime, AFreshRootHasTheDesignSize) {
+    Toolkit::Root* root = Toolkit::Root::Create();
+    EXPECT_FLOAT_EQ(root->Width(), 720);
+    EXPECT_FLOAT_EQ(root->Height(), 1280);
+    EXPECT_FLOAT_EQ(root->ContentScaleFactor(), 1.0f);
+    Toolkit::Root::Destroy();
+    EXPECT_EQ(Toolkit::Root::Instance(), nullptr);
+    // A root made again, possibly at the same address, is found again.
+    EXPECT_NE(Toolkit::Root::Create(), nullptr);
+    EXPECT_EQ(Toolkit::Root::Instance(), Toolkit::Root::Create());
+    Toolkit::Root::Destroy();
+}
+
+}  // namespace

@@ -13,9 +13,9 @@ using Toolkit::Tweener;
 using Toolkit::Tweens;
 using ToolkitTest::Box;
 
-class TweenerTest : public ToolkitTest::ToolkitFixture {};
+class ToolkitTweenerTest : public ToolkitTest::ToolkitFixture {};
 
-TEST_F(TweenerTest, AFloatTweenEasesToItsEndAndCompletesOnce) {
+TEST_F(ToolkitTweenerTest, AFloatTweenEasesToItsEndAndCompletesOnce) {
     std::vector<float> values;
     int completions = 0;
     Tweens::To(0.0f, 10.0f, 1.0f)
@@ -31,7 +31,7 @@ TEST_F(TweenerTest, AFloatTweenEasesToItsEndAndCompletesOnce) {
     EXPECT_EQ(Tweens::RunningCount(), 0);
 }
 
-TEST_F(TweenerTest, DelayHoldsTheStart) {
+TEST_F(ToolkitTweenerTest, DelayHoldsTheStart) {
     auto* o = root->AddChild(Box("o", 0, 0, 10, 10));
     Tweens::Move(*o, {60, 0}, 1)->SetEase(Tween::Ease::Linear).SetDelay(0.5f);
     RunFor(0.4);
@@ -40,7 +40,7 @@ TEST_F(TweenerTest, DelayHoldsTheStart) {
     EXPECT_NEAR(o->X(), 30, 0.5f);
 }
 
-TEST_F(TweenerTest, IgnoringTheTimeScaleAdvancesWhileTheGameIsFrozen) {
+TEST_F(ToolkitTweenerTest, IgnoringTheTimeScaleAdvancesWhileTheGameIsFrozen) {
     auto* frozen = root->AddChild(Box("frozen", 0, 0, 10, 10));
     auto* dialog = root->AddChild(Box("dialog", 0, 0, 10, 10));
     Tweens::Fade(*frozen, 0, 1);
@@ -51,7 +51,7 @@ TEST_F(TweenerTest, IgnoringTheTimeScaleAdvancesWhileTheGameIsFrozen) {
     EXPECT_FLOAT_EQ(dialog->Alpha(), 0);
 }
 
-TEST_F(TweenerTest, RepeatWithYoyoRunsBackAndForth) {
+TEST_F(ToolkitTweenerTest, RepeatWithYoyoRunsBackAndForth) {
     std::vector<float> ends;
     Tweener* t = &Tweens::To(0.0f, 1.0f, 1.0f)->SetEase(Tween::Ease::Linear).SetRepeat(2, true);
     t->OnComplete([&] { ends.push_back(1); });
@@ -66,7 +66,7 @@ TEST_F(TweenerTest, RepeatWithYoyoRunsBackAndForth) {
     EXPECT_FLOAT_EQ(t->Value(), 1.0f);
 }
 
-TEST_F(TweenerTest, KillStopsOrCompletesAndKillByTargetReachesOnlyItsTarget) {
+TEST_F(ToolkitTweenerTest, KillStopsOrCompletesAndKillByTargetReachesOnlyItsTarget) {
     auto* a = root->AddChild(Box("a", 0, 0, 10, 10));
     auto* b = root->AddChild(Box("b", 0, 0, 10, 10));
     int aDone = 0;
@@ -88,7 +88,7 @@ TEST_F(TweenerTest, KillStopsOrCompletesAndKillByTargetReachesOnlyItsTarget) {
     EXPECT_EQ(bDone, 1);
 }
 
-TEST_F(TweenerTest, AFinishedTweenerIsReusedAndItsOldHandleReadsNull) {
+TEST_F(ToolkitTweenerTest, AFinishedTweenerIsReusedAndItsOldHandleReadsNull) {
     Tweener* first = Tweens::To(0.0f, 1.0f, 0.1f);
     const int made = Tweens::PoolSize();
     Toolkit::TweenHandle handle(first);
@@ -103,7 +103,7 @@ TEST_F(TweenerTest, AFinishedTweenerIsReusedAndItsOldHandleReadsNull) {
     EXPECT_EQ(Tweens::PoolSize(), made);
 }
 
-TEST_F(TweenerTest, SteadyStateMakesNoNewTweeners) {
+TEST_F(ToolkitTweenerTest, SteadyStateMakesNoNewTweeners) {
     int made = 0;
     for (int round = 0; round < 20; ++round) {
         Tweens::To(0.0f, 1.0f, 0.05f);
@@ -117,7 +117,7 @@ TEST_F(TweenerTest, SteadyStateMakesNoNewTweeners) {
     EXPECT_EQ(Tweens::RunningCount(), 0);
 }
 
-TEST_F(TweenerTest, AColourTweenInterpolatesEveryChannel) {
+TEST_F(ToolkitTweenerTest, AColourTweenInterpolatesEveryChannel) {
     Engine::Color seen;
     Tweens::To(Engine::Color(0, 0, 0, 0), Engine::Color(1, 0.5f, 0.25f, 1), 1)
         ->SetEase(Tween::Ease::Linear)
@@ -129,7 +129,7 @@ TEST_F(TweenerTest, AColourTweenInterpolatesEveryChannel) {
     EXPECT_NEAR(seen.a, 0.5f, 0.01f);
 }
 
-TEST_F(TweenerTest, ACompletionCallbackMayStartAnotherTween) {
+TEST_F(ToolkitTweenerTest, ACompletionCallbackMayStartAnotherTween) {
     float second = -1;
     Tweens::To(0.0f, 1.0f, 0.1f)->OnComplete([&] {
         Tweens::To(5.0f, 6.0f, 0.1f)->SetEase(Tween::Ease::Linear).OnUpdate([&](Tweener& t) {
@@ -151,7 +151,7 @@ struct Tinted : Toolkit::Object {
     Engine::Color ColorValue() const override { return tint; }
 };
 
-TEST_F(TweenerTest, TintDrivesTheObjectsColourFromItsPresentValue) {
+TEST_F(ToolkitTweenerTest, TintDrivesTheObjectsColourFromItsPresentValue) {
     auto* o = root->Add(std::make_unique<Tinted>());
     Tweens::Tint(*o, Engine::Color(1, 0, 0, 0), 1)->SetEase(Tween::Ease::Linear);
     RunFor(0.5);
@@ -161,7 +161,7 @@ TEST_F(TweenerTest, TintDrivesTheObjectsColourFromItsPresentValue) {
     EXPECT_EQ(o->tint, Engine::Color(1, 0, 0, 0));
 }
 
-TEST_F(TweenerTest, ATweenMayKillItselfFromItsOwnUpdate) {
+TEST_F(ToolkitTweenerTest, ATweenMayKillItselfFromItsOwnUpdate) {
     int updates = 0;
     int completions = 0;
     float last = -1;
