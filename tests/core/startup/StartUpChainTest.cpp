@@ -21,7 +21,7 @@
 #include "engine/app/Application.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/time/Time.h"
-#include "presentation/SceneMgr.h"
+#include "presentation/resources/SceneMgr.h"
 
 namespace {
 
