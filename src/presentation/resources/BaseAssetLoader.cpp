@@ -61,7 +61,7 @@ AssetRef BaseAssetLoader::SyncLoadTypeAsset(std::string_view path, UAssetType ki
     }
 }
 
-AssetRef BaseAssetLoader::GetCache(std::string_view path, UAssetType kind) {
+const AssetRef& BaseAssetLoader::CacheEntry(std::string_view path, UAssetType kind) {
     ResMgr* mgr = ResMgr::Instance();
     if (const AssetRef* cached = mgr->FindInCache(path)) {
         return *cached;
@@ -72,7 +72,7 @@ AssetRef BaseAssetLoader::GetCache(std::string_view path, UAssetType kind) {
 }
 
 Engine::SceneObject* BaseAssetLoader::GetCacheSceneObject(std::string_view path) {
-    return AssetKind<UAssetType::SceneObject>::FromRef(GetCache(path, UAssetType::Template));
+    return AssetKind<UAssetType::SceneObject>::FromRef(CacheEntry(path, UAssetType::Template));
 }
 
 void BaseAssetLoader::AddLoadedPath(std::string_view path) {

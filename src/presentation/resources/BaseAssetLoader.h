@@ -69,10 +69,10 @@ class BaseAssetLoader : public KindOperations<BaseAssetLoader> {
 
     // The permanent-cache entry of the path, loaded (SyncLoadTypeAsset) and stored first when the
     // cache lacks it; a missing asset is stored as an empty entry, so it is tried once.
-    AssetRef GetCache(std::string_view path, UAssetType kind);
+    AssetRef GetCache(std::string_view path, UAssetType kind) { return CacheEntry(path, kind); }
     template <class T>
     std::shared_ptr<const T> GetCache(std::string_view path, UAssetType kind) {
-        return GetCache(path, kind).As<T>();
+        return CacheEntry(path, kind).template As<T>();
     }
     // A new copy of the template GetCache gives; null without one.
     Engine::SceneObject* GetCacheSceneObject(std::string_view path);
@@ -99,6 +99,8 @@ class BaseAssetLoader : public KindOperations<BaseAssetLoader> {
     virtual void OnSyncLoaded(std::string_view path, const AssetRef& asset) = 0;
 
   private:
+    // The permanent-cache entry, stored first when missing; valid until the cache next changes.
+    const AssetRef& CacheEntry(std::string_view path, UAssetType kind);
     template <UAssetType K>
     void LoadAsRef(std::string_view path, LoadedObjectFunc callback, bool sync);
 
