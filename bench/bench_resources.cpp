@@ -80,6 +80,20 @@ void BM_UnorderedMapLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_UnorderedMapLookup);
 
+// The same lookup handing out shared ownership, as the loader does.
+void BM_UnorderedMapLookupShared(benchmark::State& state) {
+    std::unordered_map<std::string, std::shared_ptr<const Engine::ObjectTemplate>> map;
+    std::string error;
+    map[kBlock] = std::make_shared<const Engine::ObjectTemplate>(
+        *Engine::ObjectTemplate::Parse(kBlockJson, &error));
+    const std::string key = kBlock;
+    for (auto _ : state) {
+        std::shared_ptr<const Engine::ObjectTemplate> shared = map.find(key)->second;
+        benchmark::DoNotOptimize(shared);
+    }
+}
+BENCHMARK(BM_UnorderedMapLookupShared);
+
 void BM_AssetLoaderInstantiate(benchmark::State& state) {
     BenchEngine engine;
     AssetLoader loader;

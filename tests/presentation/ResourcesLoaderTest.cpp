@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/EngineSingletonFixture.h"
+#include "presentation/resources/AssetKind.h"
 #include "presentation/resources/AssetTypeConst.h"
 
 namespace {
@@ -50,6 +51,18 @@ TEST_F(ResourcesLoaderTest, EachKindReadsItsAssetAsTheTypeItsKindNames) {
         EXPECT_EQ(*expected, *asset.Type()) << c.file;
     }
     EXPECT_EQ(0u, Log().Texts(Engine::LogType::Error).size());
+}
+
+// A kind with a typed load must name the type its loads deliver, and a kind the engine has no
+// asset for must have no load; Generic names the base type but is never loaded by kind.
+TEST_F(ResourcesLoaderTest, TheKindTableAndTheLoadableKindsAgree) {
+    for (int value = 0; value <= 13; ++value) {
+        const auto kind = static_cast<UAssetType>(value);
+        const bool hasType = AssetTypeConst::TypeOf(kind) != nullptr;
+        EXPECT_EQ(value != 0 && hasType, QuorelCore::IsLoadableKind(kind)) << value;
+    }
+    EXPECT_EQ(nullptr, AssetTypeConst::TypeOf(static_cast<UAssetType>(14)));
+    EXPECT_FALSE(QuorelCore::IsLoadableKind(static_cast<UAssetType>(-1)));
 }
 
 TEST_F(ResourcesLoaderTest, AMissingAssetOfAnyKindIsLoggedWithItsPathAndArrivesAsNull) {
