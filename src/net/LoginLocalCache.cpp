@@ -12,7 +12,7 @@
 #include "data/config/PathConst.h"
 #include "engine/app/Application.h"
 #include "native/Channel.h"
-#include "presentation/PathUtil.h"
+#include "presentation/resources/PathUtil.h"
 #include "util/json/JsonEncryptUtil.h"
 #include "util/json/SerializeUtil.h"
 #include "util/log/LogUtil.h"

@@ -8,7 +8,7 @@
 #include "core/prefs/PrefsKeys.h"
 #include "core/prefs/PrefsUtil.h"
 #include "net/WSNetMgr.h"
-#include "presentation/ResMgr.h"
+#include "presentation/resources/ResMgr.h"
 
 namespace BrixelTest {
 namespace {

@@ -1,4 +1,4 @@
-#include "presentation/SceneMgr.h"
+#include "presentation/resources/SceneMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include "core/EngineSingletonFixture.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
+#include "presentation/resources/AssetLoader.h"
+#include "presentation/resources/ResMgr.h"
 #include "presentation/resources/SceneSwitchMgr.h"
 
 namespace {
@@ -27,7 +29,7 @@ class NotingScene : public QuorelCore::BaseScene {
     explicit NotingScene(int32_t index) : m_index(index) {}
     int32_t SceneIdx() const override { return m_index; }
     int32_t PreLoadId() const override { return m_index; }
-    QuorelCore::AssetLoader* GetLoader() override { return nullptr; }
+    QuorelCore::AssetLoader* GetLoader() override { return &m_loader; }
     void OnEnter() override { Note("OnEnter"); }
     void OnLeave() override { Note("OnLeave"); }
     void OnSwitchSceneComplete(const Payload&) override { Note("OnSwitchSceneComplete"); }
@@ -38,6 +40,7 @@ class NotingScene : public QuorelCore::BaseScene {
         journal.push_back("Scene" + std::to_string(m_index) + "." + hook);
     }
     int32_t m_index;
+    QuorelCore::AssetLoader m_loader;
 };
 
 class SceneMgrTest : public BrixelTest::EngineSingletonFixture {
@@ -148,6 +151,34 @@ TEST_F(SceneMgrTest, DisposeDisposesEveryFiledSceneAndTheNextManagerStartsEmpty)
     Scenes().Dispose();
     EXPECT_EQ(std::vector<std::string>({"Scene0.Dispose", "Scene1.Dispose"}), journal);
     EXPECT_EQ(nullptr, Scenes().GetScene(0));
+}
+
+TEST_F(SceneMgrTest, ASwitchEmptiesTheDynamicCacheOnlyAfterATenthOfASecond) {
+    QuorelCore::ResMgr& mgr = *QuorelCore::ResMgr::Instance();
+    Scenes().AddScene(std::make_unique<NotingScene>(0));
+    Scenes().AddScene(std::make_unique<NotingScene>(1));
+    Scenes().InitialMain();
+    mgr.AddDynamicCache("Prefab/Effect", QuorelCore::AssetRef());
+    mgr.AddCache("Prefab/Block", QuorelCore::AssetRef());
+    RunFrames(2);
+    EXPECT_TRUE(mgr.HasDynamicCache("Prefab/Effect"));
+
+    Scenes().SwitchScene(1);
+    RunFor(0.05);
+    EXPECT_TRUE(mgr.HasDynamicCache("Prefab/Effect"));
+    RunFor(0.1);
+    EXPECT_FALSE(mgr.HasDynamicCache("Prefab/Effect"));
+    EXPECT_TRUE(mgr.HasCache("Prefab/Block"));
+    EXPECT_EQ("Scene1.OnSwitchSceneComplete", journal.back());
+}
+
+TEST_F(SceneMgrTest, TheCurrentLoaderIsTheCurrentScenes) {
+    EXPECT_EQ(nullptr, Scenes().GetCurrLoader());
+    auto scene = std::make_unique<NotingScene>(0);
+    QuorelCore::AssetLoader* loader = scene->GetLoader();
+    Scenes().AddScene(std::move(scene));
+    Scenes().InitialMain();
+    EXPECT_EQ(loader, Scenes().GetCurrLoader());
 }
 
 }  // namespace

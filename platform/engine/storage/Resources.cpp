@@ -3,6 +3,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -147,6 +148,35 @@ SceneObject* Resources::Instantiate(const ObjectTemplate& objectTemplate, SceneO
 SceneObject* Resources::Instantiate(std::string_view path, SceneObject* parent) {
     std::optional<ObjectTemplate> objectTemplate = LoadTemplate(path);
     return objectTemplate ? Instantiate(*objectTemplate, parent) : nullptr;
+}
+
+ShaderPtr Resources::LoadShader(std::string_view path) {
+    if (path.empty()) {
+        return nullptr;
+    }
+    for (const char* extension : {".shader", ".txt"}) {
+        if (std::optional<std::string> text = ReadFile(Root() / (std::string(path) + extension))) {
+            auto shader = std::make_shared<Shader>();
+            shader->name = LastPart(path);
+            shader->source = std::move(*text);
+            return shader;
+        }
+    }
+    return nullptr;
+}
+
+FontPtr Resources::LoadFont(std::string_view path) {
+    if (path.empty()) {
+        return nullptr;
+    }
+    for (const char* extension : {".ttf", ".otf"}) {
+        std::filesystem::path file = Root() / (std::string(path) + extension);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) {
+            return std::make_shared<Font>(Font{LastPart(path), std::move(file)});
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace Engine

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/render/AudioClip.h"
+#include "engine/render/Font.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/storage/TextAsset.h"
@@ -53,6 +55,13 @@ class Resources {
                                     SceneObject* parent = nullptr);
     // LoadTemplate then Instantiate; null when the template does not load.
     static SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);
+
+    // A shader (path + ".shader" or ".txt"): its source text. Null when
+    // missing (no log).
+    static ShaderPtr LoadShader(std::string_view path);
+    // A font (path + ".ttf" or ".otf"): the file a text renderer opens. Null
+    // when missing (no log).
+    static FontPtr LoadFont(std::string_view path);
 };
 
 }  // namespace Engine

@@ -6,7 +6,7 @@
 #include "core/msg/AppMsg.h"
 #include "engine/time/Time.h"
 #include "presentation/AudioMgr.h"
-#include "presentation/SceneMgr.h"
+#include "presentation/resources/SceneMgr.h"
 #include "util/log/LogUtil.h"
 
 namespace QuorelCore {

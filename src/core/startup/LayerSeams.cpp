@@ -21,8 +21,9 @@
 #include "net/WSNetState.h"
 #include "net/WeakNetworkCtrl.h"
 #include "net/protocol/RequestSender.h"
-#include "presentation/ResMgr.h"
 #include "presentation/media/TweenHelper.h"
+#include "presentation/resources/AssetLoader.h"
+#include "presentation/resources/ResMgr.h"
 #include "util/codec/EncryptConst.h"
 
 namespace ProjectApp {
@@ -49,10 +50,14 @@ void FillFrameworkHooks() {
 
 void FillConfigLoadHooks() {
     using QuorelCore::ConfigLoadHooks;
-    ConfigLoadHooks::LoadTextAsset =
-        [](std::string_view path, const ConfigLoadHooks::TextAssetCallback& callback, bool sync) {
-            QuorelCore::ResMgr::Instance()->Loader().LoadTextAsset(path, callback, sync);
-        };
+    ConfigLoadHooks::LoadTextAsset = [](std::string_view path,
+                                        const ConfigLoadHooks::TextAssetCallback& callback,
+                                        bool sync) {
+        QuorelCore::ResMgr::Instance()->Loader().LoadTextAsset(
+            path,
+            [&callback](std::shared_ptr<const Engine::TextAsset> asset) { callback(asset.get()); },
+            sync);
+    };
     ConfigLoadHooks::IsAppWssUrl = [] { return WSNetMgr::Instance()->IsAppWssUrl(); };
     ConfigLoadHooks::ReportConfigParseError = [] {
         WSNetMgr::Instance()->SetState(QuorelCore::WSNetState::ConfigParseError);

@@ -7,7 +7,7 @@
 
 #include "core/bus/ListenerSet.h"
 #include "core/bus/Payload.h"
-#include "presentation/AssetLoader.h"
+#include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/BaseScene.h"
 #include "presentation/resources/UAssetType.h"
 

@@ -28,10 +28,10 @@
 #include "net/InfoCtrl.h"
 #include "net/LoginCtrl.h"
 #include "net/WeakNetworkCtrl.h"
-#include "presentation/AssetLoader.h"
 #include "presentation/AudioMgr.h"
-#include "presentation/ResMgr.h"
+#include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/LoadPipelineMgr.h"
+#include "presentation/resources/ResMgr.h"
 #include "presentation/resources/VersionUpdateMgr.h"
 #include "util/log/LogUtil.h"
 

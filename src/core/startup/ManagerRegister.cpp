@@ -7,9 +7,9 @@
 #include "core/mgr/GlobalMgr.h"
 #include "net/WSNetMgr.h"
 #include "presentation/AudioMgr.h"
-#include "presentation/ResMgr.h"
 #include "presentation/media/CameraMgr.h"
 #include "presentation/resources/AssetBundleMgr.h"
+#include "presentation/resources/ResMgr.h"
 #include "presentation/resources/UAssetType.h"
 #include "presentation/screens/UIMgr.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/startup/LobbyScene.h"
 #include "core/startup/MainScene.h"
-#include "presentation/SceneMgr.h"
+#include "presentation/resources/SceneMgr.h"
 #include "puzzle/screens/GameScene.h"
 
 namespace ProjectApp {

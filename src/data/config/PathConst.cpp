@@ -36,4 +36,28 @@ std::string PathConst::LogDir() {
     return RawDataPath() + "Log/";
 }
 
+std::string PathConst::CacheOperationConfigPath() {
+    return OperationConfigDir() + "OperationConfig.bytes";
+}
+
+std::string PathConst::CacheS2CLoginMsgPath() {
+    return CacheDir() + "CacheLoginMsg.bytes";
+}
+
+std::string PathConst::CacheServerGameDataPath() {
+    return CacheDir() + "CacheServerGameData.bytes";
+}
+
+std::string PathConst::CacheLocalGameDataPath() {
+    return CacheDir() + "CacheLocalGameData.bytes";
+}
+
+std::string PathConst::CacheServerPreferencesPath() {
+    return CacheDir() + "CacheServerPreferences.bytes";
+}
+
+std::string PathConst::CacheLocalPreferencesPath() {
+    return CacheDir() + "CacheLocalPreferences.bytes";
+}
+
 }  // namespace QuorelCore

@@ -1,32 +1,23 @@
 #include "presentation/resources/LoadPipelineMgr.h"
 
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "core/app/AppUtil.h"
 #include "core/timer/RoutineMgr.h"
 #include "engine/time/Wait.h"
-#include "presentation/AssetLoader.h"
-#include "presentation/ResMgr.h"
+#include "presentation/resources/AssetKind.h"
+#include "presentation/resources/AssetLoader.h"
+#include "presentation/resources/ResMgr.h"
 #include "util/log/LogUtil.h"
 #include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 
-namespace {
-
-// Every resource of the stand-in engine is read as its text asset: a shader, for one, is its
-// source text. A missing asset is logged by the loader and still arrives, as nothing.
-void LoadOne(AssetLoader& loader, const std::string& path, const std::function<void()>& arrived) {
-    loader.LoadTextAsset(
-        path, [&arrived](const Engine::TextAsset*) { arrived(); }, false);
-}
-
-}  // namespace
-
 void LoadPipelineMgr::Init() {
-    frameMaxLoadCount = AppUtil::GetPreMaxLoadCount();
+    // At least one start a frame, or a walk would never move.
+    frameMaxLoadCount = std::max(1, AppUtil::GetPreMaxLoadCount());
 }
 
 void LoadPipelineMgr::Dispose() {
@@ -68,8 +59,10 @@ void LoadPipelineMgr::UnloadPreLoad(int32_t preLoadId) {
     if (found == preLoaderDic.end()) {
         return;
     }
-    found->second->Dispose();
+    AssetLoader* loader = found->second;
     preLoaderDic.erase(found);
+    loader->ClearCache();
+    loader->Release();
 }
 
 void LoadPipelineMgr::LoadPermanentAssets(const AssetDict& assets, Action onComplete) {
@@ -82,14 +75,13 @@ void LoadPipelineMgr::LoadPermanentAssets(const AssetDict& assets, Action onComp
         CompletePermanent();
         return;
     }
-    // The shared loader lives as long as the resource manager, which is kept past its disposal.
-    StartRoutine(WalkRoutine(&ResMgr::Instance()->Loader(), assets,
-                             &LoadPipelineMgr::OnPermanentArrived, m_life));
+    // No loader: the walk takes the global loader at each start, as the resource manager may
+    // have disposed it meanwhile.
+    StartRoutine(WalkRoutine(nullptr, assets, &LoadPipelineMgr::OnPermanentArrived, m_life));
 }
 
 // At most frameMaxLoadCount starts a frame, the first batch one frame after the call.
-Engine::Routine LoadPipelineMgr::WalkRoutine(AssetLoader* loader, AssetDict assets,
-                                             void (LoadPipelineMgr::*arrived)(),
+Engine::Routine LoadPipelineMgr::WalkRoutine(AssetLoader* loader, AssetDict assets, Arrival arrived,
                                              std::weak_ptr<const void> life) {
     co_await Engine::Wait::EndOfFrame{};
     int32_t i = 0;
@@ -100,11 +92,33 @@ Engine::Routine LoadPipelineMgr::WalkRoutine(AssetLoader* loader, AssetDict asse
         if (life.expired()) {
             co_return;
         }
-        LoadOne(*loader, path, [this, arrived] { (this->*arrived)(); });
+        LoadOne(loader != nullptr ? *loader : ResMgr::Instance()->Loader(), path, kind, arrived,
+                life);
     }
 }
 
-void LoadPipelineMgr::OnPreLoadArrived() {
+void LoadPipelineMgr::LoadOne(AssetLoader& loader, const std::string& path, UAssetType kind,
+                              Arrival arrived, const std::weak_ptr<const void>& life) {
+    if (!IsLoadableKind(kind)) {
+        LogUtil::LogErrorFormat("[LoadPipelineMgr]Error:No Loader For {0} Of Kind {1}", path,
+                                static_cast<int32_t>(kind));
+        (this->*arrived)(path, AssetRef(), false);
+        return;
+    }
+    loader.LoadTypeAsset(
+        path, kind,
+        [this, arrived, life, path](const AssetRef& asset) {
+            if (!life.expired()) {
+                (this->*arrived)(path, asset, true);
+            }
+        },
+        false);
+}
+
+void LoadPipelineMgr::OnPreLoadArrived(const std::string& path, const AssetRef& asset, bool store) {
+    if (store) {
+        ResMgr::Instance()->AddCache(path, asset);
+    }
     ++preLoadCompleteCount;
     if (onPreLoadCB) {
         onPreLoadCB(preLoadCompleteCount, totalPreLoadCount);
@@ -120,7 +134,11 @@ void LoadPipelineMgr::OnPreLoadArrived() {
     }
 }
 
-void LoadPipelineMgr::OnPermanentArrived() {
+void LoadPipelineMgr::OnPermanentArrived(const std::string& path, const AssetRef& asset,
+                                         bool store) {
+    if (store) {
+        ResMgr::Instance()->AddCache(path, asset);
+    }
     ++loadPermanentCompleteCount;
     if (loadPermanentCompleteCount == totalLoadPermanentCount) {
         CompletePermanent();

@@ -9,6 +9,7 @@
 #include "core/mgr/BaseMgr.h"
 #include "core/timer/Action.h"
 #include "engine/time/Routine.h"
+#include "presentation/resources/AssetRef.h"
 #include "presentation/resources/UAssetType.h"
 
 namespace QuorelCore {
@@ -34,7 +35,8 @@ class LoadPipelineMgr : public BaseMgr<LoadPipelineMgr> {
     // within the call and files no loader.
     void PreLoad(int32_t preLoadId, AssetLoader* loader, const AssetDict& assets,
                  VoidPreLoadDelegate onProgress, Action onComplete);
-    // Releases the loader filed under the id, if any.
+    // Removes the filed loader's paths from the permanent cache and releases it; nothing when no
+    // loader is filed under the id.
     void UnloadPreLoad(int32_t preLoadId);
     int32_t GetCurrPreLoadId() const { return currPreLoadId; }
     bool IsPreLoading() const { return isPreLoading; }
@@ -44,11 +46,20 @@ class LoadPipelineMgr : public BaseMgr<LoadPipelineMgr> {
     void LoadPermanentAssets(const AssetDict& assets, Action onComplete);
 
   private:
-    // Loads every entry through the loader; each arrival runs `arrived`.
-    Engine::Routine WalkRoutine(AssetLoader* loader, AssetDict assets,
-                                void (LoadPipelineMgr::*arrived)(), std::weak_ptr<const void> life);
-    void OnPreLoadArrived();
-    void OnPermanentArrived();
+    // One entry has arrived: the asset goes into the permanent cache when `store` is set.
+    using Arrival = void (LoadPipelineMgr::*)(const std::string& path, const AssetRef& asset,
+                                              bool store);
+
+    // Loads every entry through the loader (the global one when null); each arrival runs
+    // `arrived`.
+    Engine::Routine WalkRoutine(AssetLoader* loader, AssetDict assets, Arrival arrived,
+                                std::weak_ptr<const void> life);
+    // An entry of a kind no loader loads would never arrive: it is reported and counted at once,
+    // so the list still completes.
+    void LoadOne(AssetLoader& loader, const std::string& path, UAssetType kind, Arrival arrived,
+                 const std::weak_ptr<const void>& life);
+    void OnPreLoadArrived(const std::string& path, const AssetRef& asset, bool store);
+    void OnPermanentArrived(const std::string& path, const AssetRef& asset, bool store);
     void CompletePermanent();
     // Runs the routine on RoutineMgr; nothing once that component is gone (quitting).
     static void StartRoutine(Engine::Routine routine);

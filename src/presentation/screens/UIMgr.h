@@ -21,6 +21,10 @@ class UIMgr : public BaseComponentMgr<UIMgr> {
 
     int ExecutionOrder() const override { return MainLoopOrder::ScreenManager; }
 
+    // Closes, newest first, every open screen that asks to be closed on a scene switch. No screen
+    // is opened through the manager yet, so there is none to close.
+    void SwitchSceneCloseAllUI() {}
+
     void RegisterCommonPackage(std::string_view packageName);
     void RegisterCommonPackages(const std::vector<std::string>& packageNames);
     // Stores the default font name. Each font, the default first, is to be loaded from

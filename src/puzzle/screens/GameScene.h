@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "presentation/AssetLoader.h"
+#include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/BaseScene.h"
 
 namespace ProjectApp {

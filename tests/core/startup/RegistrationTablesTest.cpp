@@ -24,9 +24,9 @@
 #include "net/WSNetMgr.h"
 #include "presentation/BaseUI.h"
 #include "presentation/BaseUICtrl.h"
-#include "presentation/ResMgr.h"
-#include "presentation/SceneMgr.h"
 #include "presentation/resources/AssetBundleMgr.h"
+#include "presentation/resources/ResMgr.h"
+#include "presentation/resources/SceneMgr.h"
 #include "presentation/resources/UAssetType.h"
 #include "presentation/screens/UIMgr.h"
 

@@ -21,7 +21,8 @@
 #include "engine/app/Application.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/time/Time.h"
-#include "presentation/SceneMgr.h"
+#include "presentation/resources/ResMgr.h"
+#include "presentation/resources/SceneMgr.h"
 
 namespace {
 
@@ -65,6 +66,20 @@ TEST_F(StartUpChainTest, WithoutAServerTheChainWaitsAtTheLoginStep) {
     EXPECT_TRUE(QuorelCore::GlobalMgr::Instance()->allMgr.empty());
     EXPECT_TRUE(Log().Has("[Application]OnApplicationQuit"));
     EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+}
+
+TEST_F(StartUpChainTest, ThePermanentAssetStepCachesEveryRegisteredShaderFromTheResourceFolder) {
+    Launch();
+    Run(3.0);
+    QuorelCore::ResMgr* resources = QuorelCore::ResMgr::Instance();
+    ASSERT_EQ(6u, resources->permanentAssetDict.size());
+    for (const auto& [path, kind] : resources->permanentAssetDict) {
+        EXPECT_EQ(QuorelCore::UAssetType::Shader, kind) << path;
+        Engine::ShaderPtr shader = resources->GetInCache<Engine::Shader>(path);
+        ASSERT_NE(nullptr, shader) << path;
+        EXPECT_EQ(path.substr(path.rfind('/') + 1), shader->name);
+    }
+    EXPECT_EQ(6u, resources->GetCacheAssetsInfo().size());
 }
 
 // The queued buses have not been used by the login step; the close at quit must not make them,

@@ -1,10 +1,9 @@
-#include "presentation/SceneMgr.h"
+#include "presentation/resources/SceneMgr.h"
 
 #include <string>
 #include <utility>
 
-#include "engine/time/Wait.h"
-#include "presentation/resources/SceneSwitchMgr.h"
+#include "presentation/screens/UIMgr.h"
 #include "util/log/LogUtil.h"
 #include "util/text/TextFormat.h"
 
@@ -47,6 +46,10 @@ int32_t SceneMgr::GetCurrSceneIdx() const {
     return m_currScene != nullptr ? m_currScene->SceneIdx() : -1;
 }
 
+AssetLoader* SceneMgr::GetCurrLoader() const {
+    return m_currScene != nullptr ? m_currScene->GetLoader() : nullptr;
+}
+
 void SceneMgr::InitialMain(const Payload& param) {
     if (sceneDict.empty()) {
         return;
@@ -56,7 +59,9 @@ void SceneMgr::InitialMain(const Payload& param) {
     if (!SetScene(scene)) {
         return;
     }
-    StartSwitchRoutine(OnLoadInitialScene(scene, param, m_life));
+    if (SceneSwitchMgr* switcher = SceneSwitchMgr::Instance()) {
+        switcher->SwitchInitialScene(DefaultMainSceneIdx, CompletionOf(scene), param);
+    }
 }
 
 void SceneMgr::SwitchScene(int32_t index, const Payload& param) {
@@ -65,34 +70,20 @@ void SceneMgr::SwitchScene(int32_t index, const Payload& param) {
     if (!SetScene(scene)) {
         return;
     }
-    // Closing the open screens and sweeping the caches come with the screen manager and the
-    // resource caches; no screen can be open before them.
-    StartSwitchRoutine(OnLoadScene(scene, param, m_life));
-}
-
-void SceneMgr::StartSwitchRoutine(Engine::Routine routine) {
+    if (UIMgr* screens = UIMgr::Instance()) {
+        screens->SwitchSceneCloseAllUI();
+    }
     if (SceneSwitchMgr* switcher = SceneSwitchMgr::Instance()) {
-        switcher->StartRoutine(std::move(routine));
+        switcher->SwitchScene(index, CompletionOf(scene), param);
     }
 }
 
-Engine::Routine SceneMgr::OnLoadInitialScene(BaseScene* scene, Payload param,
-                                             std::weak_ptr<const void> life) {
-    co_await Engine::Wait::NextFrame{};
-    Complete(scene, param, life);
-}
-
-Engine::Routine SceneMgr::OnLoadScene(BaseScene* scene, Payload param,
-                                      std::weak_ptr<const void> life) {
-    co_await Engine::Wait::Seconds{SwitchWaitSeconds};
-    Complete(scene, param, life);
-}
-
-void SceneMgr::Complete(BaseScene* scene, const Payload& param,
-                        const std::weak_ptr<const void>& life) {
-    if (!life.expired()) {
-        scene->SwitchSceneComplete(param);
-    }
+SceneSwitchMgr::LoadCallBack SceneMgr::CompletionOf(BaseScene* scene) const {
+    return [scene, life = std::weak_ptr<const void>(m_life)](const Payload& param) {
+        if (!life.expired()) {
+            scene->SwitchSceneComplete(param);
+        }
+    };
 }
 
 void SceneMgr::Dispose() {

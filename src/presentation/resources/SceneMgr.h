@@ -6,8 +6,8 @@
 
 #include "core/bus/Payload.h"
 #include "core/mgr/BaseMgr.h"
-#include "engine/time/Routine.h"
 #include "presentation/resources/BaseScene.h"
+#include "presentation/resources/SceneSwitchMgr.h"
 
 namespace QuorelCore {
 
@@ -16,8 +16,6 @@ namespace QuorelCore {
 class SceneMgr : public BaseMgr<SceneMgr> {
   public:
     static constexpr int32_t DefaultMainSceneIdx = 0;
-    // A switch waits this long before it completes.
-    static constexpr float SwitchWaitSeconds = 0.1f;
 
     // Files the scene under its SceneIdx; an index already taken keeps its first scene.
     void AddScene(std::unique_ptr<BaseScene> scene);
@@ -29,11 +27,14 @@ class SceneMgr : public BaseMgr<SceneMgr> {
     // -1 before the initial entry.
     int32_t GetCurrSceneIdx() const;
     bool IsInThisScene(int32_t index) const { return GetCurrSceneIdx() == index; }
+    // The current scene's loader; null before the initial entry.
+    AssetLoader* GetCurrLoader() const;
 
     // The initial entry of scene 0; nothing when no scene is filed. Scene 0 completes its switch
     // in the next frame.
     void InitialMain(const Payload& param = {});
-    // A switch to the scene of that index, completed 0.1 s later.
+    // A switch to the scene of that index: the screens that ask for it close at once; 0.1 s
+    // later the dynamic cache is emptied and the switch completes.
     void SwitchScene(int32_t index, const Payload& param = {});
 
     // The base manager's Dispose, then Dispose of every filed scene; the table is emptied. The
@@ -41,16 +42,9 @@ class SceneMgr : public BaseMgr<SceneMgr> {
     void Dispose() override;
 
   private:
-    // Starts the routine on SceneSwitchMgr; nothing once that component is gone (quitting).
-    static void StartSwitchRoutine(Engine::Routine routine);
-    // The routines reach the scene only while `life` holds: Dispose frees the scenes, and a
-    // switch may still be waiting then.
-    static Engine::Routine OnLoadInitialScene(BaseScene* scene, Payload param,
-                                              std::weak_ptr<const void> life);
-    static Engine::Routine OnLoadScene(BaseScene* scene, Payload param,
-                                       std::weak_ptr<const void> life);
-    static void Complete(BaseScene* scene, const Payload& param,
-                         const std::weak_ptr<const void>& life);
+    // The scene's SwitchSceneComplete, reached only while the manager holds its scenes: Dispose
+    // frees them, and a switch may still be waiting then.
+    SceneSwitchMgr::LoadCallBack CompletionOf(BaseScene* scene) const;
 
     std::map<int32_t, std::unique_ptr<BaseScene>> sceneDict;
     BaseScene* m_currScene = nullptr;
