@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/EngineSingletonFixture.h"
+#include "engine/render/Sprite.h"
 #include "presentation/resources/AssetKind.h"
 #include "presentation/resources/AssetTypeConst.h"
 
@@ -34,6 +35,7 @@ const KindCase kKinds[] = {
     {UAssetType::TextAsset, "Data/Config/Local_Config.bytes", "abc="},
     {UAssetType::Shader, "Shader/UiKit-Image.txt", "// shader"},
     {UAssetType::Font, "DynamicFont/ARIALBD.ttf", "font bytes"},
+    {UAssetType::AudioClip, "Audio/ui_ButtonDefault.json", R"({"length": 0.25})"},
 };
 
 std::string PathOf(const char* file) {
@@ -120,6 +122,23 @@ TEST_F(ResourcesLoaderTest, ASpriteRoadWithoutASpriteArrivesAsNull) {
         EXPECT_EQ(nullptr, ResourcesLoader::Instance()->SyncLoadSprite(path));
         EXPECT_TRUE(Log().Has(std::string("[ResourcesLoader]Load Asset Is Null:") + path));
     }
+}
+
+// Block sprites are read from object templates with a sprite renderer; a picture file is a
+// sprite of its own.
+TEST_F(ResourcesLoaderTest, ASpriteArrivesThroughItsTemplatesSpriteRendererOrAsAPicture) {
+    WriteResource("Sprite/Block/star_1.json",
+                  R"({"name": "star_1", "children": [{"name": "Image", "components": [)"
+                  R"({"type": "SpriteRenderer", "sprite": "Sprite/Pictures/star_red"}]}]})");
+    // The smallest PNG header a size can be read from: signature, IHDR of 4 x 2.
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x02\x08\x06\0\0\0", 29);
+    WriteResource("Sprite/Pictures/star_red.png", png);
+    Engine::SpritePtr viaTemplate =
+        ResourcesLoader::Instance()->SyncLoadSprite("Sprite/Block/star_1");
+    ASSERT_NE(nullptr, viaTemplate);
+    EXPECT_FALSE(viaTemplate->placeholder);
+    EXPECT_EQ(viaTemplate, ResourcesLoader::Instance()->SyncLoadSprite("Sprite/Pictures/star_red"));
+    EXPECT_EQ(0u, Log().Texts(Engine::LogType::Error).size());
 }
 
 }  // namespace

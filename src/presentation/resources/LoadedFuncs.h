@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/render/AudioSource.h"
+#include "engine/render/AudioClip.h"
 #include "engine/render/Font.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"

@@ -16,9 +16,22 @@ AssetRef Shared(std::optional<T> value) {
     return value ? AssetRef(std::make_shared<const T>(std::move(*value))) : AssetRef();
 }
 
-// The sprite the template's sprite renderer shows. The engine's templates carry no component
-// settings yet, so no template can name a sprite: every sprite road ends without one.
-Engine::SpritePtr SpriteOfTemplate(const Engine::ObjectTemplate& /*objectTemplate*/) {
+// The sprite the template's first sprite renderer shows (its own object first, then its
+// children in order); null when none names one.
+Engine::SpritePtr SpriteOfTemplate(const Engine::ObjectTemplate& objectTemplate) {
+    for (const Engine::ObjectTemplate::ComponentEntry& entry : objectTemplate.components) {
+        if (entry.type == "SpriteRenderer") {
+            const std::string path = entry.fields.GetString("sprite", "");
+            if (!path.empty()) {
+                return Engine::Resources::LoadSprite(path);
+            }
+        }
+    }
+    for (const Engine::ObjectTemplate& child : objectTemplate.children) {
+        if (Engine::SpritePtr sprite = SpriteOfTemplate(child)) {
+            return sprite;
+        }
+    }
     return nullptr;
 }
 
@@ -68,16 +81,31 @@ AssetRef ResourcesLoader::ReadFromEngine(std::string_view path, UAssetType kind)
             return Engine::Resources::LoadShader(path);
         case UAssetType::Font:
             return Engine::Resources::LoadFont(path);
+        case UAssetType::AudioClip:
+            return ReadAudioClip(path);
         default:
-            // Sound clips, textures, materials, videos, animation controllers and data assets:
-            // the engine reads none of them from the resource folder yet.
+            // Textures, materials, videos, animation controllers and data assets: the engine
+            // reads none of them from the resource folder.
             return {};
     }
 }
 
+// A picture file is a sprite of its own; otherwise the path names an object template whose
+// sprite renderer shows one. The engine gives a placeholder for a missing picture, so a path
+// with no file at all stays null (and is reported as such).
 AssetRef ResourcesLoader::ReadSprite(std::string_view path) {
+    if (Engine::Resources::FindFile(path, {".png"})) {
+        return AssetRef(Engine::Resources::LoadSprite(path));
+    }
     std::optional<Engine::ObjectTemplate> objectTemplate = Engine::Resources::LoadTemplate(path);
     return objectTemplate ? AssetRef(SpriteOfTemplate(*objectTemplate)) : AssetRef();
+}
+
+AssetRef ResourcesLoader::ReadAudioClip(std::string_view path) {
+    if (!Engine::Resources::FindFile(path, {".wav", ".json"})) {
+        return {};
+    }
+    return AssetRef(Engine::Resources::LoadAudioClip(path));
 }
 
 }  // namespace QuorelCore

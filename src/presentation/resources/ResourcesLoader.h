@@ -44,6 +44,7 @@ class ResourcesLoader : public SingletonComponent<ResourcesLoader>,
   private:
     static AssetRef ReadFromEngine(std::string_view path, UAssetType kind);
     static AssetRef ReadSprite(std::string_view path);
+    static AssetRef ReadAudioClip(std::string_view path);
     static Engine::Routine AsyncLoad(ResLoadRequest request);
 };
 
