@@ -39,7 +39,8 @@ struct DrawCommand {
     float rotation = 0;
     bool flipX = false;
     bool flipY = false;
-    // The part of the image shown, in [0, 1] of its width and height (fill amounts, sheets).
+    // The part of the image shown, in [0, 1] of its width and height from its top left
+    // (fill amounts, sheets).
     PixelRect source{0, 0, 1, 1};
     std::string_view image;
     std::string_view text;
