@@ -1,0 +1,42 @@
+#include "toolkit/StageHitTest.h"
+
+#include "toolkit/Component.h"
+
+namespace Toolkit {
+
+Object* StageHitTest::InChildren(const Component& container, Engine::Vector2 point) {
+    if (container.ClipChildren() && !container.HitTestLocal(point)) {
+        return nullptr;
+    }
+    if (const Object* mask = container.Mask();
+        mask != nullptr && !mask->HitTestLocal(mask->ParentToLocal(point))) {
+        return nullptr;
+    }
+    const auto& children = container.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (it->get() == container.Mask()) {
+            continue;
+        }
+        if (Object* hit = At(**it, point); hit != nullptr) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+Object* StageHitTest::At(const Object& object, Engine::Vector2 point) {
+    if (!object.IsShown() || !object.Touchable() || object.IsDisposed()) {
+        return nullptr;
+    }
+    const Engine::Vector2 local = object.ParentToLocal(point);
+    Object& self = const_cast<Object&>(object);
+    if (Component* component = self.AsComponent(); component != nullptr) {
+        if (Object* hit = InChildren(*component, local); hit != nullptr) {
+            return hit;
+        }
+        return component->Opaque() && component->HitTestLocal(local) ? component : nullptr;
+    }
+    return object.HitTestLocal(local) ? &self : nullptr;
+}
+
+}  // namespace Toolkit
