@@ -22,6 +22,7 @@
 #include "engine/time/RealClock.h"
 #include "engine/time/Runtime.h"
 #include "window/FrameRenderer.h"
+#include "window/GameLayers.h"
 #include "window/GameWindow.h"
 #include "window/OffscreenTarget.h"
 #include "window/SdlLibrary.h"
@@ -198,6 +199,7 @@ class Screen {
             std::fflush(stdout);
             return false;
         }
+        Window::GameLayers::AddTo(window_->Frames());
         window_->Attach(runtime);
         return true;
     }
@@ -212,6 +214,7 @@ class Screen {
         }
         frames_ = std::make_unique<Window::FrameRenderer>(*offscreen_);
         frames_->RegisterScreenCapture();
+        Window::GameLayers::AddTo(*frames_);
         runtime_ = &runtime;
         runtime.SetRenderHook([frames = frames_.get()] { frames->RenderFrame(); });
         return true;
