@@ -18,6 +18,8 @@ struct RaycastResult {
     int index = 0;
     // Drawing order among canvas graphics (higher is on top).
     int depth = 0;
+    // The hit renderer's sorting layer value and order (higher is on top).
+    int sortingLayer = 0;
     int sortingOrder = 0;
     Vector3 worldPosition;
     Vector2 screenPosition;
@@ -62,6 +64,8 @@ class PointerEventData : public BaseEventData {
     // The object the press landed on, whether or not it handles presses.
     Ref<SceneObject> rawPointerPress;
     Ref<SceneObject> pointerDrag;
+    // The press object of the pointer's last release (for click counts).
+    Ref<SceneObject> lastPress;
 };
 
 }  // namespace Engine

@@ -10,7 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/VideoPlayer.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Engine {
@@ -40,6 +43,9 @@ bool GoesFirst(const RaycastResult& a, const RaycastResult& b) {
     if (int byModule = CompareModules(a.module.Get(), b.module.Get()); byModule != 0) {
         return byModule < 0;
     }
+    if (a.sortingLayer != b.sortingLayer) {
+        return a.sortingLayer > b.sortingLayer;
+    }
     if (a.sortingOrder != b.sortingOrder) {
         return a.sortingOrder > b.sortingOrder;
     }
@@ -62,6 +68,9 @@ void EventSystem::RegisterBuiltinTypes() {
     ComponentRegistry::Register<PhysicsRaycaster>("PhysicsRaycaster");
     ComponentRegistry::Register<Physics2DRaycaster>("Physics2DRaycaster");
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+    ComponentRegistry::Register<VideoPlayer>("VideoPlayer");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<SortingGroup>("SortingGroup");
     ComponentRegistry::Register<BoxCollider>("BoxCollider");

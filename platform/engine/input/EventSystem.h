@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/EventData.h"
+#include "engine/input/StandaloneInputModule.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -15,14 +16,17 @@ class EventSystem : public Component {
   public:
     static EventSystem* Current() { return current_; }
 
+    // Pixels a pressed pointer must move before a drag begins.
+    int pixelDragThreshold = 10;
+
     Ref<SceneObject> currentSelectedGameObject;
     void SetSelectedGameObject(SceneObject* obj) { currentSelectedGameObject = obj; }
 
     // Clears `raycastResults` and fills it with every active raycaster's
     // hits, topmost first: the raycaster whose camera has the higher depth,
     // then the higher sort and render priorities of the raycasters, then the
-    // higher sorting order, the higher depth, the shorter distance, and the
-    // raycaster's own order.
+    // higher sorting layer and order, the higher depth, the shorter distance,
+    // and the raycaster's own order.
     void RaycastAll(const PointerEventData& eventData,
                     std::vector<RaycastResult>& raycastResults) const;
     // Whether anything lies under the pointer that is down with that id
@@ -46,8 +50,5 @@ class EventSystem : public Component {
   private:
     static inline EventSystem* current_ = nullptr;
 };
-
-// The input module that turns pointer and key input into events.
-class StandaloneInputModule : public Component {};
 
 }  // namespace Engine

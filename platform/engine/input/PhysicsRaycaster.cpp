@@ -53,6 +53,7 @@ void Physics2DRaycaster::CastRay(const Ray& ray, float distance, int layerMask,
         SceneObject* object = hit.collider->GetSceneObject();
         hits.push_back(HitOf(object, hit.distance, hit.point));
         if (const Renderer* renderer = object->GetComponent<Renderer>()) {
+            hits.back().sortingLayer = renderer->SortingLayerValue();
             hits.back().sortingOrder = renderer->sortingOrder;
         }
     }

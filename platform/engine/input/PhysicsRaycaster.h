@@ -31,8 +31,9 @@ class PhysicsRaycaster : public CameraRaycaster {
                  std::vector<RaycastResult>& hits) const override;
 };
 
-// Finds the 2-D colliders under a pointer; a hit's sorting order is that of
-// a renderer on the hit object.
+// Finds the 2-D colliders under a pointer; a hit's sorting layer and order
+// are those of a renderer on the hit object, so the event system puts the
+// one drawn on top first.
 class Physics2DRaycaster : public CameraRaycaster {
   protected:
     void CastRay(const Ray& ray, float distance, int layerMask,

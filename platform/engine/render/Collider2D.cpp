@@ -6,9 +6,24 @@
 #include "engine/render/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWalk.h"
+#include "engine/scene/TemplateFields.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
+
+void Collider2D::ApplyTemplateFields(const TemplateFields& fields) {
+    offset = fields.GetVector2("offset", offset);
+}
+
+void BoxCollider2D::ApplyTemplateFields(const TemplateFields& fields) {
+    Collider2D::ApplyTemplateFields(fields);
+    size = fields.GetVector2("size", size);
+}
+
+void CircleCollider2D::ApplyTemplateFields(const TemplateFields& fields) {
+    Collider2D::ApplyTemplateFields(fields);
+    radius = fields.GetFloat("radius", radius);
+}
 
 bool BoxCollider2D::OverlapPoint(Vector2 point) const {
     const Transform& t = GetTransform();

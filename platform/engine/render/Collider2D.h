@@ -17,6 +17,8 @@ class Collider2D : public Component {
     // Whether the world point (x, y) lies inside the shape.
     virtual bool OverlapPoint(Vector2 point) const = 0;
     bool IsQueryable() const { return IsActiveAndEnabled(); }
+    // Setting: "offset" ([x, y]).
+    void ApplyTemplateFields(const TemplateFields& fields) override;
 };
 
 // A rectangle of `size` around `offset`, turning and scaling with its object.
@@ -25,6 +27,8 @@ class BoxCollider2D : public Collider2D {
     Vector2 size{1, 1};
 
     bool OverlapPoint(Vector2 point) const override;
+    // Settings of Collider2D plus "size" ([w, h]).
+    void ApplyTemplateFields(const TemplateFields& fields) override;
 };
 
 // A circle around `offset`, its radius scaled by the larger of the object's
@@ -34,6 +38,8 @@ class CircleCollider2D : public Collider2D {
     float radius = 0.5f;
 
     bool OverlapPoint(Vector2 point) const override;
+    // Settings of Collider2D plus "radius".
+    void ApplyTemplateFields(const TemplateFields& fields) override;
 };
 
 // Where a ray met a 2-D collider.

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class SceneObject;
+class TemplateFields;
 class Transform;
 
 // Base of every behaviour on a scene object. The engine calls the hooks on the
@@ -58,6 +59,10 @@ class Component : public Object {
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
+
+    // Reads the settings an object template gives this component; runs once
+    // it is added, before its Awake. Components with settings override it.
+    virtual void ApplyTemplateFields(const TemplateFields& /*fields*/) {}
 
     // --- hooks
     virtual void Awake() {}

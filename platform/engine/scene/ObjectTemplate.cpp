@@ -45,17 +45,23 @@ int ReadInt(const Json& value, const std::string& where) {
 
 ObjectTemplate::ComponentEntry ReadComponent(const Json& value, const std::string& where) {
     if (value.is_string()) {
-        return {value.get<std::string>(), true};
+        return {value.get<std::string>(), true, TemplateFields(where)};
     }
     if (!value.is_object() || !value.contains("type") || !value["type"].is_string()) {
         Fail(where, "expected a type name or an object with a \"type\" text");
     }
-    ObjectTemplate::ComponentEntry entry{value["type"].get<std::string>(), true};
+    ObjectTemplate::ComponentEntry entry{value["type"].get<std::string>(), true,
+                                         TemplateFields(where)};
     if (value.contains("enabled")) {
         if (!value["enabled"].is_boolean()) {
             Fail(where + ".enabled", "expected true or false");
         }
         entry.enabled = value["enabled"].get<bool>();
+    }
+    for (const auto& [key, member] : value.items()) {
+        if (key != "type" && key != "enabled") {
+            entry.fields.Add(key, member.dump());
+        }
     }
     return entry;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/MathTypes.h"
+#include "engine/scene/TemplateFields.h"
 
 namespace Engine {
 
@@ -14,14 +15,18 @@ namespace Engine {
 //   {"name": "Root", "active": true,
 //    "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],
 //    "layer": 0, "sortingOrder": 0,
-//    "components": ["TypeName", {"type": "Other", "enabled": false}],
+//    "components": ["TypeName", {"type": "Other", "enabled": false},
+//                   {"type": "SpriteRenderer", "sprite": "Sprite/Block/star_1"}],
 //    "children": [ {"name": "Child", ...} ]}
 // Only "name" is required; rotation is in Euler degrees. Component types are
-// resolved by name through the ComponentRegistry when instantiating.
+// resolved by name through the ComponentRegistry when instantiating; the
+// other members of a component's object are its settings (TemplateFields),
+// which the component reads when it is made.
 struct ObjectTemplate {
     struct ComponentEntry {
         std::string type;
         bool enabled = true;
+        TemplateFields fields;
     };
 
     std::string name;

@@ -23,6 +23,10 @@ class Scene {
 
     std::size_t RootCount() const { return roots_.size(); }
     std::vector<SceneObject*> Roots() const;
+    // Null when out of range; for walks that must not allocate.
+    SceneObject* GetRoot(std::size_t index) const {
+        return index < roots_.size() ? roots_[index].get() : nullptr;
+    }
     SceneObject* Find(std::string_view nameOrPath) const;
 
     // Destroys (with hooks) every root not marked to survive scene loads,

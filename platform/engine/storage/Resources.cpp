@@ -8,6 +8,8 @@
 
 #include "engine/app/LogConsole.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/AudioClipLoader.h"
+#include "engine/storage/SpriteLoader.h"
 
 namespace Engine {
 namespace {
@@ -17,7 +19,7 @@ std::optional<std::filesystem::path>& RootSetting() {
     return root;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         return std::nullopt;
@@ -44,6 +46,12 @@ void Build(const ObjectTemplate& t, SceneObject& object) {
     transform.SetSortingOrder(t.sortingOrder);
     for (const auto& entry : t.components) {
         if (Component* component = object.AddComponentByName(entry.type)) {
+            component->ApplyTemplateFields(entry.fields);
+            for (const std::string& unknown : entry.fields.Unread()) {
+                LogConsole::Write(LogType::Warning, "[Resources]" + entry.fields.Where() + ": " +
+                                                        entry.type + " has no setting \"" +
+                                                        unknown + "\"; ignored");
+            }
             component->SetEnabled(entry.enabled);
         }
     }
@@ -62,6 +70,36 @@ std::filesystem::path Resources::Root() {
 
 void Resources::SetRoot(std::filesystem::path root) {
     RootSetting() = std::move(root);
+    // Assets of another folder are other assets.
+    SpriteLoader::ClearCache();
+    AudioClipLoader::ClearCache();
+}
+
+std::optional<std::filesystem::path> Resources::FindFile(
+    std::string_view path, std::initializer_list<const char*> extensions) {
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    for (const char* extension : extensions) {
+        std::filesystem::path file = Root() / (std::string(path) + extension);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) {
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {
+    return ReadRegularFile(file);
+}
+
+SpritePtr Resources::LoadSprite(std::string_view path) {
+    return SpriteLoader::Load(path);
+}
+
+AudioClipPtr Resources::LoadAudioClip(std::string_view path) {
+    return AudioClipLoader::Load(path);
 }
 
 std::optional<TextAsset> Resources::LoadText(std::string_view path) {
@@ -71,7 +109,7 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) {
     }
     for (const char* extension : kExtensions) {
         std::filesystem::path file = Root() / (std::string(path) + extension);
-        if (std::optional<std::string> text = ReadFile(file)) {
+        if (std::optional<std::string> text = ReadRegularFile(file)) {
             return TextAsset{LastPart(path), std::string(path), std::move(*text)};
         }
     }

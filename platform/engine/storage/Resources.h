@@ -1,9 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/render/AudioClip.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/storage/TextAsset.h"
 
@@ -18,6 +22,21 @@ class Resources {
     // Default: "resources" under the working directory.
     static std::filesystem::path Root();
     static void SetRoot(std::filesystem::path root);
+
+    // The first of path + each extension (in order) that is a regular file.
+    static std::optional<std::filesystem::path> FindFile(
+        std::string_view path, std::initializer_list<const char*> extensions);
+    // The whole file; null when it is not a readable regular file.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+    // A sprite ("Sprite/Block/star_1"): a PNG picture, or a description
+    // (see SpriteLoader). Loaded once per path and shared; a missing or bad
+    // one logs a warning and gives a magenta placeholder.
+    static SpritePtr LoadSprite(std::string_view path);
+    // A sound ("Audio/bgm_MainScene"): a WAV file or a description (see
+    // AudioClipLoader). A missing or bad one logs a warning and gives a
+    // silent clip of length 0.
+    static AudioClipPtr LoadAudioClip(std::string_view path);
 
     // Tries path + ".json", ".txt", ".bytes", then the path as given; null
     // when none is a readable file.
