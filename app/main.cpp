@@ -199,7 +199,7 @@ class Screen {
             std::fflush(stdout);
             return false;
         }
-        Window::GameLayers::AddTo(window_->Frames());
+        Window::GameLayers::Connect(*window_);
         window_->Attach(runtime);
         return true;
     }

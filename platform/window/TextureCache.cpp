@@ -33,8 +33,11 @@ const TextureCache::Picture& TextureCache::Get(std::string_view path) {
 }
 
 TextureCache::Picture TextureCache::Load(std::string_view path) {
+    // Sprites name their file with its extension, screens without.
     std::filesystem::path file = Engine::Resources::Root() / std::string(path);
-    file += ".png";
+    if (!path.ends_with(".png")) {
+        file += ".png";
+    }
     Engine::PixelImage image;
     std::string error;
     if (!PngFile::Read(file, image, error)) {

@@ -10,7 +10,8 @@ struct SDL_Texture;
 
 namespace Window {
 
-// Pictures by resource path: "<resource folder>/<path>.png", read once into a
+// Pictures by resource path: "<resource folder>/<path>.png" (".png" added when
+// the path does not end with it), read once into a
 // texture of one renderer. A picture that does not load is warned about once
 // and stays missing until Clear.
 class TextureCache {

@@ -220,6 +220,16 @@ TEST_F(DrawerTest, ImageIsTintedAndShowsOnlyItsSourcePart) {
     ExpectPixel(98, 38, kGreen);
 }
 
+TEST_F(DrawerTest, PictureNamedWithItsExtensionIsTheSameFile) {
+    WriteQuad("Sprite/Test/quad");
+    Engine::DrawCommand& image = Add(Kind::Image, {0, 0, 40, 40});
+    image.image = "Sprite/Test/quad.png";
+    DrawFrame(list_);
+    ExpectPixel(10, 10, kRed);
+    ExpectPixel(30, 30, kWhite);
+    EXPECT_EQ(Warnings(), 0);
+}
+
 TEST_F(DrawerTest, MissingPictureShowsMagentaAndWarnsOnce) {
     Engine::DrawCommand& image = Add(Kind::Image, {10, 10, 20, 20});
     image.image = "Sprite/Nowhere/none";

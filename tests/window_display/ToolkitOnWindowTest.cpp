@@ -9,6 +9,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "toolkit/DrawContext.h"
 #include "toolkit/Root.h"
+#include "toolkit/TextInput.h"
 #include "toolkit/Window.h"
 #include "window/GameLayers.h"
 
@@ -33,7 +34,7 @@ class ToolkitOnWindowTest : public BrixelTest::WindowFixture {
   protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        Window::GameLayers::AddTo(window_->Frames());
+        Window::GameLayers::Connect(*window_);
         root_ = Toolkit::Root::Create();
         auto window = std::make_unique<Toolkit::Window>();
         window->SetSize(720, 1280);
@@ -83,6 +84,32 @@ TEST_F(ToolkitOnWindowTest, AClickOnTheWindowReachesTheToolkitObjectUnderIt) {
     RunFrames(2);
     EXPECT_EQ(began, (std::vector<Toolkit::Object*>{swatch_}));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ToolkitOnWindowTest, TypingGoesToTheFocusedTextInputAfterATapOnIt) {
+    auto input = std::make_unique<Toolkit::TextInput>();
+    input->SetPosition(100, 600);
+    input->SetSize(400, 80);
+    Toolkit::TextInput* field = input.get();
+    int submitted = 0;
+    field->onSubmit.Add([&submitted](Toolkit::TextInput&) { ++submitted; });
+    swatch_->Parent()->AddChild(std::move(input));
+    RunFrames(1);
+    PushText("lost");  // nothing has the focus yet
+    RunFrames(1);
+    // The input covers pixels (56.25, 337.5) to (281.25, 382.5).
+    PushButton(true, 150, 360);
+    PushButton(false, 150, 360);
+    RunFrames(2);
+    ASSERT_TRUE(field->HasFocus());
+    PushText("ab");
+    PushText("c");
+    PushKey(true, SDLK_BACKSPACE);
+    PushText("\xC3\xA9");
+    PushKey(true, SDLK_RETURN);
+    RunFrames(1);
+    EXPECT_EQ(field->Text(), "ab\xC3\xA9");
+    EXPECT_EQ(submitted, 1);
 }
 
 }  // namespace
