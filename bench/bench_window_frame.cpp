@@ -1,14 +1,22 @@
 // One frame of the window's drawing on the off-screen target: the toolkit's
 // stage with 500 display objects on 11 layers (layout, a pointer hit test and
-// the drawing), and, as the floor, a bare SDL fill of the same rectangles.
+// the drawing), 100 block sprites through the main camera, and, as the floor,
+// a bare SDL fill of the toolkit's rectangles.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Resources.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/Runtime.h"
 #include "toolkit/DrawContext.h"
 #include "toolkit/Root.h"
 #include "toolkit/Window.h"
@@ -110,6 +118,46 @@ void BM_ToolkitFrame(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(frames.LastList().Size());
 }
 
+constexpr int kSprites = 100;
+
+// A main camera over a 10 x 10 board of the five block sprites.
+void MakeBoard() {
+    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("MainCamera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 6.4f;
+    camera->nearClipPlane = -30;
+    camera->farClipPlane = 30;
+    for (int i = 0; i < kSprites; ++i) {
+        Engine::SceneObject* block = Engine::SceneObject::Create("Block");
+        block->GetTransform().SetPosition({static_cast<float>(i % 10) * 0.7f - 3.15f,
+                                           static_cast<float>(i / 10) * 0.7f - 3.15f, 0});
+        block->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
+        block->AddComponent<Engine::SpriteRenderer>()->sprite =
+            Engine::Resources::LoadSprite("Sprite/Block/icon_star_" + std::to_string(i % 5 + 1));
+    }
+}
+
+void BM_SpriteFrame(benchmark::State& state) {
+    Window::SdlLibrary library(Window::SdlLibrary::Parts::Fonts);
+    Window::OffscreenTarget target(kWidth, kHeight);
+    if (!library.Ok() || !target.Ok()) {
+        state.SkipWithError("no off-screen target");
+        return;
+    }
+    Engine::Resources::SetRoot(BRIXEL_RESOURCES_DIR);
+    Engine::Runtime runtime(std::make_unique<Engine::ManualClock>());
+    MakeBoard();
+    Window::FrameRenderer frames(target);
+    Window::GameLayers::AddTo(frames);
+    for (auto _ : state) {
+        frames.RenderFrame();
+    }
+    state.counters["commands"] = static_cast<double>(frames.LastList().Size());
+}
+
 void BM_BareSdlFill(benchmark::State& state) {
     Window::OffscreenTarget target(kWidth, kHeight);
     if (!target.Ok()) {
@@ -142,5 +190,6 @@ void BM_BareSdlFill(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ToolkitFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpriteFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareSdlFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
