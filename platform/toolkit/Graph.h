@@ -26,6 +26,8 @@ class Graph : public Object {
     void SetColor(Engine::Color color) { fillColor_ = color; }
 
     void Draw(DrawContext& context) override;
+    void SetColorValue(Engine::Color color) override { fillColor_ = color; }
+    Engine::Color ColorValue() const override { return fillColor_; }
 
   private:
     void DrawRectShape(DrawContext& context) const;

@@ -37,6 +37,8 @@ class Image : public Object {
     bool fillClockwise = true;
 
     void Draw(DrawContext& context) override;
+    void SetColorValue(Engine::Color color) override { color_ = color; }
+    Engine::Color ColorValue() const override { return color_; }
 
   private:
     std::string url_;

@@ -62,6 +62,8 @@ class Loader : public Component {
     Engine::PixelRect ContentRect() const { return content_; }
 
     void Draw(DrawContext& context) override;
+    void SetColorValue(Engine::Color color) override { color_ = color; }
+    Engine::Color ColorValue() const override { return color_; }
 
   protected:
     void OnSizeChanged() override;

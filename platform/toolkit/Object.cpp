@@ -135,12 +135,7 @@ void Object::Dispose() {
         }
     }
     DisposeTree();
-    if (owned && root != nullptr && root != this) {
-        root->Bury(std::move(owned));
-    } else if (owned) {
-        // No root to keep it until the frame ends: nobody else can reach it now.
-        owned.reset();
-    }
+    Root::KeepUntilFrameEnd(std::move(owned));
 }
 
 void Object::DisposeTree() {

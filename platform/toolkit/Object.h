@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Color.h"
 #include "engine/render/MathTypes.h"
 #include "toolkit/EventContext.h"
 
@@ -101,8 +102,9 @@ class Object {
     // Detaches from the parent and hands over the ownership (null without parent).
     std::unique_ptr<Object> RemoveFromParent();
     // Detaches, runs OnDispose (children first), removes every handler and
-    // kills the tweens aimed at it. The memory goes at the end of the frame
-    // when a parent owned it; otherwise its owner frees it. Idempotent.
+    // kills the tweens aimed at it. When a container owned it, the memory
+    // goes at the end of the frame (Root::FreeDisposedObjects); otherwise its
+    // owner frees it. Idempotent.
     void Dispose();
     bool IsDisposed() const { return disposed_; }
 
@@ -146,6 +148,10 @@ class Object {
     // --- drawing
     // Adds this object's own commands; children are drawn by the caller after it.
     virtual void Draw(DrawContext& context);
+    // The colour that colour keyframes and colour tweens drive; widgets with a
+    // tint override both (the base has none and ignores a set).
+    virtual void SetColorValue(Engine::Color /*color*/) {}
+    virtual Engine::Color ColorValue() const { return Engine::Color::White(); }
 
   protected:
     // Called once by Dispose, after the children's.

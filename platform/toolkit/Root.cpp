@@ -17,14 +17,21 @@
 namespace Toolkit {
 namespace {
 
-// The root's slot. Made after the tween pool and the transition registry, so
-// it goes before them at exit and the root's objects can still reach them.
+// The root and the disposed objects waiting to be freed. Made after the
+// tween pool and the transition registry, so it goes before them at exit and
+// the objects it frees can still reach them (and read no root).
 struct RootSlot {
     RootSlot() {
         Tweens::RunningCount();
         Transition::AdvanceAll(0, 0);
     }
+    ~RootSlot() {
+        root.reset();
+        graveyard.clear();
+    }
     std::unique_ptr<Root> root;
+    std::vector<std::unique_ptr<Object>> graveyard;
+    std::vector<std::unique_ptr<Object>> freeing;
 };
 
 RootSlot& Slot() {
@@ -63,6 +70,9 @@ void Root::Destroy() {
     if (!dying) {
         return;
     }
+    // Tweens belong to the toolkit's world: none outlives the root (their
+    // callbacks may reach what goes with it).
+    Tweens::KillAll(false);
     if (Engine::SceneObject* stage = dying->StageObject(); stage != nullptr) {
         Engine::Object::Destroy(stage);
     }
@@ -80,7 +90,6 @@ Root::~Root() {
     monitors_.clear();
     touchTarget_ = nullptr;
     hiddenWindows_.clear();
-    graveyard_.clear();
 }
 
 Engine::SceneObject* Root::StageObject() const {
@@ -232,6 +241,23 @@ void Root::HandlePointer(const Engine::PointerEvent& event) {
             PointerUp(event.pointerId, p);
             break;
     }
+    UpdateHover();
+}
+
+void Root::UpdateHover() {
+    Object* now = touchTarget_;
+    if (now == hover_) {
+        return;
+    }
+    Object* before = hover_;
+    hover_ = now;
+    if (before != nullptr) {
+        Fire(before, EventType::RollOut, 0, pointer_, false);
+    }
+    // The roll-out handler may have disposed the new target.
+    if (now != nullptr && hover_ == now) {
+        Fire(now, EventType::RollOver, 0, pointer_, false);
+    }
 }
 
 void Root::PointerDown(int touchId, Engine::Vector2 p) {
@@ -358,15 +384,18 @@ void Root::CollectDraw(Engine::DrawList& list, float targetWidth, float targetHe
     drawer.DrawChildren(*this, toTarget, Alpha(), Grayed());
 }
 
-void Root::Bury(std::unique_ptr<Object> object) {
+void Root::KeepUntilFrameEnd(std::unique_ptr<Object> object) {
     if (object) {
-        graveyard_.push_back(std::move(object));
+        Slot().graveyard.push_back(std::move(object));
     }
 }
 
 void Root::Forget(const Object* object) {
     if (touchTarget_ == object) {
         touchTarget_ = nullptr;
+    }
+    if (hover_ == object) {
+        hover_ = nullptr;
     }
     for (Press& p : presses_) {
         if (p.target == object) {
@@ -376,10 +405,11 @@ void Root::Forget(const Object* object) {
     std::erase_if(monitors_, [object](const Monitor& m) { return m.object == object; });
 }
 
-void Root::FreeDisposed() {
+void Root::FreeDisposedObjects() {
     // Destructors may dispose more: those wait for the next call.
-    std::swap(graveyard_, freeing_);
-    freeing_.clear();
+    RootSlot& slot = Slot();
+    std::swap(slot.graveyard, slot.freeing);
+    slot.freeing.clear();
 }
 
 }  // namespace Toolkit

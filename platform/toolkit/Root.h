@@ -76,6 +76,8 @@ class Root : public Component {
     Object* TouchTarget() const { return touchTarget_; }
     // Whether the pointer is over a toolkit object now.
     bool IsPointerOnUI() const;
+    // The last pointer position in root space.
+    Engine::Vector2 PointerPosition() const { return pointer_; }
     // Every press and release on the stage, whatever it hits (sender: the root,
     // initiator: the hit object or null).
     EventListener onTouchBegin;
@@ -96,11 +98,14 @@ class Root : public Component {
     void CollectDraw(Engine::DrawList& list, float targetWidth, float targetHeight);
 
     // --- internals for the tree
-    // Keeps a disposed object alive until the end of the frame.
-    void Bury(std::unique_ptr<Object> object);
+    // Keeps a disposed object alive until the end of the frame (with or without a root).
+    static void KeepUntilFrameEnd(std::unique_ptr<Object> object);
+    // Frees what was disposed (the stage does it each frame; without a root, call it).
+    static void FreeDisposedObjects();
+    void Bury(std::unique_ptr<Object> object) { KeepUntilFrameEnd(std::move(object)); }
     // Drops every reference the input keeps to an object that goes away.
     void Forget(const Object* object);
-    void FreeDisposed();
+    void FreeDisposed() { FreeDisposedObjects(); }
 
   private:
     struct Press {
@@ -117,6 +122,9 @@ class Root : public Component {
     void PointerMove(int touchId, Engine::Vector2 p);
     void PointerUp(int touchId, Engine::Vector2 p);
     Press* FindPress(int touchId);
+    // RollOut on the object the pointer left, RollOver on the one it came to
+    // (the hit objects themselves; these do not bubble).
+    void UpdateHover();
     void DeliverToMonitors(EventType type, int touchId, Engine::Vector2 p, Object* skipChainOf);
     void Fire(Object* target, EventType type, int touchId, Engine::Vector2 p, bool bubble);
 
@@ -127,12 +135,11 @@ class Root : public Component {
     float scale_ = 1;
     Engine::Vector2 pointer_;
     Object* touchTarget_ = nullptr;
+    Object* hover_ = nullptr;
     std::vector<Press> presses_;
     std::vector<Monitor> monitors_;
     std::vector<Monitor> monitorSnapshot_;
     std::vector<std::unique_ptr<Window>> hiddenWindows_;
-    std::vector<std::unique_ptr<Object>> graveyard_;
-    std::vector<std::unique_ptr<Object>> freeing_;
     Engine::Ref<Engine::SceneObject> stage_;
     int pointerListener_ = 0;
 };

@@ -3,13 +3,21 @@
 #include "toolkit/Component.h"
 
 namespace Toolkit {
+namespace {
+
+// Outside the clip or the mask nothing of the component is hit, its own area included.
+bool ClippedAway(const Component& container, Engine::Vector2 point) {
+    if (container.ClipChildren() && !container.HitTestLocal(point)) {
+        return true;
+    }
+    const Object* mask = container.Mask();
+    return mask != nullptr && !mask->HitTestLocal(mask->ParentToLocal(point));
+}
+
+}  // namespace
 
 Object* StageHitTest::InChildren(const Component& container, Engine::Vector2 point) {
-    if (container.ClipChildren() && !container.HitTestLocal(point)) {
-        return nullptr;
-    }
-    if (const Object* mask = container.Mask();
-        mask != nullptr && !mask->HitTestLocal(mask->ParentToLocal(point))) {
+    if (ClippedAway(container, point)) {
         return nullptr;
     }
     const auto& children = container.Children();
@@ -31,6 +39,9 @@ Object* StageHitTest::At(const Object& object, Engine::Vector2 point) {
     const Engine::Vector2 local = object.ParentToLocal(point);
     Object& self = const_cast<Object&>(object);
     if (Component* component = self.AsComponent(); component != nullptr) {
+        if (ClippedAway(*component, local)) {
+            return nullptr;
+        }
         if (Object* hit = InChildren(*component, local); hit != nullptr) {
             return hit;
         }

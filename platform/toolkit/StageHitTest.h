@@ -9,8 +9,8 @@ class Object;
 
 // Finds the topmost shown, touchable object under a point: children last to
 // first, a non-touchable object passes the point through with its subtree,
-// a clipped or masked component hides its children outside the clip, and a
-// component itself is hit only when opaque.
+// a clipped or masked component is not hit at all outside its clip (nor
+// its children), and a component itself is hit only when opaque.
 class StageHitTest {
   public:
     // `point` in the container's local space; the container itself is never the answer.

@@ -63,6 +63,8 @@ class TextField : public Object {
     float ShrinkFactor() const { return shrink_; }
 
     void Draw(DrawContext& context) override;
+    void SetColorValue(Engine::Color color) override { color_ = color; }
+    Engine::Color ColorValue() const override { return color_; }
 
   protected:
     // Rebuilds the runs and the plain text from the text, then the layout.

@@ -287,11 +287,14 @@ void Transition::Apply(const TransitionItem& item, const std::array<float, 4>& v
         case TransitionAction::Visible:
             target->SetVisible(item.flag);
             break;
-        case TransitionAction::Color:
+        case TransitionAction::Color: {
+            const Engine::Color color(v[0], v[1], v[2], v[3]);
+            target->SetColorValue(color);
             if (ColorHookSlot()) {
-                ColorHookSlot()(*target, Engine::Color(v[0], v[1], v[2], v[3]));
+                ColorHookSlot()(*target, color);
             }
             break;
+        }
         case TransitionAction::ControllerPage: {
             Component* holder = target->AsComponent() != nullptr ? target->AsComponent() : owner_;
             if (Controller* c = holder != nullptr ? holder->GetController(item.text) : nullptr;

@@ -22,7 +22,7 @@ enum class TransitionAction {
     Alpha,           // values[0]
     Rotation,        // values[0]: degrees
     Visible,         // flag
-    Color,           // values[0..3]: r, g, b, a (handed to the colour hook)
+    Color,           // values[0..3]: r, g, b, a (Object::SetColorValue, then the colour hook)
     ControllerPage,  // text: controller name, text2: page id
     Sound,           // text: sound url, values[0]: volume scale
     Label,           // nothing: only the item's label hook
@@ -53,7 +53,7 @@ struct TransitionItem {
 class Transition {
   public:
     using Callback = std::function<void()>;
-    // Applies a Color item to its target (widgets know what a colour means to them).
+    // Also told of every Color item applied (after Object::SetColorValue).
     using ColorHook = std::function<void(Object& target, Engine::Color color)>;
 
     Transition() = default;

@@ -101,7 +101,10 @@ void Tweener::Kill(bool complete) {
         return;
     }
     state_ = State::Killed;
-    onUpdate_ = nullptr;
+    // The update callback may be the caller: it is dropped once it returns.
+    if (!inUpdate_) {
+        onUpdate_ = nullptr;
+    }
     onComplete_ = nullptr;
 }
 
@@ -125,6 +128,7 @@ void Tweener::Reset(int valueCount, const std::array<float, 4>& from,
     property_ = TweenProperty::None;
     onUpdate_ = nullptr;
     onComplete_ = nullptr;
+    inUpdate_ = false;
     state_ = State::Running;
     serial_ = serial;
 }
@@ -158,7 +162,12 @@ bool Tweener::Advance(float scaledDelta, float unscaledDelta) {
     const float t = duration_ > 0 ? elapsed_ / duration_ : 1.0f;
     Evaluate(yoyo_ && pass_ % 2 == 1 ? 1.0f - t : t);
     if (onUpdate_) {
+        inUpdate_ = true;
         onUpdate_(*this);
+        inUpdate_ = false;
+        if (state_ != State::Running) {
+            onUpdate_ = nullptr;
+        }
     }
     return state_ != State::Running;
 }
@@ -192,6 +201,9 @@ void Tweener::ApplyProperty() {
         case TweenProperty::Rotation:
             object_->SetRotation(value_[0]);
             break;
+        case TweenProperty::Color:
+            object_->SetColorValue(Engine::Color(value_[0], value_[1], value_[2], value_[3]));
+            break;
         case TweenProperty::None:
             break;
     }
@@ -199,7 +211,8 @@ void Tweener::ApplyProperty() {
 
 void Tweener::Complete() {
     state_ = State::Done;
-    if (onUpdate_) {
+    // From inside the update callback the final value is already being seen.
+    if (onUpdate_ && !inUpdate_) {
         UpdateCallback update = std::move(onUpdate_);
         onUpdate_ = nullptr;
         update(*this);
@@ -275,6 +288,10 @@ Tweener* Tweens::Rotate(Object& object, float to, float duration) {
 
 Tweener* Tweens::Resize(Object& object, Engine::Vector2 to, float duration) {
     return &To(object.Size(), to, duration)->SetTarget(&object, TweenProperty::Size);
+}
+
+Tweener* Tweens::Tint(Object& object, Engine::Color to, float duration) {
+    return &To(object.ColorValue(), to, duration)->SetTarget(&object, TweenProperty::Color);
 }
 
 bool Tweens::IsTweening(const void* target) {

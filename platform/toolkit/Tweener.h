@@ -13,7 +13,7 @@ namespace Toolkit {
 class Object;
 
 // The object property a tween drives directly (no callback needed).
-enum class TweenProperty : std::uint8_t { None, Position, Scale, Size, Alpha, Rotation };
+enum class TweenProperty : std::uint8_t { None, Position, Scale, Size, Alpha, Rotation, Color };
 
 // One tween of 1, 2 or 4 floats (a number, a 2-vector, a colour). Tweeners
 // come from Tweens and go back to its pool once finished or killed: a pointer
@@ -82,6 +82,7 @@ class Tweener {
     UpdateCallback onUpdate_;
     CompleteCallback onComplete_;
     State state_ = State::Free;
+    bool inUpdate_ = false;
     std::uint64_t serial_ = 0;
 };
 
@@ -111,6 +112,8 @@ class Tweens {
     static Tweener* Fade(Object& object, float to, float duration);
     static Tweener* Rotate(Object& object, float to, float duration);
     static Tweener* Resize(Object& object, Engine::Vector2 to, float duration);
+    // Through Object::SetColorValue.
+    static Tweener* Tint(Object& object, Engine::Color to, float duration);
 
     static bool IsTweening(const void* target);
     // Kills every running tween of the target (see Tweener::Kill).

@@ -13,6 +13,7 @@
 #include "toolkit/Component.h"
 #include "toolkit/Config.h"
 #include "toolkit/Controller.h"
+#include "toolkit/DragDropManager.h"
 #include "toolkit/ItemSource.h"
 #include "toolkit/Root.h"
 
@@ -31,6 +32,7 @@ class WidgetFixture : public ::testing::Test {
                                Toolkit::Root::kDefaultDesignHeight);
     }
     ~WidgetFixture() override {
+        Toolkit::DragDropManager::Reset();
         Toolkit::Root::Destroy();
         Toolkit::ItemSource::Reset();
         Toolkit::Config::buttonSound.clear();
