@@ -6,8 +6,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
+#include "engine/render/AudioListener.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/storage/Resources.h"
 #include "engine/time/TimeZone.h"
+#include "host/Vibrator.h"
 
 namespace BrixelTest {
 
@@ -15,6 +18,9 @@ EngineHarness::EngineHarness() : data_("brixel-data"), resources_("brixel-resour
     Engine::Application::Reset();
     Engine::Device::Reset();
     Engine::TimeZone::UseLocal();
+    Engine::SortingLayer::Reset();
+    Engine::AudioListener::Reset();
+    Host::Vibrator::Reset();
     Engine::PrefsStore::CloseShared();
     Engine::Application::SetPersistentDataPath(data_.Path());
     Engine::Resources::SetRoot(resources_.Path());
@@ -31,6 +37,9 @@ EngineHarness::~EngineHarness() {
     Engine::Application::Reset();
     Engine::Device::Reset();
     Engine::TimeZone::UseLocal();
+    Engine::SortingLayer::Reset();
+    Engine::AudioListener::Reset();
+    Host::Vibrator::Reset();
 }
 
 void EngineHarness::WriteResource(std::string_view relativePath, std::string_view content) const {

@@ -16,7 +16,8 @@ namespace BrixelTest {
 
 // A fresh engine for one test: a captured log console, default application
 // and device settings, a temporary data folder (with its preference store)
-// and resource folder, and a Runtime on a ManualClock at 0 s. Everything is
+// and resource folder, the sorting layers and the vibration motor reset, and a
+// Runtime on a ManualClock at 0 s. Everything is
 // undone when it goes: the Runtime first (its objects run their destruction
 // hooks), then the store, then the folders.
 class EngineHarness {

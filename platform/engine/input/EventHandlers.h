@@ -11,6 +11,16 @@ class IEventSystemHandler {
     virtual ~IEventSystemHandler() = default;
 };
 
+class IPointerEnterHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+
+class IPointerExitHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
+
 class IPointerDownHandler : public virtual IEventSystemHandler {
   public:
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
@@ -26,6 +36,11 @@ class IPointerClickHandler : public virtual IEventSystemHandler {
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 
+class IInitializePotentialDragHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+};
+
 class IBeginDragHandler : public virtual IEventSystemHandler {
   public:
     virtual void OnBeginDrag(PointerEventData& eventData) = 0;
@@ -39,6 +54,11 @@ class IDragHandler : public virtual IEventSystemHandler {
 class IEndDragHandler : public virtual IEventSystemHandler {
   public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+class IDropHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnDrop(PointerEventData& eventData) = 0;
 };
 
 class IScrollHandler : public virtual IEventSystemHandler {

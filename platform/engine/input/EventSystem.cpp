@@ -6,6 +6,7 @@
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/Input.h"
 #include "engine/input/PhysicsRaycaster.h"
+#include "engine/render/AudioListener.h"
 #include "engine/render/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
@@ -78,6 +79,7 @@ void EventSystem::RegisterBuiltinTypes() {
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
     ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
     ComponentRegistry::Register<AudioSource>("AudioSource");
+    ComponentRegistry::Register<AudioListener>("AudioListener");
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData,

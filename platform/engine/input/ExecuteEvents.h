@@ -15,6 +15,16 @@ class ExecuteEvents {
     template <class T>
     using EventFunction = void (*)(T& handler, BaseEventData& eventData);
 
+    static void PointerEnter(IPointerEnterHandler& h, BaseEventData& d) {
+        h.OnPointerEnter(Pointer(d));
+    }
+    static void PointerExit(IPointerExitHandler& h, BaseEventData& d) {
+        h.OnPointerExit(Pointer(d));
+    }
+    static void InitializePotentialDrag(IInitializePotentialDragHandler& h, BaseEventData& d) {
+        h.OnInitializePotentialDrag(Pointer(d));
+    }
+    static void Drop(IDropHandler& h, BaseEventData& d) { h.OnDrop(Pointer(d)); }
     static void PointerDown(IPointerDownHandler& h, BaseEventData& d) {
         h.OnPointerDown(Pointer(d));
     }
@@ -27,6 +37,11 @@ class ExecuteEvents {
     static void EndDrag(IEndDragHandler& h, BaseEventData& d) { h.OnEndDrag(Pointer(d)); }
     static void Scroll(IScrollHandler& h, BaseEventData& d) { h.OnScroll(Pointer(d)); }
 
+    static constexpr EventFunction<IPointerEnterHandler> pointerEnterHandler = &PointerEnter;
+    static constexpr EventFunction<IPointerExitHandler> pointerExitHandler = &PointerExit;
+    static constexpr EventFunction<IInitializePotentialDragHandler> initializePotentialDrag =
+        &InitializePotentialDrag;
+    static constexpr EventFunction<IDropHandler> dropHandler = &Drop;
     static constexpr EventFunction<IPointerDownHandler> pointerDownHandler = &PointerDown;
     static constexpr EventFunction<IPointerUpHandler> pointerUpHandler = &PointerUp;
     static constexpr EventFunction<IPointerClickHandler> pointerClickHandler = &PointerClick;

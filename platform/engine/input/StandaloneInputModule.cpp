@@ -33,6 +33,18 @@ SceneObject* ExecuteHierarchy(SceneObject* object, PointerEventData& data,
     return target;
 }
 
+// The nearest object that both lie under (each counts as under itself); null when none.
+SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
+    for (SceneObject* x = a; x != nullptr; x = x->Parent()) {
+        for (SceneObject* y = b; y != nullptr; y = y->Parent()) {
+            if (x == y) {
+                return x;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void StandaloneInputModule::Update() {
@@ -89,7 +101,23 @@ PointerEventData& StandaloneInputModule::DataFor(int pointerId, EventSystem* sys
 void StandaloneInputModule::Raycast(PointerEventData& data) {
     data.GetEventSystem()->RaycastAll(data, hits_);
     data.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
-    data.pointerEnter = data.pointerCurrentRaycast.gameObject;
+    EnterAndExit(data, data.pointerCurrentRaycast.gameObject.Get());
+}
+
+void StandaloneInputModule::EnterAndExit(PointerEventData& data, SceneObject* entered) {
+    SceneObject* left = data.pointerEnter.Get();
+    if (left == entered) {
+        return;
+    }
+    // What lies under both stays entered: exits go up to it, enters come down from it.
+    SceneObject* common = CommonRoot(left, entered);
+    for (SceneObject* o = left; o != nullptr && o != common; o = o->Parent()) {
+        ExecuteEvents::Execute(o, data, ExecuteEvents::pointerExitHandler);
+    }
+    data.pointerEnter = entered;
+    for (SceneObject* o = entered; o != nullptr && o != common; o = o->Parent()) {
+        ExecuteEvents::Execute(o, data, ExecuteEvents::pointerEnterHandler);
+    }
 }
 
 void StandaloneInputModule::Press(PointerEventData& data) {
@@ -112,6 +140,9 @@ void StandaloneInputModule::Press(PointerEventData& data) {
     data.pointerPress = pressed;
     data.rawPointerPress = hit;
     data.pointerDrag = HandlerInHierarchy<IDragHandler>(hit);
+    if (SceneObject* drag = data.pointerDrag.Get()) {
+        ExecuteEvents::Execute(drag, data, ExecuteEvents::initializePotentialDrag);
+    }
 }
 
 void StandaloneInputModule::Move(PointerEventData& data) {
@@ -150,6 +181,8 @@ void StandaloneInputModule::Release(PointerEventData& data) {
         ExecuteEvents::Execute(press, data, ExecuteEvents::pointerClickHandler);
     }
     if (data.dragging) {
+        ExecuteHierarchy(data.pointerCurrentRaycast.gameObject.Get(), data,
+                         ExecuteEvents::dropHandler);
         ExecuteEvents::Execute(data.pointerDrag.Get(), data, ExecuteEvents::endDragHandler);
     }
     data.lastPress = press;
@@ -158,6 +191,8 @@ void StandaloneInputModule::Release(PointerEventData& data) {
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     data.pointerDrag = nullptr;
+    // A lifted finger is over nothing any more.
+    EnterAndExit(data, nullptr);
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/AudioListener.h"
 #include "engine/scene/TemplateFields.h"
 #include "engine/storage/Resources.h"
 #include "engine/time/Time.h"
@@ -90,7 +91,7 @@ void AudioSource::Update() {
         playing_ = false;
         timeSamples = 0;
     }
-    if (!paused_) {
+    if (!paused_ && !AudioListener::Paused()) {
         Advance(Engine::Time::UnscaledDeltaTime());
     }
 }

@@ -11,7 +11,8 @@ namespace Engine {
 // clip, the settings and the playback position, which follows the engine's
 // unscaled clock frame by frame (headless too), `pitch` times as fast. So
 // IsPlaying turns false when a clip that does not loop has played to its end,
-// and a looping one wraps round. Disabling the component stops it; enabling
+// and a looping one wraps round; while AudioListener is paused every source
+// holds. Disabling the component stops it; enabling
 // it plays the clip when `playOnAwake` is set.
 class AudioSource : public Component {
   public:

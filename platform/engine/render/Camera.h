@@ -40,6 +40,10 @@ class Camera : public Component {
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0};
     ViewportRect rect;
+    // Kept for whoever sets them; the stand-in draws the same either way.
+    bool allowHDR = true;
+    bool allowMSAA = true;
+    bool useOcclusionCulling = true;
 
     // The enabled camera of an active object tagged "MainCamera" that was
     // enabled first; without one, the first enabled camera; null when none.

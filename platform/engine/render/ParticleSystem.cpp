@@ -107,6 +107,10 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     });
 }
 
+void ParticleSystem::SetTime(float seconds) {
+    time_ = std::clamp(seconds, 0.0f, std::max(duration, 0.0f));
+}
+
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) {
         EmitOne();

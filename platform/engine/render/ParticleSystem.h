@@ -72,8 +72,9 @@ class ParticleSystem : public Component {
     bool IsStopped() const { return !playing_ && particles_.empty(); }
     // Playing, or particles left (in the children too when asked).
     bool IsAlive(bool withChildren = true) const;
-    // Seconds into the current cycle.
+    // Seconds into the current cycle; setting it is kept within the cycle.
     float Time() const { return time_; }
+    void SetTime(float seconds);
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& Particles() const { return particles_; }
 

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/input/EventSystem.h"
+#include "engine/render/AudioListener.h"
 #include "engine/render/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/AudioClipLoader.h"
 #include "engine/storage/Resources.h"
 #include "engine/time/Time.h"
-#include "engine/input/EventSystem.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -121,6 +122,25 @@ TEST_F(AudioSourceTest, PauseHoldsThePositionAndTheTimeScaleDoesNot) {
     EXPECT_NEAR(0.8f, source->Time(), 0.02f);
     RunFor(0.3);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, PausingTheListenerHoldsEverySource) {
+    AudioSource* music = MakeSource();
+    auto* effect = SceneObject::Create("Effect")->AddComponent<AudioSource>();
+    effect->clip = music->clip;
+    RunFrames(1);
+    music->Play();
+    effect->PlayDelayed(0.2f);
+    RunFor(0.1);
+    Engine::AudioListener::SetPaused(true);
+    const int held = music->timeSamples;
+    RunFor(5);
+    EXPECT_EQ(held, music->timeSamples);
+    EXPECT_EQ(0, effect->timeSamples);
+    Engine::AudioListener::SetPaused(false);
+    RunFor(0.3);
+    EXPECT_NEAR(0.4f, music->Time(), 0.02f);
+    EXPECT_NEAR(0.2f, effect->Time(), 0.02f);
 }
 
 TEST_F(AudioSourceTest, ALoopWrapsRoundAndPlayRestarts) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/EventSystem.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Resources.h"
 #include "engine/time/Time.h"
-#include "engine/input/EventSystem.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -125,6 +125,16 @@ TEST_F(ParticleSystemTest, APooledEffectRestartsWhenShownAgain) {
     obj->SetActive(true);
     EXPECT_TRUE(system->IsPlaying());
     EXPECT_EQ(0.0f, system->Time());
+}
+
+TEST_F(ParticleSystemTest, TheCycleTimeCanBeSetWithinTheDuration) {
+    ParticleSystem* system = MakeSystem("Timed");
+    system->SetTime(1.5f);
+    EXPECT_FLOAT_EQ(1.5f, system->Time());
+    system->SetTime(9);
+    EXPECT_FLOAT_EQ(2, system->Time());
+    system->SetTime(-1);
+    EXPECT_FLOAT_EQ(0, system->Time());
 }
 
 TEST_F(ParticleSystemTest, MaxParticlesCapsTheCount) {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/input/EventSystem.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SpriteLoader.h"
-#include "engine/input/EventSystem.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -41,11 +41,15 @@ class Recorder : public Engine::Component,
 };
 
 class DragRecorder : public Engine::Component,
+                     public Engine::IInitializePotentialDragHandler,
                      public Engine::IBeginDragHandler,
                      public Engine::IDragHandler,
-                     public Engine::IEndDragHandler {
+                     public Engine::IEndDragHandler,
+                     public Engine::IDropHandler {
   public:
     explicit DragRecorder(std::vector<std::string>* journal) : journal_(journal) {}
+    void OnInitializePotentialDrag(PointerEventData& data) override { Note("init", data); }
+    void OnDrop(PointerEventData& data) override { Note("drop", data); }
     void OnBeginDrag(PointerEventData& data) override { Note("begin", data); }
     void OnDrag(PointerEventData& data) override { Note("drag", data); }
     void OnEndDrag(PointerEventData& data) override { Note("end", data); }
@@ -55,6 +59,18 @@ class DragRecorder : public Engine::Component,
         journal_->push_back(Name() + ":" + what + "@" +
                             std::to_string(static_cast<int>(data.position.x)));
     }
+    std::vector<std::string>* journal_;
+};
+
+class HoverRecorder : public Engine::Component,
+                      public Engine::IPointerEnterHandler,
+                      public Engine::IPointerExitHandler {
+  public:
+    explicit HoverRecorder(std::vector<std::string>* journal) : journal_(journal) {}
+    void OnPointerEnter(PointerEventData&) override { journal_->push_back(Name() + ":enter"); }
+    void OnPointerExit(PointerEventData&) override { journal_->push_back(Name() + ":exit"); }
+
+  private:
     std::vector<std::string>* journal_;
 };
 
@@ -153,16 +169,53 @@ TEST_F(WorldInputTest, ADragPastTheThresholdBeginsMovesAndEnds) {
     Pointer(PointerEvent::Kind::Down, 360, 640);
     Pointer(PointerEvent::Kind::Move, 365, 640);  // within 10 pixels: no drag yet
     RunFrames(1);
-    EXPECT_EQ(Journal{"Block:down"}, journal_);
+    EXPECT_EQ((Journal{"Block:down", "Board:init@360"}), journal_);
     Pointer(PointerEvent::Kind::Move, 380, 640);
     Pointer(PointerEvent::Kind::Move, 500, 640);
     RunFrames(1);
     Pointer(PointerEvent::Kind::Up, 600, 640);
     RunFrames(1);
     // The drag takes the pointer from the pressed block: it gets up, and no click.
-    EXPECT_EQ((Journal{"Block:down", "Board:begin@380", "Block:up", "Board:drag@380",
-                       "Board:drag@500", "Board:end@600"}),
+    EXPECT_EQ((Journal{"Block:down", "Board:init@360", "Board:begin@380", "Block:up",
+                       "Board:drag@380", "Board:drag@500", "Board:end@600"}),
               journal_);
+}
+
+TEST_F(WorldInputTest, AReleaseWhileDraggingDropsOnTheObjectBelow) {
+    SceneObject* piece = SceneObject::Create("Piece");
+    piece->AddComponent<Engine::BoxCollider2D>();
+    piece->AddComponent<DragRecorder>(&journal_);
+    SceneObject* slot = SceneObject::Create("Slot");
+    slot->GetTransform().SetPosition({2, 0, 0});
+    slot->AddComponent<DragRecorder>(&journal_);
+    SceneObject* slotFace = SceneObject::Create("SlotFace", slot);
+    slotFace->AddComponent<Engine::BoxCollider2D>();
+    Pointer(PointerEvent::Kind::Down, 360, 640);
+    Pointer(PointerEvent::Kind::Move, 560, 640);
+    Pointer(PointerEvent::Kind::Up, 560, 640);
+    RunFrames(1);
+    EXPECT_EQ((Journal{"Piece:init@360", "Piece:begin@560", "Piece:drag@560", "Slot:drop@560",
+                       "Piece:end@560"}),
+              journal_);
+}
+
+TEST_F(WorldInputTest, EnterAndExitFollowTheTopmostObjectUpToTheCommonParent) {
+    SceneObject* row = SceneObject::Create("Row");
+    row->AddComponent<HoverRecorder>(&journal_);
+    for (auto [name, x] : {std::pair{"A", -1.0f}, std::pair{"B", 1.0f}}) {
+        SceneObject* cell = SceneObject::Create(name, row);
+        cell->GetTransform().SetPosition({x, 0, 0});
+        cell->AddComponent<Engine::BoxCollider2D>();
+        cell->AddComponent<HoverRecorder>(&journal_);
+    }
+    Pointer(PointerEvent::Kind::Down, 260, 640);
+    Pointer(PointerEvent::Kind::Move, 460, 640);
+    RunFrames(1);
+    EXPECT_EQ((Journal{"A:enter", "Row:enter", "A:exit", "B:enter"}), journal_);
+    journal_.clear();
+    Pointer(PointerEvent::Kind::Up, 460, 640);
+    RunFrames(1);
+    EXPECT_EQ((Journal{"B:exit", "Row:exit"}), journal_);
 }
 
 TEST_F(WorldInputTest, NothingReachesWorldObjectsWhileTheRaycasterIsOff) {
