@@ -280,12 +280,6 @@ std::unique_ptr<Object> Component::Detach(int index) {
     if (mask_ == raw) {
         mask_ = nullptr;
     }
-    for (auto& c : controllers_) {
-        c->ForgetTarget(raw);
-    }
-    for (auto& t : transitions_) {
-        t->ForgetTarget(raw);
-    }
     raw->parent_ = nullptr;
     raw->SetStage(false);
     return child;

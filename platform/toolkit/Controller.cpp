@@ -101,7 +101,7 @@ void Controller::AddDisplayGear(Object* target, std::vector<std::string> pageIds
         return;
     }
     ForgetTarget(target);
-    gears_.push_back(DisplayGear{target, std::move(pageIds)});
+    gears_.push_back(DisplayGear{target, ObjectRef<Object>(target), std::move(pageIds)});
     ApplyGear(gears_.back());
 }
 
@@ -116,10 +116,14 @@ void Controller::ApplyGears() {
 }
 
 void Controller::ApplyGear(const DisplayGear& gear) {
+    Object* target = gear.watched.Get();
+    if (target == nullptr) {
+        return;
+    }
     const std::string_view page = SelectedPageId();
     const bool shown =
         std::find(gear.pageIds.begin(), gear.pageIds.end(), page) != gear.pageIds.end();
-    gear.target->gearHidden_ = !shown;
+    target->gearHidden_ = !shown;
 }
 
 }  // namespace Toolkit

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/ObjectRef.h"
 #include "toolkit/Signal.h"
 
 namespace Toolkit {
@@ -51,7 +52,8 @@ class Controller {
 
     // The target is shown only while one of the listed pages (ids) is selected.
     void AddDisplayGear(Object* target, std::vector<std::string> pageIds);
-    // Forgets the gears of a target that leaves the component.
+    // Drops the gears of a target (a freed target is skipped anyway; a child
+    // moved elsewhere keeps its gear).
     void ForgetTarget(const Object* target);
 
   private:
@@ -62,6 +64,7 @@ class Controller {
     };
     struct DisplayGear {
         Object* target;
+        ObjectRef<Object> watched;
         std::vector<std::string> pageIds;
     };
     void ApplyGears();

@@ -51,6 +51,13 @@ Object::~Object() {
     }
 }
 
+std::weak_ptr<const void> Object::LifeToken() const {
+    if (!life_) {
+        life_ = std::make_shared<int>(0);
+    }
+    return life_;
+}
+
 void Object::SetPosition(float x, float y) {
     x_ = x;
     y_ = y;

@@ -108,6 +108,9 @@ class Object {
     void Dispose();
     bool IsDisposed() const { return disposed_; }
 
+    // Dies with the object: weak handles (ObjectRef) watch it. Made on first request.
+    std::weak_ptr<const void> LifeToken() const;
+
     virtual Component* AsComponent() { return nullptr; }
     template <class T>
     T* As() {
@@ -192,6 +195,7 @@ class Object {
     bool gearHidden_ = false;
     friend class Controller;
     std::array<EventListener, static_cast<std::size_t>(EventType::Count)> listeners_;
+    mutable std::shared_ptr<const void> life_;
 };
 
 }  // namespace Toolkit

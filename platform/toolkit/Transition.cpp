@@ -45,6 +45,7 @@ Transition::~Transition() {
 void Transition::AddItem(TransitionItem item) {
     item.time = std::max(0.0f, item.time);
     item.duration = std::max(0.0f, item.duration);
+    targets_.emplace_back(item.target);
     items_.push_back(std::move(item));
 }
 
@@ -337,7 +338,12 @@ void Transition::Finish(bool runCallback) {
 }
 
 Object* Transition::TargetOf(const TransitionItem& item) const {
-    return item.target != nullptr ? item.target : owner_;
+    if (item.target == nullptr) {
+        return owner_;
+    }
+    // Items are only ever read in place, so the address gives the index.
+    const auto index = static_cast<std::size_t>(&item - items_.data());
+    return index < targets_.size() ? targets_[index].Get() : nullptr;
 }
 
 void Transition::Register() {

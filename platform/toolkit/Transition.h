@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "toolkit/ObjectRef.h"
 #include "tween/Ease.h"
 
 namespace Toolkit {
@@ -93,7 +94,8 @@ class Transition {
     void Advance(float scaledDelta, float unscaledDelta);
     // Advances every playing transition.
     static void AdvanceAll(float scaledDelta, float unscaledDelta);
-    // Forgets items aimed at a target that goes away.
+    // Makes the items aimed at `target` act on nothing from now on (a freed
+    // target is skipped anyway; a child moved elsewhere stays animated).
     void ForgetTarget(const Object* target);
 
   private:
@@ -118,6 +120,8 @@ class Transition {
 
     Component* owner_ = nullptr;
     std::vector<TransitionItem> items_;
+    // Per item: its target, watched (a freed target is skipped).
+    std::vector<ObjectRef<Object>> targets_;
     std::vector<Hook> hooks_;
     Callback onComplete_;
     float position_ = 0;

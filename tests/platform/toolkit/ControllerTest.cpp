@@ -94,10 +94,18 @@ TEST_F(ControllerTest, DisplayGearShowsAChildOnlyOnItsPages) {
     EXPECT_FALSE(onAC->IsShown());
     EXPECT_TRUE(onAC->Visible() == false);
 
-    // A child that leaves takes its gear with it.
+    // A child moved elsewhere keeps its gear; a freed one is skipped.
+    auto other = Group("other", 0, 0, 10, 10);
+    other->AdoptChild(onAC);
+    c2->SetSelectedIndex(0);
+    onAC->SetVisible(true);
+    EXPECT_TRUE(onAC->IsShown());
+    c2->SetSelectedIndex(1);
+    EXPECT_FALSE(onAC->IsShown());
     std::unique_ptr<Toolkit::Object> gone = group->RemoveChild(onB);
     gone.reset();
-    c2->SetSelectedIndex(1);  // must not touch the freed child (ASan would say)
+    c2->SetSelectedIndex(2);  // must not touch the freed child (ASan would say)
+    EXPECT_TRUE(onAC->IsShown());
 }
 
 }  // namespace

@@ -249,3 +249,40 @@ TEST_F(TransitionTest, ColourItemsTintTheTargetAndSoundItemsPlayOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransitionTest, AMovedTargetStaysAnimatedAndAFreedOneIsSkipped) {
+    auto* elsewhere =
+        static_cast<Toolkit::Component*>(root->AddChild(Group("elsewhere", 0, 0, 10, 10)));
+    elsewhere->AdoptChild(box);
+    t->Play();
+    RunFor(0.5);
+    EXPECT_NEAR(box->X(), 50, 1.5f);
+    std::unique_ptr<Toolkit::Object> gone = elsewhere->RemoveChild(box);
+    gone.reset();
+    RunFor(1);  // the transition runs on without its target (ASan would catch a stale one)
+    EXPECT_FALSE(t->Playing());
+    EXPECT_EQ(hooks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransitionTest, PlayReverseRunsTheTweensBackToTheirStart) {
+    t->PlayReverse([this] { ++completions; });
+    EXPECT_FLOAT_EQ(box->X(), 100) << "starts from the end";
+    RunFor(0.5);
+    EXPECT_NEAR(box->X(), 50, 1.5f);
+    EXPECT_EQ(hooks, 0);
+    RunFor(0.3);
+    EXPECT_EQ(hooks, 1) << "the label at 0.25 s is reached at 0.75 s going back";
+    RunFor(0.3);
+    EXPECT_FALSE(t->Playing());
+    EXPECT_FLOAT_EQ(box->X(), 0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(hooks, 1);
+}
+
+}  // namespace
