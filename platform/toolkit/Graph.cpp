@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/DrawContext.h"
+#include "toolkit/Tint.h"
 
 namespace Toolkit {
 
@@ -34,16 +35,19 @@ void Graph::DrawRectShape(DrawContext& context) const {
     const float h = Height();
     const float line = std::min({lineSize_, w * 0.5f, h * 0.5f});
     if (fillColor_.a > 0) {
-        context.AddLocal(Kind::FillRect, line, line, w - 2 * line, h - 2 * line, fillColor_);
+        context.AddLocal(Kind::FillRect, line, line, w - 2 * line, h - 2 * line,
+                         Shade(fillColor_, context.grayed));
     }
     if (line <= 0 || lineColor_.a <= 0) {
         return;
     }
     // The outline as four thin rectangles inside the edges.
-    context.AddLocal(Kind::FillRect, 0, 0, w, line, lineColor_);
-    context.AddLocal(Kind::FillRect, 0, h - line, w, line, lineColor_);
-    context.AddLocal(Kind::FillRect, 0, line, line, h - 2 * line, lineColor_);
-    context.AddLocal(Kind::FillRect, w - line, line, line, h - 2 * line, lineColor_);
+    context.AddLocal(Kind::FillRect, 0, 0, w, line, Shade(lineColor_, context.grayed));
+    context.AddLocal(Kind::FillRect, 0, h - line, w, line, Shade(lineColor_, context.grayed));
+    context.AddLocal(Kind::FillRect, 0, line, line, h - 2 * line,
+                     Shade(lineColor_, context.grayed));
+    context.AddLocal(Kind::FillRect, w - line, line, line, h - 2 * line,
+                     Shade(lineColor_, context.grayed));
 }
 
 void Graph::DrawEllipseShape(DrawContext& context) const {
@@ -52,10 +56,11 @@ void Graph::DrawEllipseShape(DrawContext& context) const {
     const float h = Height();
     const float line = std::min({lineSize_, w * 0.5f, h * 0.5f});
     if (line > 0 && lineColor_.a > 0) {
-        context.AddLocal(Kind::Ellipse, 0, 0, w, h, lineColor_);
+        context.AddLocal(Kind::Ellipse, 0, 0, w, h, Shade(lineColor_, context.grayed));
     }
     if (fillColor_.a > 0) {
-        context.AddLocal(Kind::Ellipse, line, line, w - 2 * line, h - 2 * line, fillColor_);
+        context.AddLocal(Kind::Ellipse, line, line, w - 2 * line, h - 2 * line,
+                         Shade(fillColor_, context.grayed));
     }
 }
 

@@ -44,10 +44,12 @@ void Image::Draw(DrawContext& context) {
     const Engine::PixelRect& r = fill.rect;
     if (picture_->image.empty()) {
         const Kind kind = picture_->ellipse ? Kind::Ellipse : Kind::FillRect;
-        context.AddLocal(kind, r.x, r.y, r.width, r.height, Tint(picture_->color, color_));
+        context.AddLocal(kind, r.x, r.y, r.width, r.height,
+                         Shade(Tint(picture_->color, color_), context.grayed));
         return;
     }
-    Engine::DrawCommand& c = context.AddLocal(Kind::Image, r.x, r.y, r.width, r.height, color_);
+    Engine::DrawCommand& c =
+        context.AddLocal(Kind::Image, r.x, r.y, r.width, r.height, Shade(color_, context.grayed));
     c.image = picture_->image;
     c.source = fill.source;
     c.flipX = context.flipX != flipX;

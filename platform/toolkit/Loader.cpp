@@ -150,10 +150,12 @@ void Loader::Draw(DrawContext& context) {
     const Engine::PixelRect& r = content_;
     if (picture_->image.empty()) {
         const Kind kind = picture_->ellipse ? Kind::Ellipse : Kind::FillRect;
-        context.AddLocal(kind, r.x, r.y, r.width, r.height, Tint(picture_->color, color_));
+        context.AddLocal(kind, r.x, r.y, r.width, r.height,
+                         Shade(Tint(picture_->color, color_), context.grayed));
         return;
     }
-    context.AddLocal(Kind::Image, r.x, r.y, r.width, r.height, color_).image = picture_->image;
+    context.AddLocal(Kind::Image, r.x, r.y, r.width, r.height, Shade(color_, context.grayed))
+        .image = picture_->image;
 }
 
 }  // namespace Toolkit

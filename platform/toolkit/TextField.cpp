@@ -4,12 +4,11 @@
 
 #include "toolkit/Config.h"
 #include "toolkit/DrawContext.h"
+#include "toolkit/Tint.h"
 
 namespace Toolkit {
 
-namespace {
-
-float AlignOffset(TextAlign align, float room) {
+float TextField::AlignOffset(TextAlign align, float room) {
     switch (align) {
         case TextAlign::Center:
             return room * 0.5f;
@@ -20,8 +19,6 @@ float AlignOffset(TextAlign align, float room) {
     }
     return 0;
 }
-
-}  // namespace
 
 TextField::TextField() {
     Refresh();
@@ -125,7 +122,8 @@ void TextField::Draw(DrawContext& context) {
     if (lines.size() == 1 && lines[0].pieceCount == 1) {
         const TextLayout::Piece& p = pieces[lines[0].firstPiece];
         Engine::DrawCommand& c =
-            context.Add(Engine::DrawCommand::Kind::Text, runs_[p.run].color.value_or(color_));
+            context.Add(Engine::DrawCommand::Kind::Text,
+                        Shade(runs_[p.run].color.value_or(color_), context.grayed));
         c.text = std::string_view(runs_[p.run].text).substr(p.offset, p.length);
         c.font = FontName();
         c.fontSize = p.size * shrink_ * context.scaleY;
@@ -149,8 +147,8 @@ void TextField::Draw(DrawContext& context) {
 
 void TextField::DrawPiece(DrawContext& context, const TextRun& run, std::string_view text, float x,
                           float y, float w, float h, float size) {
-    Engine::DrawCommand& c =
-        context.AddLocal(Engine::DrawCommand::Kind::Text, x, y, w, h, run.color.value_or(color_));
+    Engine::DrawCommand& c = context.AddLocal(Engine::DrawCommand::Kind::Text, x, y, w, h,
+                                              Shade(run.color.value_or(color_), context.grayed));
     c.text = text;
     c.font = FontName();
     c.fontSize = size * context.scaleY;

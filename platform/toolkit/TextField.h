@@ -71,6 +71,9 @@ class TextField : public Object {
     virtual void Refresh();
     // Measures the runs and applies the auto size.
     void Relayout();
+    const TextLayout& Layout() const { return layout_; }
+    // Where content of `size` starts along an axis of `room` for an alignment.
+    static float AlignOffset(TextAlign align, float room);
     void OnSizeChanged() override;
 
     std::string text_;

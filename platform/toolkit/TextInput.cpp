@@ -1,6 +1,7 @@
 #include "toolkit/TextInput.h"
 
 #include "toolkit/Component.h"
+#include "toolkit/DrawContext.h"
 #include "toolkit/Root.h"
 #include "toolkit/Utf8Text.h"
 
@@ -152,6 +153,20 @@ bool TextInput::FocusedSubmit() {
     }
     input->Submit();
     return true;
+}
+
+void TextInput::Draw(DrawContext& context) {
+    TextField::Draw(context);
+    if (!HasFocus()) {
+        return;
+    }
+    // After the last line (the layout always has one, empty or not).
+    const TextLayout::Line& line = Layout().Lines().back();
+    const float f = ShrinkFactor();
+    const float x = AlignOffset(Align(), Width() - line.width * f) + line.width * f;
+    const float y = AlignOffset(VerticalAlign(), Height() - Layout().Height() * f) + line.y * f;
+    context.AddLocal(Engine::DrawCommand::Kind::FillRect, x, y, kCaretWidth, line.height * f,
+                     Color());
 }
 
 void TextInput::Refresh() {

@@ -41,6 +41,9 @@ class TextInput : public TextField {
     Signal<TextInput&> onSubmit;
 
     void SetText(std::string text) override;
+    // The text, then a caret after it while focused.
+    void Draw(DrawContext& context) override;
+    static constexpr float kCaretWidth = 2;
 
     void RequestFocus();
     void ClearFocus();

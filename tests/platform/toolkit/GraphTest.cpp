@@ -71,4 +71,15 @@ TEST_F(GraphTest, SetColorChangesTheFill) {
     EXPECT_FLOAT_EQ(Draw().Commands()[0].color.a, 0.25f);
 }
 
+TEST_F(GraphTest, GrayedGraphDrawsInGreyOfTheSameBrightness) {
+    Graph* graph = MakeGraph();
+    graph->DrawRect(0, {}, {1, 0, 0, 1});
+    graph->SetGrayed(true);
+    ASSERT_EQ(Draw().Size(), 1u);
+    const Engine::Color c = Draw().Commands()[0].color;
+    EXPECT_NEAR(c.r, 0.299f, 1e-4);
+    EXPECT_FLOAT_EQ(c.r, c.g);
+    EXPECT_FLOAT_EQ(c.g, c.b);
+}
+
 }  // namespace

@@ -125,6 +125,23 @@ TEST_F(TextInputTest, TapFocusesAndTheWindowEntriesTypeIntoTheFocusedInput) {
     EXPECT_EQ(TextInput::Focused(), nullptr) << "a press elsewhere takes the focus away";
 }
 
+TEST_F(TextInputTest, FocusedInputDrawsACaretAfterTheText) {
+    TextInput* input = Input();
+    input->SetFontSize(20);
+    input->Insert("abcd");
+    EXPECT_TRUE(DrawnOf(DrawCommand::Kind::FillRect).empty()) << "no caret without focus";
+    input->RequestFocus();
+    auto carets = DrawnOf(DrawCommand::Kind::FillRect);
+    ASSERT_EQ(carets.size(), 1u);
+    // Four glyphs of 0.55 x 20.
+    EXPECT_FLOAT_EQ(carets[0].rect.x, 44);
+    EXPECT_FLOAT_EQ(carets[0].rect.height, 24);
+    input->Backspace();
+    carets = DrawnOf(DrawCommand::Kind::FillRect);
+    ASSERT_EQ(carets.size(), 1u);
+    EXPECT_FLOAT_EQ(carets[0].rect.x, 33);
+}
+
 TEST_F(TextInputTest, DisposedInputLosesTheFocus) {
     TextInput* input = Input();
     input->RequestFocus();

@@ -2,7 +2,9 @@
 
 #include <ostream>
 
+#include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,33 @@ TEST(UbbParser, ArbitraryBracketSoupNeverLosesText) {
     }
     EXPECT_EQ(joined, plain);
     EXPECT_EQ(plain, soup);
+}
+
+TEST(UbbParser, RandomMarkupAlwaysParsesToRunsThatSpellThePlainText) {
+    // Fragments of tags, values and text in random order: nothing may crash,
+    // runs never come out empty, and the runs spell the plain text.
+    const char* pieces[] = {
+        "[",  "]", "/", "=",        "color",           "size",     "#FF0000",   "#12",
+        "40", "0", "x", "\xC3\xA9", "[color=#00FF00]", "[/color]", "[size=12]", "[/size]",
+        "\n"};
+    std::mt19937 random(12345);
+    std::vector<TextRun> runs;
+    std::string plain;
+    for (int round = 0; round < 3000; ++round) {
+        std::string markup;
+        const int length = static_cast<int>(random() % 24);
+        for (int i = 0; i < length; ++i) {
+            markup += pieces[random() % std::size(pieces)];
+        }
+        UbbParser::Parse(markup, runs, plain);
+        std::string joined;
+        for (const TextRun& run : runs) {
+            EXPECT_FALSE(run.text.empty()) << markup;
+            joined += run.text;
+        }
+        ASSERT_EQ(joined, plain) << markup;
+        ASSERT_LE(plain.size(), markup.size()) << markup;
+    }
 }
 
 }  // namespace
