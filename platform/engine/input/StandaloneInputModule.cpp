@@ -99,7 +99,11 @@ PointerEventData& StandaloneInputModule::DataFor(int pointerId, EventSystem* sys
 }
 
 void StandaloneInputModule::Raycast(PointerEventData& data) {
-    data.GetEventSystem()->RaycastAll(data, hits_);
+    // A handler may have destroyed the event system: then nothing is under the pointer.
+    hits_.clear();
+    if (EventSystem* system = data.GetEventSystem()) {
+        system->RaycastAll(data, hits_);
+    }
     data.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
     EnterAndExit(data, data.pointerCurrentRaycast.gameObject.Get());
 }
@@ -153,7 +157,9 @@ void StandaloneInputModule::Move(PointerEventData& data) {
         return;
     }
     if (!data.dragging) {
-        const float threshold = static_cast<float>(data.GetEventSystem()->pixelDragThreshold);
+        const EventSystem* system = data.GetEventSystem();
+        const float threshold =
+            static_cast<float>(system != nullptr ? system->pixelDragThreshold : 10);
         if ((data.position - data.pressPosition).SqrMagnitude() < threshold * threshold) {
             return;
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/TemplateFields.h"
@@ -17,7 +18,15 @@ void Collider2D::ApplyTemplateFields(const TemplateFields& fields) {
 
 void BoxCollider2D::ApplyTemplateFields(const TemplateFields& fields) {
     Collider2D::ApplyTemplateFields(fields);
+    sizeGiven_ = fields.Has("size");
     size = fields.GetVector2("size", size);
+}
+
+void BoxCollider2D::Awake() {
+    const SpriteRenderer* renderer = GetComponent<SpriteRenderer>();
+    if (!sizeGiven_ && size == Vector2{1, 1} && renderer != nullptr && renderer->sprite) {
+        size = renderer->Size();
+    }
 }
 
 void CircleCollider2D::ApplyTemplateFields(const TemplateFields& fields) {

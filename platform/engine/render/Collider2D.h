@@ -22,13 +22,19 @@ class Collider2D : public Component {
 };
 
 // A rectangle of `size` around `offset`, turning and scaling with its object.
+// Added to an object that shows a sprite, it takes the sprite's size (unless
+// its template gave one); elsewhere it is one unit square.
 class BoxCollider2D : public Collider2D {
   public:
     Vector2 size{1, 1};
 
     bool OverlapPoint(Vector2 point) const override;
+    void Awake() override;
     // Settings of Collider2D plus "size" ([w, h]).
     void ApplyTemplateFields(const TemplateFields& fields) override;
+
+  private:
+    bool sizeGiven_ = false;
 };
 
 // A circle around `offset`, its radius scaled by the larger of the object's

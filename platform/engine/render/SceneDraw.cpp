@@ -139,9 +139,11 @@ void SceneDraw::CollectObject(SceneObject& object, DrawList& list, const DrawPla
 
 void SceneDraw::Gather(SceneObject& object, const Projection& projection,
                        const SceneObject* group) {
-    if (!object.ActiveSelf() || !Physics::InMask(object, projection.cullingMask)) {
+    if (!object.ActiveSelf()) {
         return;
     }
+    // Layers are the objects' own: a culled parent does not hide its children.
+    const bool shown = Physics::InMask(object, projection.cullingMask);
     // The outermost enabled group places everything below it.
     if (group == nullptr) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
@@ -154,7 +156,7 @@ void SceneDraw::Gather(SceneObject& object, const Projection& projection,
     const SortingGroup* outer = group != nullptr ? group->GetComponent<SortingGroup>() : nullptr;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const auto* renderer = dynamic_cast<const Renderer*>(object.GetComponentAt(i));
-        if (renderer == nullptr || !renderer->Enabled() || !Drawable(*renderer)) {
+        if (!shown || renderer == nullptr || !renderer->Enabled() || !Drawable(*renderer)) {
             continue;
         }
         Vector2 pixel;

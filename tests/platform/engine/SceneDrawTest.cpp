@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDraw.h"
 #include "engine/render/SortingLayer.h"
@@ -147,10 +148,13 @@ TEST_F(SceneDrawTest, OnlyWhatTheCameraSeesIsDrawn) {
     SceneObject* parent = SceneObject::Create("HiddenParent");
     AddSprite("child", {0, 0, 0})->GetSceneObject()->SetParent(parent);
     parent->SetActive(false);
+    SceneObject* culledParent = SceneObject::Create("CulledParent");
+    culledParent->GetTransform().SetLayer(5);
+    AddSprite("shownChild", {0, 0, 0})->GetSceneObject()->SetParent(culledParent);
     camera_->cullingMask = 1 << 0;
-    EXPECT_EQ(1u, Draw().size());
-    camera_->cullingMask = -1;
     EXPECT_EQ(2u, Draw().size());
+    camera_->cullingMask = -1;
+    EXPECT_EQ(3u, Draw().size());
     camera_->SetEnabled(false);
     EXPECT_EQ(0u, Draw().size());
 }
@@ -205,6 +209,16 @@ TEST_F(SceneDrawTest, ParticlesAreSquaresOfTheirSizeAndColour) {
         ExpectRect({450, 530, 20, 20}, c.rect);
         EXPECT_EQ(Engine::Color(1, 0, 0, 1), c.color);
     }
+    // With a sprite on the renderer each particle is that picture, tinted.
+    auto* renderer = obj->GetComponent<Engine::ParticleSystemRenderer>();
+    renderer->sprite = picture_;
+    renderer->GetMaterial()->SetMainColor({0.5f, 1, 1, 1});
+    const std::vector<DrawCommand>& pictures = Draw();
+    ASSERT_EQ(3u, pictures.size());
+    EXPECT_EQ(DrawCommand::Kind::Image, pictures[0].kind);
+    EXPECT_EQ("Sprite/Block/star_1.png", pictures[0].image);
+    ExpectRect({450, 530, 20, 20}, pictures[0].rect);
+    EXPECT_EQ(Engine::Color(0.5f, 0, 0, 1), pictures[0].color);
 }
 
 TEST_F(SceneDrawTest, OneObjectIsDrawnThroughAPlacementWhateverTheCamera) {

@@ -150,6 +150,27 @@ TEST_F(SpriteRendererTest, BadTemplateSettingsWarnAndKeepTheDefaults) {
     EXPECT_NE(std::string::npos, warnings[2].find("\"colour\""));
 }
 
+TEST_F(SpriteRendererTest, ABoxColliderAddedBesideASpriteTakesTheSpriteSize) {
+    SceneObject* block = SceneObject::Create("Block");
+    block->AddComponent<SpriteRenderer>()->sprite =
+        std::make_shared<const Engine::Sprite>("bg", Engine::Vector2{71.5f, 71.5f});
+    EXPECT_EQ(Engine::Vector2(0.715f, 0.715f), block->AddComponent<Engine::BoxCollider2D>()->size);
+    // Without a sprite the collider is one unit square.
+    auto* bare = SceneObject::Create("Bare")->AddComponent<Engine::BoxCollider2D>();
+    EXPECT_EQ(Engine::Vector2(1, 1), bare->size);
+    // A size in the template wins over the sprite's.
+    WriteResource("Sprite/Wide.json", R"({"width": 300, "height": 100})");
+    WriteResource("Prefab/Wide.json", R"({"name": "Wide", "components": [
+        {"type": "SpriteRenderer", "sprite": "Sprite/Wide"},
+        {"type": "BoxCollider2D", "size": [1, 1]}]})");
+    WriteResource("Prefab/Fitted.json", R"({"name": "Fitted", "components": [
+        {"type": "SpriteRenderer", "sprite": "Sprite/Wide"}, "BoxCollider2D"]})");
+    auto* given = Resources::Instantiate("Prefab/Wide")->GetComponent<Engine::BoxCollider2D>();
+    EXPECT_EQ(Engine::Vector2(1, 1), given->size);
+    auto* fitted = Resources::Instantiate("Prefab/Fitted")->GetComponent<Engine::BoxCollider2D>();
+    EXPECT_EQ(Engine::Vector2(3, 1), fitted->size);
+}
+
 TEST_F(SpriteRendererTest, SlicedSpritesDrawAtTheSizeSetSimpleOnesAtTheirOwn) {
     auto* renderer = SceneObject::Create("Panel")->AddComponent<SpriteRenderer>();
     renderer->sprite = std::make_shared<const Engine::Sprite>("panel", Engine::Vector2{200, 100});
