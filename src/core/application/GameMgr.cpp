@@ -5,7 +5,7 @@
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
 #include "engine/time/Time.h"
-#include "presentation/AudioMgr.h"
+#include "presentation/media/AudioMgr.h"
 #include "presentation/resources/SceneMgr.h"
 #include "util/log/LogUtil.h"
 

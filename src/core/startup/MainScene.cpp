@@ -28,7 +28,7 @@
 #include "net/InfoCtrl.h"
 #include "net/LoginCtrl.h"
 #include "net/WeakNetworkCtrl.h"
-#include "presentation/AudioMgr.h"
+#include "presentation/media/AudioMgr.h"
 #include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/LoadPipelineMgr.h"
 #include "presentation/resources/ResMgr.h"

@@ -6,7 +6,7 @@
 
 #include "core/mgr/GlobalMgr.h"
 #include "net/WSNetMgr.h"
-#include "presentation/AudioMgr.h"
+#include "presentation/media/AudioMgr.h"
 #include "presentation/media/CameraMgr.h"
 #include "presentation/resources/AssetBundleMgr.h"
 #include "presentation/resources/ResMgr.h"

@@ -5,7 +5,7 @@
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
 #include "core/timer/Action.h"
-#include "presentation/AudioMgr.h"
+#include "presentation/media/AudioMgr.h"
 #include "presentation/media/GraphicsMgr.h"
 #include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/LoadPipelineMgr.h"
