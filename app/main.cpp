@@ -17,9 +17,15 @@
 #include "engine/app/Application.h"
 #include "engine/app/LogConsole.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/storage/Resources.h"
 #include "engine/time/RealClock.h"
 #include "engine/time/Runtime.h"
+#include "window/FrameRenderer.h"
+#include "window/GameLayers.h"
+#include "window/GameWindow.h"
+#include "window/OffscreenTarget.h"
+#include "window/SdlLibrary.h"
 
 namespace {
 
@@ -29,15 +35,21 @@ struct Options {
     std::string dataDir;
     std::string resourcesDir = BRIXEL_RESOURCES_DIR;
     std::string settings;
+    std::string screenshot;
 };
+
+// Frames a screenshot run draws when --frames does not say.
+constexpr long kScreenshotFrames = 5;
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(
         out,
         "usage: brixel [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-        "              [--settings FILE] [--help]\n"
-        "  --headless        run without a window\n"
+        "              [--settings FILE] [--screenshot FILE] [--help]\n"
+        "  --headless        run without a window (also wherever there is no display)\n"
         "  --frames N        run N frames (N > 0), then quit (default: until quit)\n"
+        "  --screenshot FILE draw the frames (off-screen without a window), write the\n"
+        "                    last one to FILE as PNG and exit (default: 5 frames)\n"
         "  --data-dir DIR    the persistent data folder\n"
         "                    (default: $XDG_DATA_HOME/brixel, else ~/.local/share/brixel)\n"
         "  --resources DIR   the built-in resource folder\n"
@@ -77,6 +89,7 @@ Parsed ParseArguments(int argc, char** argv, Options& options) {
         {"--data-dir", &options.dataDir, "a folder"},
         {"--resources", &options.resourcesDir, "a folder"},
         {"--settings", &options.settings, "a file"},
+        {"--screenshot", &options.screenshot, "a file"},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -150,6 +163,81 @@ bool SetUpEngine(const Options& options) {
     return true;
 }
 
+// What the frames are drawn on: the window when there is a display and no
+// --headless; off-screen when a screenshot is asked for without a window;
+// nothing otherwise.
+class Screen {
+  public:
+    Screen() = default;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    ~Screen() {
+        if (frames_ && Engine::Runtime::Current() == runtime_) {
+            runtime_->SetRenderHook(nullptr);
+        }
+    }
+
+    // False when a screenshot run cannot draw at all.
+    bool Open(const Options& options, Engine::Runtime& runtime) {
+        if (!options.headless && OpenWindow(runtime)) {
+            return true;
+        }
+        return options.screenshot.empty() || OpenOffscreen(runtime);
+    }
+
+  private:
+    bool OpenWindow(Engine::Runtime& runtime) {
+        std::string error;
+        if (!Window::SdlLibrary::DisplayNamed()) {
+            std::printf("no display: running headless\n");
+            std::fflush(stdout);
+            return false;
+        }
+        window_ = Window::GameWindow::Open({}, error);
+        if (!window_) {
+            std::printf("no display: running headless (%s)\n", error.c_str());
+            std::fflush(stdout);
+            return false;
+        }
+        Window::GameLayers::Connect(*window_);
+        window_->Attach(runtime);
+        return true;
+    }
+
+    bool OpenOffscreen(Engine::Runtime& runtime) {
+        library_ = std::make_unique<Window::SdlLibrary>(Window::SdlLibrary::Parts::Fonts);
+        offscreen_ = std::make_unique<Window::OffscreenTarget>(kDesignWidth, kDesignHeight);
+        if (!library_->Ok() || !offscreen_->Ok()) {
+            std::fprintf(stderr, "brixel: no off-screen target for the screenshot: %s\n",
+                         library_->Ok() ? offscreen_->Error().c_str() : library_->Error().c_str());
+            return false;
+        }
+        frames_ = std::make_unique<Window::FrameRenderer>(*offscreen_);
+        frames_->RegisterScreenCapture();
+        Window::GameLayers::AddTo(*frames_);
+        runtime_ = &runtime;
+        runtime.SetRenderHook([frames = frames_.get()] { frames->RenderFrame(); });
+        return true;
+    }
+
+    static constexpr int kDesignWidth = 405;
+    static constexpr int kDesignHeight = 720;
+    std::unique_ptr<Window::GameWindow> window_;
+    std::unique_ptr<Window::SdlLibrary> library_;
+    std::unique_ptr<Window::OffscreenTarget> offscreen_;
+    std::unique_ptr<Window::FrameRenderer> frames_;
+    Engine::Runtime* runtime_ = nullptr;
+};
+
+bool WriteScreenshot(const std::string& file) {
+    if (!Engine::ScreenCapture::CaptureScreenshotAsPNG(file)) {
+        std::fprintf(stderr, "brixel: the screenshot %s was not written\n", file.c_str());
+        return false;
+    }
+    std::printf("brixel: screenshot written to %s\n", file.c_str());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,11 +263,18 @@ int main(int argc, char** argv) {
     }
 
     Engine::Runtime runtime(std::make_unique<Engine::RealClock>());
+    Screen screen;
+    if (!screen.Open(options, runtime)) {
+        return 1;
+    }
     runtime.Start(ProjectApp::Main::MainLauncher::MainScene);
     if (ProjectApp::Main::MainLauncher::IsAppMainMissing) {
         std::fprintf(stderr, "brixel: the game's main function is not registered\n");
         runtime.Quit();
         return 1;
+    }
+    if (!options.screenshot.empty() && !options.frames) {
+        options.frames = kScreenshotFrames;
     }
     if (options.frames) {
         for (long i = 0; i < *options.frames && !runtime.HasQuit(); ++i) {
@@ -187,9 +282,10 @@ int main(int argc, char** argv) {
             // Paced like the app loop so that timers see real time pass.
             runtime.GetClock().Sleep(runtime.FrameInterval());
         }
-        runtime.Quit();
     } else {
         runtime.Run();
     }
-    return 0;
+    const bool shot = options.screenshot.empty() || WriteScreenshot(options.screenshot);
+    runtime.Quit();
+    return shot ? 0 : 1;
 }

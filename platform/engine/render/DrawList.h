@@ -25,7 +25,8 @@ struct DrawCommand {
     enum class Kind : std::uint8_t {
         FillRect,  // `rect` filled with `color`
         Ellipse,   // the ellipse inscribed in `rect`, filled with `color`
-        Image,     // the picture `image` (a resource path) stretched over `rect`, tinted by `color`
+        Image,     // the picture `image` (a resource path, with or without ".png") stretched
+                   // over `rect`, tinted by `color`
         Text,      // `text` in `rect`, `fontSize` pixels high, aligned by `align`/`valign`
         PushClip,  // later commands are clipped to `rect` (intersected with the current clip)
         PopClip,   // back to the clip before the matching PushClip
@@ -39,7 +40,8 @@ struct DrawCommand {
     float rotation = 0;
     bool flipX = false;
     bool flipY = false;
-    // The part of the image shown, in [0, 1] of its width and height (fill amounts, sheets).
+    // The part of the image shown, in [0, 1] of its width and height from its top left
+    // (fill amounts, sheets).
     PixelRect source{0, 0, 1, 1};
     std::string_view image;
     std::string_view text;

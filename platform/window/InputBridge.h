@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+union SDL_Event;
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Window {
+
+class WindowTarget;
+
+// Turns the window's SDL events into the engine's input: mouse buttons as
+// pointer events (pointer 0 the left button, 1 the right, 2 the middle) in
+// screen pixels of the content (origin bottom left), Escape as the engine's
+// key, closing the window as the application's quit request, typed text to
+// whatever text field has the focus.
+class InputBridge {
+  public:
+    struct TextSink {
+        std::function<void(std::string_view)> insert;
+        std::function<void()> backspace;
+        std::function<void()> submit;
+    };
+
+    explicit InputBridge(WindowTarget& target);
+
+    void SetTextSink(TextSink sink);
+    // Hands the event on to the runtime's input queue (applied in its next frame).
+    void Handle(const SDL_Event& event, Engine::Runtime& runtime);
+
+  private:
+    void MouseButton(const SDL_Event& event, Engine::Runtime& runtime);
+    void MouseMotion(const SDL_Event& event, Engine::Runtime& runtime);
+    void Key(const SDL_Event& event, Engine::Runtime& runtime);
+    // Window coordinates to content screen pixels; false on a bar.
+    bool ToScreen(int windowX, int windowY, float& x, float& y) const;
+
+    WindowTarget& target_;
+    TextSink text_;
+    // Buttons whose press landed on the content: only they move and come up.
+    std::array<bool, 3> held_{};
+};
+
+}  // namespace Window
