@@ -12,10 +12,19 @@ void ShakePosition::Shake() {
     StartRoutine(ShakeRoutine());
 }
 
+void ShakePosition::OnDisable() {
+    if (isInShake) {
+        StopAllRoutines();
+        isInShake = false;
+        GetTransform().SetLocalPosition(startPosition_);
+    }
+}
+
 Engine::Routine ShakePosition::ShakeRoutine() {
     isInShake = true;
     Engine::Transform& transform = GetTransform();
-    const Engine::Vector3 start = transform.LocalPosition();
+    startPosition_ = transform.LocalPosition();
+    const Engine::Vector3 start = startPosition_;
     const Engine::Vector3 worldDirection = transform.Rotation() * direction;
     // Held by this routine, so a data swap mid-shake cannot free the curve under it.
     const ShakePositionDataPtr data = shakeData;

@@ -20,8 +20,13 @@ class ShakePosition : public Engine::Component {
     // Nothing while a shake runs or without data.
     void Shake();
 
+    // A shake cut short by disabling puts the object back too, so it can shake again later.
+    void OnDisable() override;
+
   private:
     Engine::Routine ShakeRoutine();
+
+    Engine::Vector3 startPosition_;
 };
 
 }  // namespace QuorelCore

@@ -154,6 +154,21 @@ TEST_F(ShakePositionTest, AShakeDuringAShakeOrWithoutDataDoesNothing) {
     EXPECT_FALSE(shake->isInShake);
 }
 
+TEST_F(ShakePositionTest, DisablingMidShakePutsTheObjectBackAndAllowsANewShake) {
+    shake->Shake();
+    RunFrames(2);
+    ASSERT_NE(object->GetTransform().LocalPosition().y, 2);
+    object->SetActive(false);
+    EXPECT_FALSE(shake->isInShake);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalPosition().y, 2);
+    object->SetActive(true);
+    shake->Shake();
+    EXPECT_TRUE(shake->isInShake);
+    RunFrames(8);
+    EXPECT_FALSE(shake->isInShake);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalPosition().y, 2);
+}
+
 TEST(ShakePositionDataTest, TheDefaultCurveRisesFromZeroToOneWithFlatEnds) {
     const QuorelCore::ShakePositionData data;
     ASSERT_EQ(data.shakeCurve.Length(), 2);
