@@ -12,7 +12,9 @@
 #include "core/EngineSingletonFixture.h"
 #include "toolkit/Button.h"
 #include "toolkit/Component.h"
+#include "toolkit/Config.h"
 #include "toolkit/Graph.h"
+#include "toolkit/Package.h"
 #include "toolkit/Root.h"
 #include "toolkit/Window.h"
 
@@ -37,6 +39,37 @@ TEST_F(UIMgrTest, TheFirstFontNameBecomesTheDefault) {
 }
 
 }  // namespace
+
+TEST_F(UIMgrTest, InitLoadsTheCommonPackagesAndSkipsAMissingOne) {
+    WriteResource("UI/T900_screens.json", BrixelTest::kScreenPackage);
+    UIMgr* uiMgr = UIMgr::Instance();
+    uiMgr->RegisterFont("ARIALBD", {});
+    uiMgr->RegisterCommonPackages({"T999_missing", "T900_screens"});
+    uiMgr->Init();
+    EXPECT_NE(Toolkit::Package::GetByName("T900_screens"), nullptr);
+    EXPECT_EQ(Toolkit::Package::GetByName("T999_missing"), nullptr);
+    EXPECT_EQ(Toolkit::Config::defaultFont, "ARIALBD");
+    EXPECT_EQ(uiMgr->GetGRootAllUI().size(), 11u);
+    EXPECT_TRUE(Log().Has("[UIMgr]InitUIMgr"));
+    EXPECT_TRUE(Log().Has("[UIMgr]StandardResolution: (720, 1280)"));
+}
+
+TEST_F(UIMgrTest, CentreAndFullScreenFollowTheRootSize) {
+    UIMgr* uiMgr = UIMgr::Instance();
+    uiMgr->Init();
+    Toolkit::Root* root = Toolkit::Root::Instance();
+    Toolkit::Component box;
+    box.SetSize(200, 100);
+    uiMgr->SetGObjectPosCenter(&box);
+    EXPECT_FLOAT_EQ(box.X(), (root->Width() - 200) * 0.5f);
+    EXPECT_FLOAT_EQ(box.Y(), (root->Height() - 100) * 0.5f);
+    uiMgr->SetGObjectFullScreen(&box);
+    EXPECT_FLOAT_EQ(box.ScaleX(), root->Width() / 200);
+    EXPECT_FLOAT_EQ(box.ScaleY(), root->Height() / 100);
+    Toolkit::Component empty;
+    uiMgr->SetGObjectFullScreen(&empty);
+    EXPECT_FLOAT_EQ(empty.ScaleX(), 1.0f);
+}
 
 // --- screens through the manager ---
 

@@ -17,6 +17,7 @@
 #include "presentation/screens/UIMgrConst.h"
 #include "toolkit/Button.h"
 #include "toolkit/Component.h"
+#include "toolkit/Config.h"
 #include "toolkit/Graph.h"
 #include "toolkit/Package.h"
 #include "toolkit/Root.h"
@@ -92,6 +93,7 @@ void UIMgr::Init() {
     uiGo = go;
     AppObjConst::UICacheGo = Engine::SceneObject::Create(AppObjConst::UICacheGoName, frame);
 
+    Toolkit::Config::defaultFont = uiDefaultFontName;
     Toolkit::Root* root = Toolkit::Root::Create();
     root->SetContentScale(AppConst::UIResolution.first, AppConst::UIResolution.second);
     if (Engine::SceneObject* stage = root->StageObject(); stage != nullptr) {
@@ -113,6 +115,40 @@ void UIMgr::Init() {
     for (const std::string& path : commonPackagePaths) {
         Toolkit::Package::AddPackage(path);
     }
+}
+
+// --- toolkit utilities ---
+
+std::vector<Toolkit::Object*> UIMgr::GetGRootAllUI() const {
+    std::vector<Toolkit::Object*> all;
+    if (Toolkit::Root* root = Toolkit::Root::Instance(); root != nullptr) {
+        for (const std::unique_ptr<Toolkit::Object>& child : root->Children()) {
+            all.push_back(child.get());
+        }
+    }
+    return all;
+}
+
+float UIMgr::GetUIContentScaleFactor() const {
+    Toolkit::Root* root = Toolkit::Root::Instance();
+    return root != nullptr ? root->ContentScaleFactor() : 1.0f;
+}
+
+void UIMgr::SetGObjectPosCenter(Toolkit::Object* object) const {
+    Toolkit::Root* root = Toolkit::Root::Instance();
+    if (object == nullptr || root == nullptr) {
+        return;
+    }
+    object->SetPosition((root->Width() - object->Width()) * 0.5f,
+                        (root->Height() - object->Height()) * 0.5f);
+}
+
+void UIMgr::SetGObjectFullScreen(Toolkit::Object* object) const {
+    Toolkit::Root* root = Toolkit::Root::Instance();
+    if (object == nullptr || root == nullptr || object->Width() == 0 || object->Height() == 0) {
+        return;
+    }
+    object->SetScale(root->Width() / object->Width(), root->Height() / object->Height());
 }
 
 // --- packages ---

@@ -117,6 +117,15 @@ class UIMgr : public BaseComponentMgr<UIMgr> {
     void SetUILayerAddTop(BaseUI* ui, int32_t layer);
     Toolkit::Window* GetLayerWindow(int32_t layer) const;
 
+    // --- toolkit utilities
+    // Every child of the toolkit's root, in child order.
+    std::vector<Toolkit::Object*> GetGRootAllUI() const;
+    float GetUIContentScaleFactor() const;
+    // At ((root width - its width) / 2, (root height - its height) / 2).
+    void SetGObjectPosCenter(Toolkit::Object* object) const;
+    // Scaled by (root width / its width, root height / its height); nothing for a zero size.
+    void SetGObjectFullScreen(Toolkit::Object* object) const;
+
     // --- packages
     // False when the package file is missing or refused (the toolkit logs it).
     bool AddUIPackage(std::string_view packageName);
