@@ -66,6 +66,9 @@ void BM_OpenAndCloseScreen(benchmark::State& state) {
     BenchEngine engine;
     BenchUICtrl ctrl("BenchUI");
     ctrl.OpenUI({});
+    if (!UIMgr::Instance()->IsExistUI("BenchUI")) {
+        state.SkipWithError("the screen did not open");
+    }
     ctrl.CloseUI({});
     for (auto _ : state) {
         ctrl.OpenUI({});

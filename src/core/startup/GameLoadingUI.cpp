@@ -40,8 +40,9 @@ void GameLoadingUI::OnOpen(const Payload& arg) {
     } else {
         waitTime = WaitTimeActionClass{DefaultWaitTime, Action()};
     }
-    TimerUtil::Simple()->AddTimer(ShowLoadingDelay,
-                                  Action::Of<&GameLoadingUI::ShowLoadingEvent>(this));
+    // Guarded by the screen's life: a timer never reaches a screen that is gone.
+    TimerUtil::Simple()->AddTimer(
+        ShowLoadingDelay, Action::Of<&GameLoadingUI::ShowLoadingEvent>(this, weak_from_this()));
 }
 
 void GameLoadingUI::OnClose() {
@@ -58,8 +59,8 @@ void GameLoadingUI::ShowLoadingEvent() {
         tra_loading->Play();
     }
     if (waitTime.waitTime > 0) {
-        TimerUtil::Simple()->AddTimer(AutoCloseDelay,
-                                      Action::Of<&GameLoadingUI::OnCloseEvent>(this));
+        TimerUtil::Simple()->AddTimer(
+            AutoCloseDelay, Action::Of<&GameLoadingUI::OnCloseEvent>(this, weak_from_this()));
     }
 }
 
