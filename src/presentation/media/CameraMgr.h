@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bus/AppDispatcher.h"
 #include "core/mgr/BaseMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MathTypes.h"
