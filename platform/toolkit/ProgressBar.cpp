@@ -18,7 +18,11 @@ std::string Whole(double v) {
 
 void ProgressBar::OnConstructed() {
     Component::OnConstructed();
-    MeasureBar();
+    // A value given while the content was built has already measured the bar
+    // and shrunk it: measuring again would take the shrunk width as the full one.
+    if (barFullWidth_ < 0) {
+        MeasureBar();
+    }
     Update(value_);
 }
 

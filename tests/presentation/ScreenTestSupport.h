@@ -165,6 +165,8 @@ class ScreenFixture : public EngineSingletonFixture {
         WriteResource("UI/T900_screens.json", kScreenPackage);
         mgr = QuorelCore::UIMgr::Instance();
         mgr->Init();
+        // World taps start switched on, as the lobby switches them when it starts.
+        QuorelCore::CameraMgr::Instance()->SetWorldRaycasterEnabled(true);
         Listen(QuorelCore::AppMsg::UIEvent_UIOpen, "UIOpen");
         Listen(QuorelCore::AppMsg::UIEvent_UIClose, "UIClose");
         Listen(QuorelCore::AppMsg::UIEvent_UIHide, "UIHide");

@@ -35,6 +35,20 @@ class ProgressBarTest : public WidgetFixture {
     Toolkit::TextField* titleChild = nullptr;
 };
 
+// The package builder hands the item's value over before the construction hook.
+TEST_F(ProgressBarTest, AValueGivenBeforeConstructionKeepsTheFullBarWidth) {
+    auto pb = std::make_unique<ProgressBar>();
+    pb->SetSize(400, 40);
+    auto bar = std::make_unique<Toolkit::Graph>();
+    bar->name = "bar";
+    bar->SetSize(300, 40);
+    barChild = pb->Add(std::move(bar));
+    pb->SetValue(0);
+    pb->ConstructionDone();
+    pb->SetValue(30);
+    EXPECT_FLOAT_EQ(barChild->Width(), 90);
+}
+
 TEST_F(ProgressBarTest, BarWidthAndTitleFollowTheValue) {
     ProgressBar* pb = MakeBar();
     EXPECT_FLOAT_EQ(barChild->Width(), 0);
