@@ -128,9 +128,9 @@ TEST_P(TableOpsTest, RemovalThatEmptiesAListGivesItBackToThePool) {
     const TableCase& table = GetParam();
     Probe& probe = MakeProbe("A");
     (bus.*table.add)(kId, L::Of<&Probe::On>(&probe));
-    const int32_t resting = ListPool<L>::s_ListPool().CountInactive();
+    const int32_t resting = ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountInactive();
     (bus.*table.remove)(kId, L::Of<&Probe::On>(&probe));
-    EXPECT_EQ(resting + 1, ListPool<L>::s_ListPool().CountInactive());
+    EXPECT_EQ(resting + 1, ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountInactive());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -427,7 +427,7 @@ TEST_F(BaseDispatcherTest, ATurnThatChangesNothingBorrowsNoList) {
     }
     bus.AddListener(kOtherId, Rec("other"));
     bus.Dispatch(kId);
-    const auto& pool = ListPool<L>::s_ListPool();
+    const auto& pool = ListPool<QuorelCore::ListenerSlot>::s_ListPool();
     const int32_t all = pool.CountAll();
     const int32_t resting = pool.CountInactive();
     bus.Dispatch(kId);
@@ -439,7 +439,7 @@ TEST_F(BaseDispatcherTest, ATurnThatChangesNothingBorrowsNoList) {
 // A change made while the turn runs goes to a pooled copy; the list the turn
 // was reading goes back to the pool when it ends, so nothing stays borrowed.
 TEST_F(BaseDispatcherTest, ListsChangedDuringATurnGoBackToThePoolAfterIt) {
-    const auto& pool = ListPool<L>::s_ListPool();
+    const auto& pool = ListPool<QuorelCore::ListenerSlot>::s_ListPool();
     L b = Rec("B");
     bus.AddListener(kId, Rec("A", [&](const Payload&) {
                         bus.RemoveListener(kId, b);
@@ -467,12 +467,12 @@ TEST_F(BaseDispatcherTest, NestedTurnsOfOneListKeepTheirOwnSetsWhenAnInnerListen
                     }));
     bus.AddListener(kId, Rec("B", [&](const Payload&) { bus.RemoveListener(kId, c); }));
     bus.AddListener(kId, c);
-    const int32_t active = ListPool<L>::s_ListPool().CountActive();
+    const int32_t active = ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountActive();
 
     bus.Dispatch(kId);
     // The inner turn removes C and still runs it; so does the outer one.
     EXPECT_EQ((Calls{"A", "A", "B", "C", "B", "C"}), calls);
-    EXPECT_EQ(active, ListPool<L>::s_ListPool().CountActive());
+    EXPECT_EQ(active, ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountActive());
     calls.clear();
     bus.Dispatch(kId);
     EXPECT_EQ((Calls{"A", "B"}), calls);
@@ -482,10 +482,10 @@ TEST_F(BaseDispatcherTest, ClearDuringATurnStillGivesNoListBack) {
     bus.AddListener(kId, Rec("clears", [&](const Payload&) { bus.Clear(); }));
     bus.AddListener(kId, Rec("sibling"));
     bus.AddFinallyListener(kId, Rec("finally"));
-    const int32_t resting = ListPool<L>::s_ListPool().CountInactive();
+    const int32_t resting = ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountInactive();
     bus.Dispatch(kId);
     EXPECT_EQ((Calls{"clears", "sibling"}), calls);
-    EXPECT_EQ(resting, ListPool<L>::s_ListPool().CountInactive());
+    EXPECT_EQ(resting, ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountInactive());
 }
 
 // Ids close together are indexed and ids far apart are hashed; either way an
@@ -517,9 +517,9 @@ TEST_F(BaseDispatcherTest, IdsCloseTogetherAndFarApartEachReachOnlyTheirListener
 TEST_F(BaseDispatcherTest, ClearDropsListsWithoutGivingThemBack) {
     bus.AddListener(kId, Rec("a"));
     bus.AddOnceListener(kOtherId, Rec("b"));
-    const int32_t resting = ListPool<L>::s_ListPool().CountInactive();
+    const int32_t resting = ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountInactive();
     bus.Clear();
-    EXPECT_EQ(resting, ListPool<L>::s_ListPool().CountInactive());
+    EXPECT_EQ(resting, ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountInactive());
     bus.Dispatch(kId);
     bus.Dispatch(kOtherId);
     EXPECT_TRUE(calls.empty());

@@ -35,6 +35,20 @@ void* ReceiverIdentity(Receiver* receiver) {
 
 }  // namespace ListenerDetail
 
+// What every listener is, whatever its payload: the receiver, the thunk (as an
+// untyped function pointer) and, for a lambda listener, the function it owns.
+// The listener tables store slots, so that their code is compiled once per id
+// type rather than once per payload type. Equality is receiver and thunk.
+struct ListenerSlot {
+    void* receiver = nullptr;
+    void (*thunk)() = nullptr;
+    std::shared_ptr<const void> function;
+
+    friend bool operator==(const ListenerSlot& a, const ListenerSlot& b) {
+        return a.receiver == b.receiver && a.thunk == b.thunk;
+    }
+};
+
 // A bus listener: a small value of {receiver, thunk}, where the thunk is
 // generated once per handler. Two listeners made separately from the same
 // receiver and handler compare equal, which is how modules remove what they
@@ -71,15 +85,20 @@ class Listener {
     static Listener FromFunction(Function function) {
         auto owned = std::make_shared<const Function>(std::move(function));
         Listener listener(const_cast<Function*>(owned.get()), &CallFunction);
-        listener.m_function = std::move(owned);
+        listener.m_slot.function = std::move(owned);
         return listener;
     }
 
-    void operator()(const Param& param) const { m_thunk(m_receiver, param); }
-    explicit operator bool() const { return m_thunk != &CallEmpty; }
+    void operator()(const Param& param) const { Call(m_slot, param); }
+    explicit operator bool() const { return m_slot.thunk != Erase(&CallEmpty); }
 
-    friend bool operator==(const Listener& a, const Listener& b) {
-        return a.m_receiver == b.m_receiver && a.m_thunk == b.m_thunk;
+    friend bool operator==(const Listener& a, const Listener& b) { return a.m_slot == b.m_slot; }
+
+    const ListenerSlot& Slot() const { return m_slot; }
+    // Calls the listener a slot was made from; the slot must come from a
+    // Listener<Param>.
+    static void Call(const ListenerSlot& slot, const Param& param) {
+        reinterpret_cast<Thunk>(slot.thunk)(slot.receiver, param);
     }
 
   protected:
@@ -88,9 +107,11 @@ class Listener {
     // a kind must generate exactly one thunk per handler.
     using Thunk = void (*)(void*, const Param&);
 
-    Listener(void* receiver, Thunk thunk) : m_receiver(receiver), m_thunk(thunk) {}
+    Listener(void* receiver, Thunk thunk) : m_slot{receiver, Erase(thunk), nullptr} {}
 
   private:
+    static void (*Erase(Thunk thunk))() { return reinterpret_cast<void (*)()>(thunk); }
+
     template <auto Method, class Owner>
     static void CallMember(void* receiver, const Param& param) {
         std::invoke(Method, static_cast<Owner*>(receiver), param);
@@ -104,10 +125,9 @@ class Listener {
     }
     static void CallEmpty(void*, const Param&) { throw std::bad_function_call(); }
 
-    void* m_receiver = nullptr;
-    Thunk m_thunk = &CallEmpty;
-    // Keeps a lambda listener's state alive while any copy of it exists.
-    std::shared_ptr<const Function> m_function;
+    // The function of a lambda listener keeps its state alive while any copy
+    // of the listener (or of its slot) exists.
+    ListenerSlot m_slot{nullptr, Erase(&CallEmpty), nullptr};
 };
 
 }  // namespace QuorelCore

@@ -13,7 +13,6 @@
 #include "core/mgr/BaseMgr.h"
 #include "data/player/Preferences.h"
 #include "data/player/PreferencesField.h"
-#include "data/state/FieldChange.h"
 #include "data/state/SaveBatch.h"
 #include "net/protocol/C2S_preferences.h"
 #include "net/protocol/ConfPos.h"
@@ -75,6 +74,8 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr> {
         return m_mirror.*field.mirror;
     }
     // Throws std::logic_error when the value differs and there is no document yet.
+    // Set, Get and Save of the fields are defined once, for every field type, in
+    // PreferencesMgrFields.cpp, so that callers do not compile the change path.
     template <class M, class D>
     void Set(const PreferencesScalarField<M, D>& field, const std::type_identity_t<M>& value);
 
@@ -194,41 +195,5 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr> {
     static bool IsOffline();
     void LogUnsent();
 };
-
-template <class M, class D>
-void PreferencesMgr::Set(const PreferencesScalarField<M, D>& field,
-                         const std::type_identity_t<M>& value) {
-    M& mirror = m_mirror.*field.mirror;
-    if (mirror == value) {
-        return;
-    }
-    Data::Preferences& document = Document(field.name());
-    ApplyFieldChange<QuorelCore::PreferencesDispatcher<M>>(
-        mirror, value, field.msg, DataBus(), [&](const M& stored) {
-            D& held = document.*field.document;
-            held = ToDocument(stored);
-            if (field.savesAtOnce) {
-                Save(field.name(), held);
-            } else {
-                AddToAutoDelaySaveList(field.name(), held);
-            }
-        });
-}
-
-template <class C>
-const std::shared_ptr<C>& PreferencesMgr::Get(const PreferencesCollectionField<C>& field) {
-    std::shared_ptr<C>& collection = Document(field.name()).*field.document;
-    if (!collection && field.createsWhenNull) {
-        collection = std::make_shared<C>();
-    }
-    return collection;
-}
-
-template <class C>
-void PreferencesMgr::Save(const PreferencesCollectionField<C>& field) {
-    AddToAutoDelaySaveList(field.name(), Get(field));
-    QuorelCore::PreferencesDispatcher<>::Instance()->Dispatch(field.msg);
-    DataBus()->Dispatch(field.msg);
-}
 
 }  // namespace ProjectApp

@@ -6,64 +6,14 @@
 #include <type_traits>
 #include <vector>
 
-#include "PlayerFixture.h"
+#include "PreferencesPropertyFixture.h"
 #include "core/bus/DataDispatcher.h"
 #include "core/bus/PreferencesDispatcher.h"
 #include "data/state/PreferencesMgr.h"
 
 namespace {
 
-using ProjectApp::PreferencesField;
-using ProjectApp::PreferencesMgr;
-using ProjectApp::PreferencesMsg;
-using ProjectApp::Data::BlockType;
-using ProjectApp::Data::LevelData;
-using ProjectApp::Data::Preferences;
-using QuorelCore::ChangeValue;
-using QuorelCore::DataDispatcher;
-using QuorelCore::Json;
-using QuorelCore::Payload;
-using QuorelCore::PreferencesDispatcher;
-using QuorelCore::Data::BigInteger;
-
-template <class T>
-using ChangeListener = QuorelCore::Listener<ChangeValue<T>>;
-using PayloadListener = QuorelCore::Listener<Payload>;
-
-// A value other than the current one, for any mirror type.
-template <class M>
-M Other(const M& current) {
-    if constexpr (std::is_same_v<M, bool>) {
-        return !current;
-    } else if constexpr (std::is_same_v<M, BlockType>) {
-        return current == BlockType::Gold ? BlockType::Chest : BlockType::Gold;
-    } else if constexpr (std::is_arithmetic_v<M> || std::is_same_v<M, BigInteger>) {
-        return current + M(3);
-    } else if constexpr (std::is_same_v<M, std::string>) {
-        return current + "x";
-    } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
-        return current.value_or("") + "x";
-    } else {
-        static_assert(std::is_same_v<M, std::shared_ptr<LevelData>>);
-        return std::make_shared<LevelData>();
-    }
-}
-
-class PreferencesPropertyTest : public BrixelTest::PlayerFixture {
-  protected:
-    void SetUp() override { prefs = StartPreferences(); }
-    void TearDown() override { prefs->Dispose(); }
-
-    // The one message of the next slow tick.
-    Json FlushedData() {
-        sent.clear();
-        RunFor(2.05);
-        EXPECT_EQ(sent.size(), 1u);
-        return sent.empty() ? Json() : sent.back().json["data"];
-    }
-
-    PreferencesMgr* prefs = nullptr;
-};
+using namespace PreferencesPropertyTesting;
 
 TEST_F(PreferencesPropertyTest, TheDocumentIsTakenFromTheLoginReplyAndFillsTheMirrors) {
     auto document = std::make_shared<Preferences>();
@@ -97,42 +47,6 @@ TEST_F(PreferencesPropertyTest, SettingTheCurrentValueDoesNothing) {
 // Every scalar field: its mirror and document take the value, and the change
 // is announced under its own key on the bus of its mirror type and on
 // DataDispatcher, and reaches the server under its own name.
-TEST_F(PreferencesPropertyTest, EveryScalarFieldStoresQueuesAndAnnouncesUnderItsName) {
-    std::vector<std::string> typed;
-    std::vector<std::string> untyped;
-    std::vector<std::string> changedNames;
-    auto untypedListener = [&](std::string_view msg) {
-        return PayloadListener::FromFunction(
-            [&untyped, key = std::string(msg)](const Payload&) { untyped.push_back(key); });
-    };
-    PreferencesField::Scalars.Apply([&](const auto*... field) {
-        auto one = [&](const auto& f) {
-            using M = typename std::decay_t<decltype(f)>::MirrorType;
-            PreferencesDispatcher<M>::Instance()->AddListener(
-                f.msg, ChangeListener<M>::FromFunction(
-                           [&typed, key = std::string(f.msg)](const ChangeValue<M>&) {
-                               typed.push_back(key);
-                           }));
-            DataDispatcher::Instance()->AddListener(f.msg, untypedListener(f.msg));
-            if (f.name() != "data_ver") {
-                prefs->Set(f, Other(prefs->Get(f)));
-                changedNames.emplace_back(f.name());
-            }
-        };
-        (one(*field), ...);
-    });
-
-    ASSERT_FALSE(changedNames.empty());
-    EXPECT_EQ(typed, untyped);
-    Json data = FlushedData();
-    for (const std::string& name : changedNames) {
-        ASSERT_TRUE(data.contains(name)) << name;
-        EXPECT_EQ(data[name], QuorelCore::JsonCodec::Write(*prefs->GetPreferences())[name]) << name;
-    }
-    EXPECT_EQ(data.size(), changedNames.size() + 1);
-    EXPECT_EQ(data["data_ver"], 1);
-}
-
 TEST_F(PreferencesPropertyTest, AListenerOnAPreferencesMsgKeyHearsTheChange) {
     std::vector<std::string> heard;
     auto record = [&heard](std::string_view key) {

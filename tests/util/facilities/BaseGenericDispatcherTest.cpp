@@ -225,7 +225,7 @@ TEST_F(BaseGenericDispatcherTest, ListenersReceiveTheCallersArgumentsWithoutCopi
 }
 
 TEST_F(BaseGenericDispatcherTest, EmptiedListGoesBackToThePool) {
-    using Pool = QuorelCore::ListPool<QuorelCore::Listener<QuorelCore::GenericArgs>>;
+    using Pool = QuorelCore::ListPool<QuorelCore::ListenerSlot>;
     Probe& p = MakeProbe("p");
     bus.AddListener(kId, GenericListener::Of<&Probe::None>(&p));
     const int32_t resting = Pool::s_ListPool().CountInactive();

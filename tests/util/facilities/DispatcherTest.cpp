@@ -98,9 +98,9 @@ TEST_P(DispatcherTableTest, RemovalThatEmptiesAListGivesItBackToThePool) {
     const TableCase& table = GetParam();
     const L a = Rec("A");
     table.add(bus, Msg::Open, a);
-    const int32_t resting = QuorelCore::ListPool<L>::s_ListPool().CountInactive();
+    const int32_t resting = QuorelCore::ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountInactive();
     table.remove(bus, Msg::Open, a);
-    EXPECT_EQ(resting + 1, QuorelCore::ListPool<L>::s_ListPool().CountInactive());
+    EXPECT_EQ(resting + 1, QuorelCore::ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountInactive());
     bus.Dispatch(Msg::Open);
     EXPECT_TRUE(calls.empty());
 }
@@ -118,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DispatcherTest, ConsumedOnceListGoesBackToThePool) {
     bus.AddOnceListener(Msg::Open, Rec("once"));
-    const int32_t resting = QuorelCore::ListPool<L>::s_ListPool().CountInactive();
+    const int32_t resting = QuorelCore::ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountInactive();
     bus.Dispatch(Msg::Open);
-    EXPECT_EQ(resting + 1, QuorelCore::ListPool<L>::s_ListPool().CountInactive());
+    EXPECT_EQ(resting + 1, QuorelCore::ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountInactive());
 }
 
 TEST_F(DispatcherTest, ExceptionOfOneOfTwoListenersIsLoggedAndTheOthersRun) {
@@ -178,10 +178,10 @@ TEST_F(DispatcherTest, ClearDropsEveryListenerAndTheBusStaysUsable) {
     bus.AddPriorityListener(Msg::Open, Rec("priority"));
     bus.AddListener(Msg::Open, Rec("normal"));
     bus.AddOnceListener(Msg::Close, Rec("once"));
-    const int32_t resting = QuorelCore::ListPool<L>::s_ListPool().CountInactive();
+    const int32_t resting = QuorelCore::ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountInactive();
 
     bus.Clear();
-    EXPECT_EQ(resting, QuorelCore::ListPool<L>::s_ListPool().CountInactive());
+    EXPECT_EQ(resting, QuorelCore::ListPool<QuorelCore::ListenerSlot>::s_ListPool().CountInactive());
     bus.Dispatch(Msg::Open);
     bus.Dispatch(Msg::Close);
     EXPECT_TRUE(calls.empty());
