@@ -6,6 +6,8 @@
 
 #include "core/bus/EventObjWithParam.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/media/SkeletonHelper.h"
+#include "skeleton/SkeletonComponent.h"
 #include "toolkit/Component.h"
 #include "toolkit/Config.h"
 #include "toolkit/EventContext.h"
@@ -98,6 +100,12 @@ Toolkit::Object* UiKitHelper::GetEventSender(const Toolkit::EventContext& contex
 void UiKitHelper::ShowSceneObject(Toolkit::Graph& graph, Engine::SceneObject& sceneObject) {
     graph.Host(std::make_unique<Toolkit::SceneWrapper>(&sceneObject));
     sceneObject.GetTransform().SetLocalScale(VectorConst::PPUOne);
+}
+
+void UiKitHelper::ShowSkeletonObject(Toolkit::Graph& graph, Skeleton::SkeletonComponent& skeleton,
+                                     std::string_view animName) {
+    ShowSceneObject(graph, *skeleton.GetSceneObject());
+    SkeletonHelper::PlayAnim(skeleton, animName);
 }
 
 std::optional<std::string> UiKitHelper::GetUrl(std::string_view packageName,

@@ -11,6 +11,10 @@ namespace Engine {
 class SceneObject;
 }
 
+namespace Skeleton {
+class SkeletonComponent;
+}
+
 namespace Toolkit {
 class Object;
 class Component;
@@ -54,6 +58,9 @@ class UiKitHelper {
     // --- scene objects in graphs
     // Hosts the scene object in the graph at 100 pixels per unit.
     static void ShowSceneObject(Toolkit::Graph& graph, Engine::SceneObject& sceneObject);
+    // The same for the skeleton's object, then plays the animation once.
+    static void ShowSkeletonObject(Toolkit::Graph& graph, Skeleton::SkeletonComponent& skeleton,
+                                   std::string_view animName);
 
     // --- packages
     // "ui://" + package id + item id; none when the package or item is not loaded.
