@@ -131,6 +131,14 @@ std::optional<std::string> UiKitHelper::SetGLoaderUrl(Toolkit::Loader& loader,
     return url;
 }
 
+const std::string& UiKitHelper::GetCustomData(const Toolkit::Object& object) {
+    return object.customData;
+}
+
+const std::string& UiKitHelper::GetBaseUserCustomData(const Toolkit::Component& component) {
+    return component.baseUserData;
+}
+
 Toolkit::Object* UiKitHelper::GetChild(const Toolkit::Component& component, std::string_view name) {
     return component.GetChild(name);
 }

@@ -70,6 +70,10 @@ class UiKitHelper {
     static std::optional<std::string> SetGLoaderUrl(Toolkit::Loader& loader,
                                                     std::string_view packageName,
                                                     std::string_view itemName);
+    // The texts the package author attached: to the object where it was placed, or to the
+    // component's own item.
+    static const std::string& GetCustomData(const Toolkit::Object& object);
+    static const std::string& GetBaseUserCustomData(const Toolkit::Component& component);
     static Toolkit::Object* GetChild(const Toolkit::Component& component, std::string_view name);
     static Toolkit::Controller* GetController(const Toolkit::Component& component,
                                               std::string_view name);

@@ -109,6 +109,26 @@ TEST_F(UiKitHelperTest, ItemUrlOnlyForLoadedItems) {
     EXPECT_FALSE(UiKitHelper::GetUrl("T999_none", "btn_close").has_value());
 }
 
+TEST_F(UiKitHelperTest, CustomDataComesFromWhereTheAuthorPutIt) {
+    ASSERT_NE(nullptr, Toolkit::Package::AddPackageFromText(R"({
+      "name": "T901_data", "id": "t901data",
+      "items": [
+        {"id": "c0", "name": "com_data", "kind": "component", "size": [100, 100],
+         "customData": "page:shop",
+         "children": [
+           {"index": 0, "kind": "graph", "name": "marked", "customData": "slot=2"},
+           {"index": 1, "kind": "graph", "name": "plain"}]}]})",
+                                                            "T901_data"));
+    std::unique_ptr<Toolkit::Object> built =
+        Toolkit::Package::CreateObject("T901_data", "com_data");
+    ASSERT_NE(nullptr, built);
+    Toolkit::Component& component = *built->AsComponent();
+    EXPECT_EQ("page:shop", UiKitHelper::GetBaseUserCustomData(component));
+    EXPECT_EQ("", UiKitHelper::GetCustomData(component));
+    EXPECT_EQ("slot=2", UiKitHelper::GetCustomData(*UiKitHelper::GetChild(component, "marked")));
+    EXPECT_EQ("", UiKitHelper::GetCustomData(*UiKitHelper::GetChild(component, "plain")));
+}
+
 TEST_F(UiKitHelperTest, ClickAnimStartsSmallAndSettlesAtFullSize) {
     Toolkit::Tweener* tweener = UiKitHelper::ShowClickAnim(*box);
     ASSERT_NE(nullptr, tweener);
