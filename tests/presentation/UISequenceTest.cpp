@@ -125,6 +125,10 @@ TEST_F(UISequenceTest, CompletingByHandMovesToTheNextScreen) {
     EXPECT_EQ(2u, opened.size());
     second.CompleteCurTask();
     EXPECT_EQ(1, finished);
+    // It ran once: a second Run opens nothing.
+    second.Run(CountFinish());
+    EXPECT_EQ(2u, opened.size());
+    EXPECT_EQ(1, finished);
 }
 
 TEST_F(UISequenceTest, ASequenceGoneMidwayHearsNoMoreCloses) {

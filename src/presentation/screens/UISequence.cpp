@@ -33,7 +33,8 @@ UISequence& UISequence::Add(std::string_view uiName, int32_t priority, uint32_t 
 }
 
 void UISequence::Run(Action onFinish, float delay) {
-    if (mTaskInfoList.empty()) {
+    // A sequence runs once: a second Run would drop the chain that is running.
+    if (mTaskInfoList.empty() || mSequence) {
         return;
     }
     m_curUIIndex = 0;

@@ -39,7 +39,8 @@ class UISequence {
 
     UISequence& Add(std::string_view uiName, int32_t priority, uint32_t msgId, Payload param = {},
                     float delay = 0);
-    // Nothing for a sequence without screens (the end action does not run either).
+    // Nothing for a sequence without screens (the end action does not run either) or one that
+    // has run already.
     void Run(Action onFinish = {}, float delay = 0);
     // Treats the screen being shown as done.
     void CompleteCurTask();
