@@ -54,6 +54,15 @@ void ArmatureAnimation::Stop() {
     }
 }
 
+ArmaturePlayState* ArmatureAnimation::Resume(int playTimes) {
+    if (state_ && !state_->completed && state_->name == lastName_) {
+        state_->playing = true;
+        state_->playTimes = playTimes < 0 ? 1 : playTimes;
+        return &*state_;
+    }
+    return lastName_.empty() ? nullptr : Play(lastName_, playTimes);
+}
+
 ArmaturePlayState* ArmatureAnimation::GetState(std::string_view name) {
     return state_ && state_->name == name ? &*state_ : nullptr;
 }

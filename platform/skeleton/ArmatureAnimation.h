@@ -48,6 +48,9 @@ class ArmatureAnimation {
                               int layer = 0, std::string_view group = {});
     // Stops whatever plays (it keeps its place).
     void Stop();
+    // Goes on with the last animation from where it stopped, now played `playTimes` times in
+    // all; a completed (or replaced) one starts again from its start. Null when nothing played.
+    ArmaturePlayState* Resume(int playTimes);
     bool IsPlaying() const { return state_ && state_->IsPlaying(); }
     bool IsCompleted() const { return state_ && state_->IsCompleted(); }
     const std::string& LastAnimationName() const { return lastName_; }

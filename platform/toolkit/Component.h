@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ class Component : public Object {
     ~Component() override;
 
     Component* AsComponent() override { return this; }
+
+    // The text the package author attached to the component's own item.
+    std::string baseUserData;
 
     // --- children. Indexes are clamped; a child with a sorting order other
     // than 0 is placed by it instead. A null child is refused (returns null).

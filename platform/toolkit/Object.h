@@ -36,6 +36,8 @@ class Object {
     std::string id;
     // Whatever the game attaches.
     std::any data;
+    // The text the package author attached to this object where it was placed.
+    std::string customData;
 
     // --- place and size, in the parent's space
     float X() const { return x_; }

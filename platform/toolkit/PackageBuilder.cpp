@@ -47,6 +47,7 @@ void ApplyPlacement(Object& object, const PackageChild& child) {
     object.SetAlpha(child.alpha);
     object.SetVisible(child.visible);
     object.SetTouchable(child.touchable);
+    object.customData = child.customData;
 }
 
 TransitionAction ActionOf(KeyframeAction action) {
@@ -87,6 +88,7 @@ std::unique_ptr<Object> PackageBuilder::Build(const PackageItem& item) {
     object->name = item.name;
     object->SetSize(item.size.x, item.size.y);
     if (Component* component = object->AsComponent()) {
+        component->baseUserData = item.customData;
         Fill(*component, item);
         PackageWidgetSetup::ApplyItem(*object, item);
         component->ConstructionDone();

@@ -86,6 +86,8 @@ struct PackageChild {
     float alpha = 1;
     bool visible = true;
     bool touchable = true;
+    // The text the author attached to this child.
+    std::string customData;
     std::optional<PackageGear> gear;
 
     // The item shown or built from (components, images, loaders).
@@ -165,6 +167,8 @@ struct PackageItem {
     std::string name;
     ItemKind kind = ItemKind::Component;
     // "ui://" + package id + item id.
+    // The text the author attached to the item itself (a component's own data).
+    std::string customData;
     std::string url;
     Engine::Vector2 size;
 

@@ -80,14 +80,15 @@ constexpr Named<Tween::Ease> kEases[] = {
 };
 
 constexpr std::string_view kItemFields[] = {
-    "id",   "name", "kind", "size",  "children", "controllers", "transitions", "mode",  "title",
-    "icon", "min",  "max",  "value", "items",    "color",       "shape",       "sprite"};
+    "id",          "name",  "kind",  "size",  "children", "controllers",
+    "transitions", "mode",  "title", "icon",  "min",      "max",
+    "value",       "items", "color", "shape", "sprite",   "customData"};
 constexpr std::string_view kChildFields[] = {
     "index",   "kind",          "name",       "id",        "position", "size",        "scale",
     "pivot",   "pivotAsAnchor", "rotation",   "alpha",     "visible",  "touchable",   "gear",
     "url",     "text",          "color",      "fontSize",  "align",    "vertAlign",   "singleLine",
     "icon",    "shape",         "promptText", "maxLength", "password", "defaultItem", "layout",
-    "lineGap", "columnGap",     "fill",       "value",     "items"};
+    "lineGap", "columnGap",     "fill",       "value",     "items",    "customData"};
 constexpr std::string_view kKeyframeFields[] = {"target", "time",  "action", "label", "duration",
                                                 "ease",   "from",  "to",     "value", "controller",
                                                 "page",   "sound", "volume"};
@@ -379,6 +380,7 @@ class Reader {
         item.mode = Choice(json, "mode", kButtonModes, ButtonMode::Common);
         item.title = Text(json, "title");
         item.icon = Text(json, "icon");
+        item.customData = Text(json, "customData");
         item.min = Number(json, "min", 0);
         item.max = Number(json, "max", 100);
         item.value = Number(json, "value", item.min);
@@ -476,6 +478,7 @@ class Reader {
         child.alpha = static_cast<float>(Number(json, "alpha", 1));
         child.visible = Flag(json, "visible", true);
         child.touchable = Flag(json, "touchable", true);
+        child.customData = Text(json, "customData");
         child.gear = ReadGear(json, item);
         child.url = Text(json, "url");
         child.text = Text(json, "text");

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/prefs/PrefsUtil.h"
 #include "engine/app/LogConsole.h"
-#include "support/LogCapture.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ using QuorelCore::RedDotData;
 using QuorelCore::RedDotDispatcher;
 using Listener = RedDotDispatcher::ListenerType;
 
-class RedDotDispatcherTest : public ::testing::Test {
+// The bus reads the preference store when it is made, so it waits for the test's store.
+class RedDotDispatcherTest : public BrixelTest::EngineFixture {
   protected:
     ~RedDotDispatcherTest() override { bus->Dispose(); }
 
@@ -29,7 +31,6 @@ class RedDotDispatcherTest : public ::testing::Test {
             [](const RedDotData&) { throw std::runtime_error("badge listener failed"); });
     }
 
-    BrixelTest::LogCapture log;
     RedDotDispatcher* bus = RedDotDispatcher::Instance();
     std::vector<std::string> heard;
 };
@@ -66,7 +67,7 @@ TEST_F(RedDotDispatcherTest, WithSeveralListenersEachFailureIsLoggedAndTheRestSt
     bus->AddListener(5, Recorder("c"));
     EXPECT_NO_THROW(bus->Dispatch(5u));
     EXPECT_EQ(std::vector<std::string>({"a:5", "c:5"}), heard);
-    EXPECT_EQ(1u, log.Texts(Engine::LogType::Error).size());
+    EXPECT_EQ(1u, Log().Texts(Engine::LogType::Error).size());
 }
 
 TEST_F(RedDotDispatcherTest, RemovedListenersHearNothing) {
@@ -88,6 +89,33 @@ TEST_F(RedDotDispatcherTest, ClearForgetsTheListenersAndKeepsTheBadges) {
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(badge, bus->GetRedDot(5));
     EXPECT_TRUE(badge->isRed);
+}
+
+// A bus made in a test that stored `text` under the record key, as a restart finds it.
+class RedDotRestoreTest : public BrixelTest::EngineFixture {
+  protected:
+    RedDotDispatcher* Restart(const std::string& text) {
+        Prefs().SetString(RedDotDispatcher::RecordsKey, text);
+        return RedDotDispatcher::Instance();
+    }
+    ~RedDotRestoreTest() override { RedDotDispatcher::Instance()->Dispose(); }
+};
+
+TEST_F(RedDotRestoreTest, StoredIdsAreMarkedBeforeAnyoneAsks) {
+    RedDotDispatcher* bus = Restart("[5,9]");
+    EXPECT_EQ(std::vector<uint32_t>({5, 9}), bus->BeforeRedDotRecords());
+    EXPECT_TRUE(bus->GetRedDot(5)->isRed);
+    EXPECT_TRUE(bus->GetRedDot(9)->isRed);
+    EXPECT_FALSE(bus->GetRedDot(6)->isRed);
+}
+
+TEST_F(RedDotRestoreTest, UnreadableRecordRestoresNothing) {
+    for (const char* text : {"{\"a\":1}", "[1,", "[-3]", "\"5\""}) {
+        RedDotDispatcher* bus = Restart(text);
+        EXPECT_TRUE(bus->BeforeRedDotRecords().empty()) << text;
+        EXPECT_FALSE(bus->GetRedDot(1)->isRed) << text;
+        bus->Dispose();
+    }
 }
 
 }  // namespace

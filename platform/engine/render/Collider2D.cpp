@@ -53,6 +53,24 @@ bool CircleCollider2D::OverlapPoint(Vector2 point) const {
     return dx * dx + dy * dy <= r * r;
 }
 
+bool PolygonCollider2D::OverlapPoint(Vector2 point) const {
+    if (points.size() < 3) {
+        return false;
+    }
+    const Transform& t = GetTransform();
+    const Vector3 local3 = t.InverseTransformPoint({point.x, point.y, t.Position().z});
+    const Vector2 p{local3.x - offset.x, local3.y - offset.y};
+    bool inside = false;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Vector2 a = points[i];
+        const Vector2 b = points[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
 std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance,
                                                            int layerMask) {
     std::vector<RaycastHit2D> hits;

@@ -48,6 +48,15 @@ class CircleCollider2D : public Collider2D {
     void ApplyTemplateFields(const TemplateFields& fields) override;
 };
 
+// A polygon of `points` (local space, around `offset`), turning and scaling with its object;
+// inside by the even-odd rule. Fewer than three points enclose nothing.
+class PolygonCollider2D : public Collider2D {
+  public:
+    std::vector<Vector2> points;
+
+    bool OverlapPoint(Vector2 point) const override;
+};
+
 // Where a ray met a 2-D collider.
 struct RaycastHit2D {
     Collider2D* collider = nullptr;

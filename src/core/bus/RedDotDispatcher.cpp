@@ -1,6 +1,44 @@
 #include "core/bus/RedDotDispatcher.h"
 
+#include <exception>
+
+#include "core/app/QCApplication.h"
+#include "core/prefs/PrefsUtil.h"
+
 namespace QuorelCore {
+
+RedDotDispatcher::RedDotDispatcher() {
+    if (!QCApplication::IsAppQuit) {
+        ReadLocalData();
+    }
+}
+
+void RedDotDispatcher::WriteLocalData() {
+    m_beforeRedDotRecords.clear();
+    for (const auto& [id, redDot] : m_redDotDict) {
+        if (redDot->isRed) {
+            m_beforeRedDotRecords.push_back(id);
+        }
+    }
+    PrefsUtil::WriteObject(RecordsKey, m_beforeRedDotRecords);
+}
+
+void RedDotDispatcher::ReadLocalData() {
+    std::optional<std::vector<uint32_t>> stored;
+    try {
+        stored = PrefsUtil::ReadObject<std::vector<uint32_t>>(RecordsKey);
+    } catch (const std::exception& error) {
+        LogUtil::LogWarningFormat("[RedDotDispatcher]ReadLocalData {0}", error.what());
+        return;
+    }
+    if (!stored) {
+        return;
+    }
+    m_beforeRedDotRecords = std::move(*stored);
+    for (uint32_t id : m_beforeRedDotRecords) {
+        GetRedDot(id)->isRed = true;
+    }
+}
 
 RedDotData* RedDotDispatcher::GetRedDot(uint32_t msgId) {
     std::unique_ptr<RedDotData>& redDot = m_redDotDict[msgId];
@@ -39,6 +77,7 @@ void RedDotDispatcher::Dispose() {
     Singleton<RedDotDispatcher>::Dispose();
     m_redDotMsgDict.Clear();
     m_redDotDict.clear();
+    m_beforeRedDotRecords.clear();
 }
 
 }  // namespace QuorelCore

@@ -7,6 +7,7 @@
 #include "core/app/App.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppGlobal.h"
+#include "core/app/AppObjConst.h"
 #include "core/application/ProjectApplication.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/bus/ChannelDispatcher.h"
@@ -19,6 +20,7 @@
 #include "data/config/ConfigMgr.h"
 #include "data/state/PreferencesMgr.h"
 #include "engine/app/Application.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/time/Time.h"
 #include "presentation/resources/ResMgr.h"
@@ -66,6 +68,14 @@ TEST_F(StartUpChainTest, WithoutAServerTheChainWaitsAtTheLoginStep) {
     EXPECT_TRUE(QuorelCore::GlobalMgr::Instance()->allMgr.empty());
     EXPECT_TRUE(Log().Has("[Application]OnApplicationQuit"));
     EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+}
+
+TEST_F(StartUpChainTest, TheWorldSpaceRootHangsUnderTheFrameworkRootFromTheStart) {
+    Launch();
+    Run(1.0);
+    Engine::SceneObject* root = QuorelCore::AppObjConst::WorldSpaceGo.Get();
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ(root, Engine::SceneObject::Find("[QuorelFrame]/[WorldSpace]"));
 }
 
 TEST_F(StartUpChainTest, ThePermanentAssetStepCachesEveryRegisteredShaderFromTheResourceFolder) {
