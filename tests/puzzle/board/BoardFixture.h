@@ -21,6 +21,7 @@
 #include "data/tables/puzzle/EliminateScoreVOModel.h"
 #include "engine/app/Application.h"
 #include "engine/app/Random.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "puzzle/board/BlockUnitEntity.h"
 #include "puzzle/board/GamePlayMsg.h"
@@ -43,6 +44,7 @@ class BoardFixture : public EngineFixture {
     void SetUp() override {
         Engine::Application::SetTargetFrameRate(100);
         Tween::Init(1024, 1024);
+        Engine::EventSystem::RegisterBuiltinTypes();
         QuorelCore::TimerMgr::Instance()->Init();
         Engine::Random::InitState(20261228);
         prefs = ProjectApp::PreferencesMgr::Instance();

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/input/EventData.h"
+#include "presentation/input/ClickListener.h"
 #include "presentation/media/CameraMgr.h"
 #include "presentation/screens/UIMgr.h"
 #include "puzzle/board/BoardFixture.h"
@@ -115,6 +117,39 @@ TEST_F(LevelEntityTest, GroupIsBreadthFirstFromTheTapSameColourFourNeighbourOnly
     EXPECT_EQ(level->FindConnected({3, 3}).size(), 1u);
     EXPECT_TRUE(level->IsAlone({2, 2}));
     EXPECT_FALSE(level->IsAlone({4, 1}));
+}
+
+TEST_F(LevelEntityTest, PointerDownOnABlockReportsItsCell) {
+    QuorelCore::GameDispatcher::Instance()->AddListener(
+        GamePlayMsg::BlockClick,
+        QuorelCore::GameDispatcher::ListenerType::FromFunction([this](const std::any& p) {
+            sent.push_back({GamePlayMsg::BlockClick, p});
+        }));
+    Engine::PointerEventData data(nullptr);
+    auto* listener = QuorelCore::ClickListener::Get(level->GetBlock({3, 4})->blockGo.Get());
+    ASSERT_NE(listener, nullptr);
+    EXPECT_NE(listener->GetBoxCollider2D(), nullptr);
+    listener->onClickDown(data);
+    ASSERT_EQ(Count(GamePlayMsg::BlockClick), 1);
+    EXPECT_EQ(std::any_cast<Vector2Int>(sent.back().payload), (Vector2Int{3, 4}));
+    listener->onClick(data);  // the release plays no part
+    EXPECT_EQ(Count(GamePlayMsg::BlockClick), 1);
+}
+
+TEST_F(LevelEntityTest, TypeSwitchesTheShownParts) {
+    BlockUnitEntity* block = level->GetBlock({1, 1});
+    Engine::SceneObject* bg = block->blockGo->GetChild(0);
+    const std::pair<ProjectApp::Data::BlockType, std::array<bool, 3>> cases[] = {
+        {ProjectApp::Data::BlockType::Normal, {true, false, false}},
+        {ProjectApp::Data::BlockType::Gold, {false, true, false}},
+        {ProjectApp::Data::BlockType::Chest, {false, false, true}},
+        {ProjectApp::Data::BlockType::PPK, {false, false, true}}};
+    for (const auto& [type, shown] : cases) {
+        block->SetType(type);
+        EXPECT_EQ(bg->FindChild("star")->ActiveSelf(), shown[0]);
+        EXPECT_EQ(bg->FindChild("gold")->ActiveSelf(), shown[1]);
+        EXPECT_EQ(bg->FindChild("chest")->ActiveSelf(), shown[2]);
+    }
 }
 
 TEST_F(LevelEntityTest, LoneBlockIsRefusedAndNothingChanges) {
