@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "puzzle/board/Vector2Int.h"
@@ -13,7 +14,7 @@ namespace ProjectApp {
 // action does nothing, an index outside the grid gives none.
 struct MatrixUtil {
     template <class Matrix>
-    using ElementOf = std::remove_cvref_t<decltype((*static_cast<Matrix*>(nullptr))[0][0])>;
+    using ElementOf = std::remove_cvref_t<decltype(std::declval<Matrix&>()[0][0])>;
 
     template <class Matrix, class Action>
     static void ForEach(Matrix* matrix, Action&& action) {

@@ -409,6 +409,20 @@ TEST_F(LevelEntityTest, StartDropBringsEveryColouredBlockDownAndSwitchesTapsBack
     ExpectBlocksAtTheirCells();
 }
 
+TEST_F(LevelEntityTest, StartDropOfAnEmptyBoardStillEnds) {
+    level->ClearBlocks();
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            level->AddBlock(x, y, 0, ProjectApp::Data::BlockType::Normal);
+        }
+    }
+    level->PlayStartAni();
+    RunFor(0.5);
+    EXPECT_EQ(Count(GamePlayMsg::EndLevelStartAni), 1);
+    EXPECT_FALSE(level->IsPlayingStartAni());
+    EXPECT_EQ(level->remainCount(), 0);
+}
+
 TEST_F(LevelEntityTest, StartDropLeavesTapsOffWhileAScreenBlocksThem) {
     QuorelCore::CameraMgr* camera = QuorelCore::CameraMgr::Instance();
     QuorelCore::UIMgr::Instance()->closeWorldRaycastRefCount = 1;

@@ -156,6 +156,11 @@ TEST_F(SaveSystemTest, SavedBoardTravelsAsTenColumnsOfTenNumbers) {
     QuorelCore::Json shortColumn = json;
     shortColumn["blockColors"][4].erase(0);
     EXPECT_THROW(QuorelCore::JsonCodec::Read<LevelData>(shortColumn), QuorelCore::JsonError);
+    QuorelCore::Json nullColours = json;
+    nullColours["blockColors"] = nullptr;
+    // A null array reads as an empty board.
+    EXPECT_EQ(QuorelCore::JsonCodec::Read<LevelData>(nullColours).blockColors,
+              LevelData{}.blockColors);
 }
 
 }  // namespace
