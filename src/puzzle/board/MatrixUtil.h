@@ -67,6 +67,30 @@ struct MatrixUtil {
         return column;
     }
 
+    // A new size.x by size.y grid holding, at [i - min.x][j - min.y], each element [i][j] of the
+    // source with min <= (i, j) < min + size that lies inside it; null elsewhere.
+    template <class Matrix>
+    static auto GetSubMatrix(const Matrix* matrix, Vector2Int min, Vector2Int size)
+        -> std::optional<std::vector<std::vector<ElementOf<Matrix>>>> {
+        if (matrix == nullptr || size.x < 0 || size.y < 0) {
+            return std::nullopt;
+        }
+        std::vector<std::vector<ElementOf<Matrix>>> sub(
+            static_cast<std::size_t>(size.x),
+            std::vector<ElementOf<Matrix>>(static_cast<std::size_t>(size.y), nullptr));
+        for (int32_t i = 0; i < size.x; ++i) {
+            for (int32_t j = 0; j < size.y; ++j) {
+                const Vector2Int from{min.x + i, min.y + j};
+                if (CheckCoord(matrix, from)) {
+                    sub[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+                        (*matrix)[static_cast<std::size_t>(from.x)]
+                                 [static_cast<std::size_t>(from.y)];
+                }
+            }
+        }
+        return sub;
+    }
+
     template <class Matrix>
     static bool CheckCoord(const Matrix* matrix, Vector2Int cell) {
         return matrix != nullptr && cell.x >= 0 &&

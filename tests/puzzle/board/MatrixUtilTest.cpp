@@ -41,6 +41,22 @@ TEST(MatrixUtilTest, WalksNonNullElementsFirstIndexOuterAndRefusesWhatIsMissing)
     EXPECT_FALSE(MatrixUtil::CheckCoord(static_cast<decltype(matrix)*>(nullptr), Vector2Int{}));
 }
 
+TEST(MatrixUtilTest, SubMatrixCopiesTheCellsInsideTheSourceAndLeavesTheRestNull) {
+    std::array<int, 4> values{10, 11, 20, 21};
+    std::array<std::array<int*, 2>, 2> matrix{{{&values[0], &values[1]}, {&values[2], &values[3]}}};
+    const auto sub = MatrixUtil::GetSubMatrix(&matrix, Vector2Int{1, 0}, Vector2Int{2, 3});
+    ASSERT_TRUE(sub.has_value());
+    ASSERT_EQ(sub->size(), 2u);
+    ASSERT_EQ((*sub)[0].size(), 3u);
+    EXPECT_EQ((*sub)[0][0], &values[2]);
+    EXPECT_EQ((*sub)[0][1], &values[3]);
+    EXPECT_EQ((*sub)[0][2], nullptr);
+    EXPECT_EQ((*sub)[1][0], nullptr);
+    EXPECT_FALSE(MatrixUtil::GetSubMatrix(static_cast<decltype(matrix)*>(nullptr), Vector2Int{},
+                                          Vector2Int{1, 1})
+                     .has_value());
+}
+
 TEST(DirectConstTest, ShuffleKeepsTheFourDirectionsAndReachesEveryOrder) {
     Engine::Random::InitState(99);
     const std::set<std::pair<int, int>> four{{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
