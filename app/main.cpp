@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "BoardTestScene.h"
 #include "core/app/Settings.h"
 #include "core/launch/AppMain.h"
 #include "core/launch/MainLauncher.h"
@@ -36,6 +37,7 @@ struct Options {
     std::string resourcesDir = BRIXEL_RESOURCES_DIR;
     std::string settings;
     std::string screenshot;
+    std::string testScene;
 };
 
 // Frames a screenshot run draws when --frames does not say.
@@ -45,7 +47,7 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(
         out,
         "usage: brixel [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-        "              [--settings FILE] [--screenshot FILE] [--help]\n"
+        "              [--settings FILE] [--screenshot FILE] [--test-scene board] [--help]\n"
         "  --headless        run without a window (also wherever there is no display)\n"
         "  --frames N        run N frames (N > 0), then quit (default: until quit)\n"
         "  --screenshot FILE draw the frames (off-screen without a window), write the\n"
@@ -54,6 +56,7 @@ void PrintUsage(std::FILE* out) {
         "                    (default: $XDG_DATA_HOME/brixel, else ~/.local/share/brixel)\n"
         "  --resources DIR   the built-in resource folder\n"
         "  --settings FILE   a settings document replacing the built-in one\n"
+        "  --test-scene board  show one generated board instead of the game (test support)\n"
         "  --help            print this text and exit\n");
 }
 
@@ -90,6 +93,7 @@ Parsed ParseArguments(int argc, char** argv, Options& options) {
         {"--resources", &options.resourcesDir, "a folder"},
         {"--settings", &options.settings, "a file"},
         {"--screenshot", &options.screenshot, "a file"},
+        {"--test-scene", &options.testScene, "a scene name"},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -122,6 +126,9 @@ Parsed ParseArguments(int argc, char** argv, Options& options) {
             return Refuse(std::string(option->name) + " needs " + option->needs);
         }
         *option->target = argv[++i];
+    }
+    if (!options.testScene.empty() && options.testScene != "board") {
+        return Refuse("unknown test scene " + options.testScene);
     }
     return {};
 }
@@ -267,8 +274,12 @@ int main(int argc, char** argv) {
     if (!screen.Open(options, runtime)) {
         return 1;
     }
-    runtime.Start(ProjectApp::Main::MainLauncher::MainScene);
-    if (ProjectApp::Main::MainLauncher::IsAppMainMissing) {
+    const bool testScene = !options.testScene.empty();
+    runtime.Start(testScene ? BoardTestScene::SceneName
+                            : ProjectApp::Main::MainLauncher::MainScene);
+    if (testScene) {
+        BoardTestScene::Build();
+    } else if (ProjectApp::Main::MainLauncher::IsAppMainMissing) {
         std::fprintf(stderr, "brixel: the game's main function is not registered\n");
         runtime.Quit();
         return 1;
@@ -286,6 +297,9 @@ int main(int argc, char** argv) {
         runtime.Run();
     }
     const bool shot = options.screenshot.empty() || WriteScreenshot(options.screenshot);
+    if (testScene) {
+        BoardTestScene::Dispose();
+    }
     runtime.Quit();
     return shot ? 0 : 1;
 }

@@ -24,6 +24,8 @@
 #include "presentation/media/TweenHelper.h"
 #include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/ResMgr.h"
+#include "puzzle/board/BoardRewardGate.h"
+#include "shell/CommonGlobal.h"
 #include "util/codec/EncryptConst.h"
 
 namespace ProjectApp {
@@ -82,12 +84,18 @@ void FillPlayerStateHooks() {
     PlayerStateHooks::SaveGameDataCache = &LoginLocalCache::SaveLocalGameDataCache;
 }
 
+// The cash engine's reward-card test joins IsGetRewardCard when the money module has it.
+void FillPuzzleHooks() {
+    BoardRewardGate::GiftSwitch = [] { return CommonGlobal::Instance()->GiftSwitch(); };
+}
+
 }  // namespace
 
 void LayerSeams::Fill() {
     FillFrameworkHooks();
     FillConfigLoadHooks();
     FillPlayerStateHooks();
+    FillPuzzleHooks();
 }
 
 }  // namespace ProjectApp

@@ -1,0 +1,151 @@
+// The board's tap logic (group search, bounds and falling range of one clear, animations and
+// the clearing routine's waits excluded) and one level generation, beside a bare breadth-first
+// flood fill over a 10 x 10 array. Goals: a tap's logic under 5 us, a generation under 50 us.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/app/AppObjConst.h"
+#include "data/player/Preferences.h"
+#include "data/state/PreferencesMgr.h"
+#include "data/tables/puzzle/LevelGenerateVOModel.h"
+#include "engine/app/LogConsole.h"
+#include "engine/app/Random.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Resources.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/Runtime.h"
+#include "puzzle/board/LevelEntity.h"
+#include "puzzle/board/LevelGenerateSystem.h"
+#include "tween/Tween.h"
+#include "util/json/SerializeUtil.h"
+#include "util/log/LogUtil.h"
+
+namespace {
+
+using ProjectApp::LevelEntity;
+using ProjectApp::LevelGenerateSystem;
+using ProjectApp::Vector2Int;
+
+constexpr const char* LevelGenerateRows = R"([
+  {"id": 1, "countArr": [14, 16, 18], "weightArr": [30, 40, 30], "minBlockSize": 4, "maxBlockSize": 10, "largeSizeChance": 0.6},
+  {"id": 2, "countArr": [12, 14, 16], "weightArr": [30, 40, 30], "minBlockSize": 3, "maxBlockSize": 9, "largeSizeChance": 0.5},
+  {"id": 3, "countArr": [11, 13, 15], "weightArr": [25, 50, 25], "minBlockSize": 3, "maxBlockSize": 8, "largeSizeChance": 0.45},
+  {"id": 4, "countArr": [10, 12, 14], "weightArr": [30, 40, 30], "minBlockSize": 2, "maxBlockSize": 7, "largeSizeChance": 0.4},
+  {"id": 5, "countArr": [8, 10, 12], "weightArr": [30, 40, 30], "minBlockSize": 2, "maxBlockSize": 6, "largeSizeChance": 0.3}
+])";
+
+struct BenchBoard {
+    BenchBoard() : runtime(std::make_unique<Engine::ManualClock>()) {
+        Engine::Resources::SetRoot(BRIXEL_RESOURCES_DIR);
+        runtime.Start("BoardBench");
+        // The figure is the logic itself: the debug log line of each falling range stays out.
+        Engine::LogConsole::SetEnabled(false);
+        LogUtil::IsEnableLog = false;
+        QuorelCore::AppObjConst::EngineSingletonGo =
+            Engine::SceneObject::Create(QuorelCore::AppObjConst::EngineSingletonGoName);
+        Tween::Init(1024, 1024);
+        Engine::EventSystem::RegisterBuiltinTypes();
+        Engine::Random::InitState(7);
+        ProjectApp::PreferencesMgr::Instance()->UsePreferences(
+            std::make_shared<ProjectApp::Data::Preferences>());
+        ProjectApp::Data::LevelGenerateVOModel::Instance()->OnConfigParser(
+            QuorelCore::SerializeUtil::Parse(LevelGenerateRows));
+        level = std::make_unique<LevelEntity>(Engine::SceneObject::Create("[GamePlay]"));
+        generator = std::make_unique<LevelGenerateSystem>(nullptr, *level);
+        generator->CreateLevel(3, false);
+    }
+    ~BenchBoard() {
+        generator.reset();
+        level.reset();
+    }
+    Engine::Runtime runtime;
+    std::unique_ptr<LevelEntity> level;
+    std::unique_ptr<LevelGenerateSystem> generator;
+};
+
+void BM_TapLogic(benchmark::State& state) {
+    BenchBoard board;
+    const std::vector<Vector2Int> taps = board.level->GetAllEliminateCell();
+    if (taps.empty()) {
+        state.SkipWithError("the board has no group");
+        return;
+    }
+    LevelEntity::Group group;
+    LevelEntity::Group queue;
+    group.reserve(100);
+    queue.reserve(400);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Vector2Int tap = taps[next];
+        next = (next + 1) % taps.size();
+        board.level->FindConnected(tap, group, queue);
+        const LevelEntity::IntBounds bounds = LevelEntity::GetBounds(group);
+        benchmark::DoNotOptimize(board.level->GetEffectRange(bounds, group));
+    }
+}
+BENCHMARK(BM_TapLogic);
+
+void BM_GenerateLevel(benchmark::State& state) {
+    BenchBoard board;
+    int difficulty = 0;
+    for (auto _ : state) {
+        board.generator->CreateLevel(1 + difficulty, false);
+        difficulty = (difficulty + 1) % 5;
+        // A frame between levels, as in play, lets the engine let go of finished routines.
+        state.PauseTiming();
+        board.runtime.RunFrame();
+        state.ResumeTiming();
+    }
+    if (board.level->remainCount() != 100) {
+        state.SkipWithError("a generated board was not full");
+    }
+}
+BENCHMARK(BM_GenerateLevel);
+
+// The same search on a bare array of colours: the floor the board's search stands against.
+void BM_BareFloodFill(benchmark::State& state) {
+    std::array<uint8_t, 100> colours{};
+    for (int i = 0; i < 100; ++i) {
+        colours[static_cast<std::size_t>(i)] = static_cast<uint8_t>(1 + (i * 7 + i / 10) % 5);
+    }
+    for (int i = 40; i < 60; ++i) {
+        colours[static_cast<std::size_t>(i)] = 1;
+    }
+    std::array<int, 400> queue{};
+    for (auto _ : state) {
+        std::array<bool, 100> seen{};
+        int head = 0;
+        int tail = 0;
+        int found = 0;
+        queue[static_cast<std::size_t>(tail++)] = 45;
+        while (head < tail) {
+            const int cell = queue[static_cast<std::size_t>(head++)];
+            const std::size_t at = static_cast<std::size_t>(cell);
+            if (seen[at] || colours[at] != 1) {
+                continue;
+            }
+            seen[at] = true;
+            ++found;
+            const int x = cell % 10;
+            const int y = cell / 10;
+            if (x > 0)
+                queue[static_cast<std::size_t>(tail++)] = cell - 1;
+            if (x < 9)
+                queue[static_cast<std::size_t>(tail++)] = cell + 1;
+            if (y > 0)
+                queue[static_cast<std::size_t>(tail++)] = cell - 10;
+            if (y < 9)
+                queue[static_cast<std::size_t>(tail++)] = cell + 10;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_BareFloodFill);
+
+}  // namespace
+
+BENCHMARK_MAIN();
