@@ -1,9 +1,11 @@
 #include "core/startup/LayerSeams.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "activities/flight/RewardConst.h"
 #include "core/app/AppFacade_Frame.h"
 #include "core/app/AppGlobal.h"
 #include "core/app/QCApplication.h"
@@ -12,6 +14,7 @@
 #include "data/state/PlayerStateHooks.h"
 #include "engine/app/LogViewer.h"
 #include "native/Channel.h"
+#include "native/ChannelMgr.h"
 #include "native/FBMoneyType.h"
 #include "native/FBStatisticUtil.h"
 #include "native/PlatformOS.h"
@@ -24,6 +27,7 @@
 #include "presentation/media/TweenHelper.h"
 #include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/ResMgr.h"
+#include "presentation/windows/SharedWindowSeams.h"
 #include "util/codec/EncryptConst.h"
 
 namespace ProjectApp {
@@ -82,12 +86,23 @@ void FillPlayerStateHooks() {
     PlayerStateHooks::SaveGameDataCache = &LoginLocalCache::SaveLocalGameDataCache;
 }
 
+void FillSharedWindowSeams() {
+    SharedWindowSeams::showRewardedVideo = [](const SharedWindowSeams::VideoAnswer& answer,
+                                              const std::optional<std::string>& tag) {
+        ChannelMgr::Instance()->ShowMMVideoAd(answer, tag);
+    };
+    SharedWindowSeams::storeCongratulationChestPos = [](Engine::Vector2 rootPos) {
+        RewardConst::CongratulationChestPos = rootPos;
+    };
+}
+
 }  // namespace
 
 void LayerSeams::Fill() {
     FillFrameworkHooks();
     FillConfigLoadHooks();
     FillPlayerStateHooks();
+    FillSharedWindowSeams();
 }
 
 }  // namespace ProjectApp
