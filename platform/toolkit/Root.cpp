@@ -413,6 +413,7 @@ void Root::Forget(const Object* object) {
         }
     }
     std::erase_if(monitors_, [object](const Monitor& m) { return m.object == object; });
+    onObjectDisposed.Dispatch(object);
 }
 
 void Root::FreeDisposedObjects() {

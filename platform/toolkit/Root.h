@@ -105,6 +105,9 @@ class Root : public Component {
     void Bury(std::unique_ptr<Object> object) { KeepUntilFrameEnd(std::move(object)); }
     // Drops every reference the input keeps to an object that goes away.
     void Forget(const Object* object);
+    // Every object disposed or freed while the root exists, as it goes (the pointer is only
+    // a key by then): for whoever remembers objects across containers.
+    Signal<const Object*> onObjectDisposed;
     void FreeDisposed() { FreeDisposedObjects(); }
 
   private:

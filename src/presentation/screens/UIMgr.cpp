@@ -100,6 +100,9 @@ void UIMgr::Init() {
         stage->SetParent(go, false);
     }
     uiCenterPos = {root->Width() * 0.5f, root->Height() * 0.5f};
+    // A moved object that goes (a flown holder, a trail) takes its record with it.
+    root->onObjectDisposed.Add(
+        Toolkit::Delegate<const Toolkit::Object*>::Of<&UIMgr::ForgetMovedGObject>(this));
     LogUtil::LogFormat("[UIMgr]StandardResolution: ({0}, {1})", AppConst::StandardResolution.first,
                        AppConst::StandardResolution.second);
 
@@ -638,14 +641,20 @@ void UIMgr::SwitchSceneCloseAllUI() {
 
 // --- layer moves ---
 
+// Only a root torn down before this manager leaves records behind; the life tokens catch those.
 void UIMgr::PruneDisposedMoves() {
     std::erase_if(tempGObjectParentDict, [](const auto& entry) {
         return entry.second.objectLife.expired() || entry.first->IsDisposed();
     });
 }
 
-int32_t UIMgr::TempGObjectParentCount() {
-    PruneDisposedMoves();
+void UIMgr::ForgetMovedGObject(const Toolkit::Object* object) {
+    if (!tempGObjectParentDict.empty()) {
+        tempGObjectParentDict.erase(const_cast<Toolkit::Object*>(object));
+    }
+}
+
+int32_t UIMgr::TempGObjectParentCount() const {
     return static_cast<int32_t>(tempGObjectParentDict.size());
 }
 
@@ -722,6 +731,10 @@ void UIMgr::Update() {
 
 void UIMgr::OnDestroy() {
     BaseComponentMgr<UIMgr>::OnDestroy();
+    if (Toolkit::Root* root = Toolkit::Root::Instance(); root != nullptr) {
+        root->onObjectDisposed.Remove(
+            Toolkit::Delegate<const Toolkit::Object*>::Of<&UIMgr::ForgetMovedGObject>(this));
+    }
     for (auto& [ui, handle] : openAnims) {
         handle.Kill(false);
     }

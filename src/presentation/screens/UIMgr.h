@@ -111,8 +111,8 @@ class UIMgr : public BaseComponentMgr<UIMgr> {
     // --- layer moves
     void SetGObjectUILayer(int32_t layer, const std::vector<Toolkit::Object*>& objects);
     void ResetGObjectUILayer(const std::vector<Toolkit::Object*>& objects);
-    // Moved objects still remembered (entries of disposed objects are dropped first).
-    int32_t TempGObjectParentCount();
+    // Moved objects still remembered; a moved object's record goes when it is disposed or freed.
+    int32_t TempGObjectParentCount() const;
     void SetUILayerAddBottom(BaseUI* ui, int32_t layer);
     void SetUILayerAddTop(BaseUI* ui, int32_t layer);
     Toolkit::Window* GetLayerWindow(int32_t layer) const;
@@ -153,6 +153,7 @@ class UIMgr : public BaseComponentMgr<UIMgr> {
     void ExecuteOpenUISequence();
     void QuitUISequence(BaseUI& ui);
     void PruneDisposedMoves();
+    void ForgetMovedGObject(const Toolkit::Object* object);
     // Closes, newest first, the open screens `pick` chooses.
     template <class Pick>
     void CloseUIs(Pick pick);
