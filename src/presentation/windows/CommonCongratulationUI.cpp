@@ -5,6 +5,7 @@
 #include <string>
 
 #include "presentation/media/AudioMgr.h"
+#include "presentation/uikit/UiKitExtension.h"
 #include "presentation/windows/CommonCongratulateData.h"
 #include "presentation/windows/CommonCongratulationUICtrl.h"
 #include "presentation/windows/WindowPayload.h"
@@ -14,7 +15,7 @@
 #include "toolkit/TextField.h"
 #include "toolkit/Transition.h"
 #include "util/log/LogUtil.h"
-#include "util/text/StrExt.h"
+#include "util/text/TextFormat.h"
 
 namespace ProjectApp {
 
@@ -59,7 +60,7 @@ void CommonCongratulationUI::OnOpenBefore(const QuorelCore::Payload& arg) {
     ShowButton(btn_close, data->closeBtnData, ctrl);
     SetRewardUrl(data->rewardUrl);
     if (data->iconUrl == CommonCongratulateData::CashIconUrl) {
-        SetRewardText(QuorelCore::StrExt::Format("Rp{0}", data->rewardNumber));
+        SetRewardText(QuorelCore::TextFormat::Of("Rp{0}", data->rewardNumber));
     } else {
         SetRewardText(data->rewardNumber);
     }
@@ -109,8 +110,7 @@ Engine::Vector2 CommonCongratulationUI::GetChestPos() const {
     if (gld_reward == nullptr) {
         return {};
     }
-    Toolkit::Component* parent = gld_reward->Parent();
-    return parent != nullptr ? parent->LocalToRoot(gld_reward->Position()) : gld_reward->Position();
+    return QuorelCore::UiKitExtension::GetUIPos(*gld_reward);
 }
 
 void CommonCongratulationUI::EnableClick(bool isEnable) {

@@ -4,9 +4,9 @@
 #include "core/msg/UICtrlMsg.h"
 #include "core/timer/Timer.h"
 #include "core/timer/TimerUtil.h"
+#include "presentation/uikit/UiKitExtension.h"
 #include "presentation/windows/ConsumeCoinUI.h"
 #include "presentation/windows/WindowPayload.h"
-#include "toolkit/Component.h"
 #include "toolkit/TextField.h"
 #include "toolkit/Tweener.h"
 #include "util/log/LogUtil.h"
@@ -52,8 +52,7 @@ void ConsumeCoinUICtrl::PlayAni(float x, float y, TextAniType aniType, float dur
     if (text == nullptr || text->text_coin == nullptr) {
         return;
     }
-    Toolkit::Component* parent = text->text_coin->Parent();
-    Engine::Vector2 start = parent != nullptr ? parent->RootToLocal({x, y}) : Engine::Vector2{x, y};
+    Engine::Vector2 start = QuorelCore::UiKitExtension::FromUIPos(*text->text_coin, {x, y});
     // The toolkit's y grows downward.
     float offset = aniType == TextAniType::Up ? -MoveDistance : MoveDistance;
     PlayMoveAni(start, {start.x, start.y + offset}, duration);
