@@ -13,6 +13,8 @@
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
 #include "engine/app/LogViewer.h"
+#include "money/model/MmGlobalCtrl.h"
+#include "money/model/MmUIToolCtrl.h"
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
 #include "native/FBMoneyType.h"
@@ -24,10 +26,13 @@
 #include "net/WSNetState.h"
 #include "net/WeakNetworkCtrl.h"
 #include "net/protocol/RequestSender.h"
+#include "net/protocol/S2C_info.h"
 #include "presentation/media/TweenHelper.h"
 #include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/ResMgr.h"
+#include "presentation/screens/pages/MmPageSeams.h"
 #include "presentation/windows/SharedWindowSeams.h"
+#include "shell/LogTool.h"
 #include "util/codec/EncryptConst.h"
 
 namespace ProjectApp {
@@ -96,6 +101,41 @@ void FillSharedWindowSeams() {
     };
 }
 
+// The money module's pages reach its controllers. The cash-card controller and the cash engine's
+// fixed payment are not built yet: those two seams stay empty, which the pages take as the
+// controller not being there.
+void FillMmPageSeams() {
+    using QuorelCore::MmPageSeams;
+    MmPageSeams::initMmRootUI = [](Engine::SceneObject& canvas) {
+        if (MmUIToolCtrl* tool = MmUIToolCtrl::Instance(); tool != nullptr) {
+            tool->InitMmRootUI(canvas);
+        }
+    };
+    MmPageSeams::cachedCredit = []() -> std::optional<int64_t> {
+        const MmGlobalCtrl* global = MmGlobalCtrl::instance();
+        const Protocol::Basic* basic = global != nullptr ? global->basic() : nullptr;
+        if (basic == nullptr) {
+            return std::nullopt;
+        }
+        return basic->credit;
+    };
+    MmPageSeams::inviteCode = []() {
+        const MmGlobalCtrl* global = MmGlobalCtrl::instance();
+        return global != nullptr ? global->inviteCode() : std::string();
+    };
+    MmPageSeams::channelVersion = []() -> std::optional<MmPageSeams::ChannelVersion> {
+        QuorelCore::BaseChannel* channel = QuorelCore::Channel::Current();
+        if (channel == nullptr) {
+            return std::nullopt;
+        }
+        return MmPageSeams::ChannelVersion{channel->ver(), channel->ver_code(), channel->debug()};
+    };
+    MmPageSeams::toggleDebugLog = [] {
+        LogTool::isOpen = !LogTool::isOpen;
+        return LogTool::isOpen;
+    };
+}
+
 }  // namespace
 
 void LayerSeams::Fill() {
@@ -103,6 +143,7 @@ void LayerSeams::Fill() {
     FillConfigLoadHooks();
     FillPlayerStateHooks();
     FillSharedWindowSeams();
+    FillMmPageSeams();
 }
 
 }  // namespace ProjectApp
