@@ -2,20 +2,6 @@
 
 namespace Canvas {
 
-void ClickEvent::AddListener(Listener listener) {
-    if (listener) {
-        listeners_.push_back(std::move(listener));
-    }
-}
-
-void ClickEvent::Invoke() const {
-    // A copy: a listener may add or remove listeners, or destroy the button.
-    const std::vector<Listener> running = listeners_;
-    for (const Listener& listener : running) {
-        listener();
-    }
-}
-
 void Button::OnPointerClick(Engine::PointerEventData& /*eventData*/) {
     Press();
 }
