@@ -1,6 +1,6 @@
 #include "presentation/windows/WindowModuleFactories.h"
 
-#include "presentation/windows/CommonCongratulationUIRealize.h"
+#include "presentation/windows/CommonCongratulationUI.h"
 #include "presentation/windows/CommonCongratulationUICtrl.h"
 #include "presentation/windows/CommonMaskUI.h"
 #include "presentation/windows/CommonMaskUICtrl.h"
@@ -8,7 +8,7 @@
 #include "presentation/windows/CommonWindowUICtrl.h"
 #include "presentation/windows/ConsumeCoinUI.h"
 #include "presentation/windows/ConsumeCoinUICtrl.h"
-#include "presentation/windows/TipsUIRealize.h"
+#include "presentation/windows/TipsUI.h"
 #include "presentation/windows/TipsUICtrl.h"
 
 namespace ProjectApp {
@@ -22,7 +22,7 @@ std::unique_ptr<QuorelCore::BaseUI> MakeCommonWindowUI(QuorelCore::BaseUICtrl& u
 }
 
 std::unique_ptr<QuorelCore::BaseUI> MakeCommonCongratulationUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<CommonCongratulationUIRealize>(uiCtrl);
+    return std::make_unique<CommonCongratulationUI>(uiCtrl);
 }
 
 std::unique_ptr<QuorelCore::BaseUI> MakeConsumeCoinUI(QuorelCore::BaseUICtrl& uiCtrl) {
@@ -30,7 +30,7 @@ std::unique_ptr<QuorelCore::BaseUI> MakeConsumeCoinUI(QuorelCore::BaseUICtrl& ui
 }
 
 std::unique_ptr<QuorelCore::BaseUI> MakeTipsUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<TipsUIRealize>(uiCtrl);
+    return std::make_unique<TipsUI>(uiCtrl);
 }
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeCommonMaskUICtrl() {
