@@ -3,13 +3,32 @@
 #include <cstdint>
 #include <string>
 
+#include "core/bus/UICtrlDispatcher.h"
+#include "core/msg/UICtrlMsg.h"
 #include "core/time/DateTimeMgr.h"
+#include "data/tables/app/LanguageCtrl.h"
+#include "data/tables/app/LanguageVOSKey.h"
 #include "native/Channel.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp {
 
 using QuorelCore::BaseChannel;
 using QuorelCore::Channel;
+
+void ChannelMgr::ShowMMVideoAd(const VideoCallback& callback,
+                               const std::optional<std::string>& /*tag*/) {
+    LogUtil::LogWarning("[ChannelMgr]Rewarded Video Not Ready");
+    const std::string_view tip = Data::LanguageVOSKey::Watch_video_loading_Please_try_again;
+    const LanguageCtrl* language = LanguageCtrl::Instance();
+    std::string text = language != nullptr ? language->Get(tip) : std::string(tip);
+    if (QuorelCore::UICtrlDispatcher* bus = QuorelCore::UICtrlDispatcher::Instance()) {
+        bus->Dispatch(UICtrlMsg::C_OpenTipsUI, QuorelCore::Payload(std::move(text)));
+    }
+    if (callback) {
+        callback(false);
+    }
+}
 
 void ChannelMgr::SendStatisticEvent(std::string_view eventName) {
     if (BaseChannel* channel = Channel::Current()) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ namespace ProjectApp {
 // with the native bridge. Main thread only.
 class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
   public:
+    using VideoCallback = std::function<void(bool isEarned)>;
+
+    // A rewarded video on the placement "INDEX_REWARD"; the tag is only a statistics parameter.
+    // No advert service is attached yet, so no video is ever ready: the translated tip asks the
+    // player to try again and the callback gets false at once.
+    void ShowMMVideoAd(const VideoCallback& callback, const std::optional<std::string>& tag);
+
     // The bridge's plain event.
     void SendStatisticEvent(std::string_view eventName);
     // The bridge's value event.

@@ -8,6 +8,8 @@
 
 #include "core/EngineSingletonFixture.h"
 #include "core/app/AppObjConst.h"
+#include "core/bus/UICtrlDispatcher.h"
+#include "core/msg/UICtrlMsg.h"
 #include "engine/time/DeviceClock.h"
 #include "native/Channel.h"
 #include "support/RecordingChannel.h"
@@ -73,6 +75,25 @@ TEST_F(ChannelMgrTest, PlainEventsReachTheBridgeAndNothingWithoutOne) {
     QuorelCore::Channel::Dispose();
     Mgr().SendStatisticEvent("init_main_page");
     EXPECT_EQ(std::vector<std::string>({"init_loading_page"}), sent);
+}
+
+TEST_F(ChannelMgrTest, WithNoAdvertServiceARewardedVideoIsRefusedAtOnceWithTheTip) {
+    std::vector<std::string> tips;
+    auto listener = QuorelCore::Listener<QuorelCore::Payload>::FromFunction(
+        [&tips](const QuorelCore::Payload& payload) {
+            const auto* text = std::any_cast<std::string>(&payload);
+            tips.push_back(text != nullptr ? *text : "?");
+        });
+    QuorelCore::UICtrlDispatcher::Instance()->AddListener(ProjectApp::UICtrlMsg::C_OpenTipsUI,
+                                                          listener);
+    std::vector<bool> answers;
+    Mgr().ShowMMVideoAd([&answers](bool isEarned) { answers.push_back(isEarned); },
+                        std::string("LUCKY_SPIN"));
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(tips, std::vector<std::string>{"Watch video loading, Please try again."});
+    EXPECT_TRUE(sent.empty());
+    QuorelCore::UICtrlDispatcher::Instance()->RemoveListener(ProjectApp::UICtrlMsg::C_OpenTipsUI,
+                                                             listener);
 }
 
 }  // namespace

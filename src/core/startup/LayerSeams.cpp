@@ -1,9 +1,11 @@
 #include "core/startup/LayerSeams.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "activities/flight/RewardConst.h"
 #include "core/app/AppFacade_Frame.h"
 #include "core/app/AppGlobal.h"
 #include "core/app/QCApplication.h"
@@ -11,7 +13,10 @@
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
 #include "engine/app/LogViewer.h"
+#include "money/model/MmGlobalCtrl.h"
+#include "money/model/MmUIToolCtrl.h"
 #include "native/Channel.h"
+#include "native/ChannelMgr.h"
 #include "native/FBMoneyType.h"
 #include "native/FBStatisticUtil.h"
 #include "native/PlatformOS.h"
@@ -21,11 +26,15 @@
 #include "net/WSNetState.h"
 #include "net/WeakNetworkCtrl.h"
 #include "net/protocol/RequestSender.h"
+#include "net/protocol/S2C_info.h"
 #include "presentation/media/TweenHelper.h"
 #include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/ResMgr.h"
 #include "puzzle/board/BoardRewardGate.h"
 #include "shell/CommonGlobal.h"
+#include "presentation/screens/pages/MmPageSeams.h"
+#include "presentation/windows/SharedWindowSeams.h"
+#include "shell/LogTool.h"
 #include "util/codec/EncryptConst.h"
 
 namespace ProjectApp {
@@ -89,6 +98,51 @@ void FillPuzzleHooks() {
     BoardRewardGate::GiftSwitch = [] { return CommonGlobal::Instance()->GiftSwitch(); };
 }
 
+void FillSharedWindowSeams() {
+    SharedWindowSeams::showRewardedVideo = [](const SharedWindowSeams::VideoAnswer& answer,
+                                              const std::optional<std::string>& tag) {
+        ChannelMgr::Instance()->ShowMMVideoAd(answer, tag);
+    };
+    SharedWindowSeams::storeCongratulationChestPos = [](Engine::Vector2 rootPos) {
+        RewardConst::CongratulationChestPos = rootPos;
+    };
+}
+
+// The money module's pages reach its controllers. The cash-card controller and the cash engine's
+// fixed payment are not built yet: those two seams stay empty, which the pages take as the
+// controller not being there.
+void FillMmPageSeams() {
+    using QuorelCore::MmPageSeams;
+    MmPageSeams::initMmRootUI = [](Engine::SceneObject& canvas) {
+        if (MmUIToolCtrl* tool = MmUIToolCtrl::Instance(); tool != nullptr) {
+            tool->InitMmRootUI(canvas);
+        }
+    };
+    MmPageSeams::cachedCredit = []() -> std::optional<int64_t> {
+        const MmGlobalCtrl* global = MmGlobalCtrl::instance();
+        const Protocol::Basic* basic = global != nullptr ? global->basic() : nullptr;
+        if (basic == nullptr) {
+            return std::nullopt;
+        }
+        return basic->credit;
+    };
+    MmPageSeams::inviteCode = []() {
+        const MmGlobalCtrl* global = MmGlobalCtrl::instance();
+        return global != nullptr ? global->inviteCode() : std::string();
+    };
+    MmPageSeams::channelVersion = []() -> std::optional<MmPageSeams::ChannelVersion> {
+        QuorelCore::BaseChannel* channel = QuorelCore::Channel::Current();
+        if (channel == nullptr) {
+            return std::nullopt;
+        }
+        return MmPageSeams::ChannelVersion{channel->ver(), channel->ver_code(), channel->debug()};
+    };
+    MmPageSeams::toggleDebugLog = [] {
+        LogTool::isOpen = !LogTool::isOpen;
+        return LogTool::isOpen;
+    };
+}
+
 }  // namespace
 
 void LayerSeams::Fill() {
@@ -96,6 +150,8 @@ void LayerSeams::Fill() {
     FillConfigLoadHooks();
     FillPlayerStateHooks();
     FillPuzzleHooks();
+    FillSharedWindowSeams();
+    FillMmPageSeams();
 }
 
 }  // namespace ProjectApp

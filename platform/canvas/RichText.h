@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "canvas/Graphic.h"
+
+namespace Canvas {
+
+// A text whose tags ("<color=#ff0>", "<b>", "</b>" ...) style the text instead of showing.
+class RichText : public Text {
+  public:
+    bool supportRichText = true;
+
+    // The text as it reads: with tags left out while rich text is on.
+    std::string PlainText() const;
+};
+
+}  // namespace Canvas

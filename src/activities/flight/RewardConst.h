@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/MathTypes.h"
+#include "toolkit/Object.h"
+#include "toolkit/ObjectRef.h"
+
+namespace ProjectApp {
+
+// Where reward flights start and land, in the screen toolkit's root space, as the screens that
+// show those places last wrote them.
+struct RewardConst {
+    static inline Engine::Vector2 CreditsPos{};
+    static inline Engine::Vector2 GpCardPos{};
+    // The reward window's chest, written each time that window opens.
+    static inline Engine::Vector2 CongratulationChestPos{};
+    // The title bar's coin counter, where floating coin texts start; reads null once it is gone.
+    static inline Toolkit::ObjectRef<Toolkit::Object> CreditsText;
+    static constexpr std::string_view rewardPpkAudio = "ppk_click";
+};
+
+}  // namespace ProjectApp
