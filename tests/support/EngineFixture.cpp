@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
+#include "engine/app/UnhandledException.h"
 #include "engine/render/AudioListener.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/storage/Resources.h"
@@ -27,6 +28,7 @@ EngineHarness::EngineHarness() : data_("brixel-data"), resources_("brixel-resour
     Host::AndroidHost::Reset();
     Host::Clipboard::Clear();
     Host::DeviceCipher::Reset();
+    Engine::UnhandledException::Reset();
     Engine::PrefsStore::CloseShared();
     Engine::Application::SetPersistentDataPath(data_.Path());
     Engine::Resources::SetRoot(resources_.Path());
@@ -49,6 +51,7 @@ EngineHarness::~EngineHarness() {
     Host::AndroidHost::Reset();
     Host::Clipboard::Clear();
     Host::DeviceCipher::Reset();
+    Engine::UnhandledException::Reset();
 }
 
 void EngineHarness::WriteResource(std::string_view relativePath, std::string_view content) const {
