@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -164,6 +169,44 @@ TEST_F(ConsoleMgrTest, ManyThreadsLoggingAtOnceLeaveEveryLineWhole) {
         ++count;
     }
     EXPECT_EQ(800, count);
+}
+
+TEST_F(ConsoleMgrTest, AnUnwritableLogFileIsClosedAndReportsGoOn) {
+    StartCapture(true);
+    // From here on no file of this process may grow: the next line cannot be written.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit none = before;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    // Standard error into a pipe, which the file-size limit does not touch.
+    int pipeEnds[2];
+    ASSERT_EQ(0, pipe(pipeEnds));
+    const int savedStderr = dup(2);
+    dup2(pipeEnds[1], 2);
+    ::LogUtil::LogError("first");
+    ::LogUtil::LogError("second");
+    std::fflush(stderr);
+    dup2(savedStderr, 2);
+    close(savedStderr);
+    close(pipeEnds[1]);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::string err;
+    char chunk[512];
+    for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) {
+        err.append(chunk, static_cast<std::size_t>(n));
+    }
+    close(pipeEnds[0]);
+    Runtime().RunFrames(1);
+    EXPECT_EQ((std::vector<std::string>{"ERROR: first\n|->EndReportError",
+                                        "ERROR: second\n|->EndReportError"}),
+              Reports());
+    const std::string closed = "[ConsoleMgr]log file could not be written, closed: ";
+    EXPECT_NE(std::string::npos, err.find(closed + mgr->ReceivedLogPath())) << err;
+    EXPECT_EQ(err.find("[ConsoleMgr]log file"), err.rfind("[ConsoleMgr]log file")) << err;
+    ::LogUtil::LogError("third");
+    EXPECT_TRUE(ReadAll(mgr->ReceivedLogPath()).empty());
 }
 
 // A bridge whose reportError fails the way a broken host would: by logging an error.
