@@ -11,12 +11,13 @@
 
 namespace QuorelCore {
 
-void Channel::Init(std::unique_ptr<BaseChannel> channel) {
+void Channel::Init(std::shared_ptr<BaseChannel> channel) {
     Dispose();
     Engine::SceneObject* go = Engine::SceneObject::Create(AppObjConst::Channel);
     AppObjConst::ChannelGo = go;
     SceneObjectExtend::SetParent(go, AppObjConst::QuorelFrameGo.Get());
-    current = channel ? std::move(channel) : std::make_unique<AndroidChannel>();
+    ChannelRoot = go;
+    current = channel ? std::move(channel) : std::make_shared<AndroidChannel>();
     current->Init(go);
     SetCurrChannelType();
     SetLogsViewerCount();
@@ -29,11 +30,21 @@ void Channel::Dispose() {
         Engine::Object::Destroy(go);
     }
     AppObjConst::ChannelGo = nullptr;
+    ChannelRoot = nullptr;
+}
+
+std::string Channel::GetChannelDefine() {
+    return current ? current->GetChannelDefine() : std::string();
+}
+
+ChannelCallBackApi* Channel::GetCBApi() {
+    return current ? current->GetCBApi() : nullptr;
 }
 
 void Channel::SetCurrChannelType() {
     CurrType = current && current->debug() ? QuorelPlugin::ChannelType::LocalDebug
                                            : QuorelPlugin::ChannelType::NetRelease;
+    IsRelease = CurrType != QuorelPlugin::ChannelType::LocalDebug;
 }
 
 void Channel::SetLogsViewerCount() {

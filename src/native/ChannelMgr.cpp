@@ -3,12 +3,17 @@
 #include <cstdint>
 #include <string>
 
+#include "core/bus/ChannelDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
+#include "core/msg/ChannelRawMsg.h"
 #include "core/msg/UICtrlMsg.h"
 #include "core/time/DateTimeMgr.h"
 #include "data/tables/app/LanguageCtrl.h"
 #include "data/tables/app/LanguageVOSKey.h"
 #include "native/Channel.h"
+#include "native/ErrorReportScope.h"
+#include "util/json/JsonCodec.h"
+#include "util/json/SerializeUtil.h"
 #include "util/log/LogUtil.h"
 
 namespace ProjectApp {
@@ -30,10 +35,74 @@ void ChannelMgr::ShowMMVideoAd(const VideoCallback& callback,
     }
 }
 
+void ChannelMgr::Init() {
+    BaseMgr::Init();
+    listeners.Add<&ChannelMgr::ReportError>(QuorelCore::ChannelDispatcher::Instance(),
+                                            QuorelCore::ChannelRawMsg::ReportError, this);
+}
+
+void ChannelMgr::ReportError(const QuorelCore::Payload& payload) {
+    const std::string* text = std::any_cast<std::string>(&payload);
+    BaseChannel* channel = Channel::Current();
+    if (text == nullptr || channel == nullptr) {
+        return;
+    }
+    QuorelCore::ErrorReportScope reporting;
+    channel->reportError(*text);
+}
+
 void ChannelMgr::SendStatisticEvent(std::string_view eventName) {
     if (BaseChannel* channel = Channel::Current()) {
         channel->onEvent(eventName);
     }
+}
+
+void ChannelMgr::SendStatisticEventWithParam(std::string_view eventName, std::string_view param) {
+    if (BaseChannel* channel = Channel::Current()) {
+        channel->onEventParam(eventName, param);
+    }
+}
+
+void ChannelMgr::SendFBEvent(std::string_view name) {
+    if (BaseChannel* channel = Channel::Current()) {
+        channel->onFBEvent(name);
+    }
+}
+
+void ChannelMgr::SendFBEvent(std::string_view name, double value) {
+    if (BaseChannel* channel = Channel::Current()) {
+        channel->onFBEvent(name, value);
+    }
+}
+
+void ChannelMgr::SendFBEvent(std::string_view name, std::string_view value) {
+    if (BaseChannel* channel = Channel::Current()) {
+        channel->onFBEvent(name, value);
+    }
+}
+
+void ChannelMgr::SendFBEvent(std::string_view name, const FBParamMap& parameters) {
+    SendFBEvent(name, std::string_view(ToJsonText(parameters)));
+}
+
+void ChannelMgr::SendFBEvent(std::string_view name, double valueToSum,
+                             std::string_view parametersJson) {
+    if (BaseChannel* channel = Channel::Current()) {
+        channel->onFBEvent(name, valueToSum, parametersJson);
+    }
+}
+
+void ChannelMgr::SendFBEvent(std::string_view name, double valueToSum,
+                             const FBParamMap& parameters) {
+    SendFBEvent(name, valueToSum, std::string_view(ToJsonText(parameters)));
+}
+
+std::string ChannelMgr::ToJsonText(const FBParamMap& parameters) {
+    QuorelCore::Json map = QuorelCore::Json::object();
+    for (const auto& [key, value] : parameters) {
+        map[key] = value;
+    }
+    return QuorelCore::SerializeUtil::Dump(map);
 }
 
 void ChannelMgr::SendStatisticEventWithTime(std::string_view eventName, int32_t value, bool isLog) {

@@ -5,14 +5,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "core/bus/Payload.h"
 #include "core/mgr/BaseMgr.h"
+#include "util/json/JsonFwd.h"
 
 namespace ProjectApp {
 
-// The game's facade of the native services. So far its analytics events: plain events and timed
-// events measured in milliseconds of the local clock; the advert, banner and sharing members come
-// with the native bridge. Main thread only.
+// The game's facade of the native services: analytics events (plain, parameter, valued, timed in
+// milliseconds of the local clock, and app events) and the relay of error reports to the host.
+// The advert, banner and sharing members come with the advert facade. Main thread only.
 class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
   public:
     using VideoCallback = std::function<void(bool isEarned)>;
@@ -21,6 +25,12 @@ class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
     // No advert service is attached yet, so no video is ever ready: the translated tip asks the
     // player to try again and the callback gets false at once.
     void ShowMMVideoAd(const VideoCallback& callback, const std::optional<std::string>& tag);
+
+    // Registers the error-report relay first among the facade's listeners.
+    void Init() override;
+    // Hands one error report's text to the bridge's reportError, unchanged; errors logged while
+    // doing so are not reported again.
+    void ReportError(const QuorelCore::Payload& payload);
 
     // The bridge's plain event.
     void SendStatisticEvent(std::string_view eventName);
@@ -35,17 +45,19 @@ class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
     // Reports the stored install channel as a user state when there is one.
     void StatisticSdkChannel();
 
-    // The native app-events call: name, value to sum, parameters as JSON text.
-    using FBEventSink = std::function<void(std::string_view name, double valueToSum,
-                                           const std::string& parameters)>;
-    // Reaches whatever native side has been attached (tests attach a recorder); with none
-    // attached it goes nowhere, as the bridge's own app-events call comes with the bridge.
-    void SendFBEvent(std::string_view name, double valueToSum, const std::string& parameters) {
-        if (m_fbEventSink) {
-            m_fbEventSink(name, valueToSum, parameters);
-        }
-    }
-    void SetFBEventSink(FBEventSink sink) { m_fbEventSink = std::move(sink); }
+    // The bridge's parameter event.
+    void SendStatisticEventWithParam(std::string_view eventName, std::string_view param);
+
+    // App-events parameters in insertion order, sent as one compact JSON object.
+    using FBParamMap = std::vector<std::pair<std::string, QuorelCore::Json>>;
+    // The six forms of the app-events call; the map forms send the map as JSON text.
+    void SendFBEvent(std::string_view name);
+    void SendFBEvent(std::string_view name, double value);
+    void SendFBEvent(std::string_view name, std::string_view value);
+    void SendFBEvent(std::string_view name, const FBParamMap& parameters);
+    void SendFBEvent(std::string_view name, double valueToSum, std::string_view parametersJson);
+    void SendFBEvent(std::string_view name, double valueToSum, const FBParamMap& parameters);
+    static std::string ToJsonText(const FBParamMap& parameters);
 
     bool HasStatisticTimeEvent(std::string_view eventName) const {
         return timeEventStatisticDict.find(eventName) != timeEventStatisticDict.end();
@@ -55,7 +67,6 @@ class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
     static double NowInMilliSecond();
 
     std::map<std::string, double, std::less<>> timeEventStatisticDict;
-    FBEventSink m_fbEventSink;
 };
 
 }  // namespace ProjectApp

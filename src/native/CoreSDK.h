@@ -1,15 +1,32 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "native/BaseCoreSDK.h"
+
 namespace QuorelCore {
 
-// The attribution SDK holder.
+// The holder of the attribution SDK on "[CoreSDK]". Main thread only.
 class CoreSDK {
   public:
-    // Static set-up before anything else; this build needs none.
+    // Nothing to set up before the application object exists.
     static void InitPlatform() {}
-    // The attribution SDK's start; its calls come with the native subsystem, and this build's
-    // layer has nothing to set up.
-    static void Init() {}
+    // Logs, makes "[CoreSDK]" under "[QuorelFrame]", makes the given SDK (a new AndroidCoreSDK
+    // when null) current and starts it on that object.
+    static void Init(std::shared_ptr<BaseCoreSDK> sdk = nullptr);
+    static void Dispose();
+    // Null before Init.
+    static BaseCoreSDK* Current() { return current.get(); }
+    static std::string GetChannelDefine();
+    static CoreSDKCallBackApi* GetCBApi();
+
+    static inline Engine::Ref<Engine::SceneObject> CoreSDKRoot;
+
+  private:
+    static inline std::shared_ptr<BaseCoreSDK> current;
 };
 
 }  // namespace QuorelCore

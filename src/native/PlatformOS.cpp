@@ -3,27 +3,25 @@
 #include <utility>
 
 #include "core/app/AppObjConst.h"
-#include "engine/scene/Object.h"
 #include "util/log/LogUtil.h"
 #include "util/scene/SceneObjectExtend.h"
 
 namespace QuorelCore {
 
-void PlatformOS::Init(std::unique_ptr<BasePlatformOS> platform) {
+void PlatformOS::Init(std::shared_ptr<BasePlatformOS> platform) {
     Dispose();
     LogUtil::Log("[PlatformOS]Init");
     Engine::SceneObject* go = Engine::SceneObject::Create(AppObjConst::PlatformOS);
     AppObjConst::PlatformOSGo = go;
     SceneObjectExtend::SetParent(go, AppObjConst::QuorelFrameGo.Get());
-    current = platform ? std::move(platform) : std::make_unique<AndroidPlatformOS>();
+    PlatformOSRoot = go;
+    CBApi = go->AddComponent<PlatformOSCallBackApi>();
+    current = platform ? std::move(platform) : std::make_shared<AndroidPlatformOS>();
+    CurrType = current->GetPlatformOSType();
 }
 
 void PlatformOS::Dispose() {
     current.reset();
-    if (Engine::SceneObject* go = AppObjConst::PlatformOSGo.Get()) {
-        Engine::Object::Destroy(go);
-    }
-    AppObjConst::PlatformOSGo = nullptr;
 }
 
 }  // namespace QuorelCore

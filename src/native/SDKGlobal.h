@@ -11,10 +11,10 @@ class SDKGlobal {
   public:
     // Earliest step at launch, before the application object exists.
     static void InitPlatform();
-    // The platform layer, the attribution SDK layer and the bridge with the given channel (a new
-    // AndroidChannel when null). Custom layers would come from AppFacade_Frame.CustomSDK; this
-    // build has none.
-    static void Init(std::unique_ptr<BaseChannel> channel = nullptr);
+    // The platform layer, the attribution SDK and the bridge, in that order: the objects listed
+    // in AppFacade_Frame.CustomSDK (the last of each kind; empty entries skipped) or the defaults;
+    // a channel given here wins over a listed one.
+    static void Init(std::shared_ptr<BaseChannel> customChannel = nullptr);
 };
 
 }  // namespace QuorelCore

@@ -6,10 +6,14 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
+#include "engine/app/UnhandledException.h"
 #include "engine/render/AudioListener.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/storage/Resources.h"
 #include "engine/time/TimeZone.h"
+#include "host/AndroidHost.h"
+#include "host/Clipboard.h"
+#include "host/DeviceCipher.h"
 #include "host/Vibrator.h"
 
 namespace BrixelTest {
@@ -21,6 +25,10 @@ EngineHarness::EngineHarness() : data_("brixel-data"), resources_("brixel-resour
     Engine::SortingLayer::Reset();
     Engine::AudioListener::Reset();
     Host::Vibrator::Reset();
+    Host::AndroidHost::Reset();
+    Host::Clipboard::Clear();
+    Host::DeviceCipher::Reset();
+    Engine::UnhandledException::Reset();
     Engine::PrefsStore::CloseShared();
     Engine::Application::SetPersistentDataPath(data_.Path());
     Engine::Resources::SetRoot(resources_.Path());
@@ -40,6 +48,10 @@ EngineHarness::~EngineHarness() {
     Engine::SortingLayer::Reset();
     Engine::AudioListener::Reset();
     Host::Vibrator::Reset();
+    Host::AndroidHost::Reset();
+    Host::Clipboard::Clear();
+    Host::DeviceCipher::Reset();
+    Engine::UnhandledException::Reset();
 }
 
 void EngineHarness::WriteResource(std::string_view relativePath, std::string_view content) const {

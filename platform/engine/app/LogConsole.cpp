@@ -7,8 +7,14 @@
 #include <unistd.h>
 
 #include "engine/app/ConsoleRichText.h"
+#include "engine/app/ThreadedLog.h"
 
 namespace Engine {
+
+namespace LogConsoleDetail {
+void WriteWithTrace(LogType type, std::string_view text, std::string_view stackTrace);
+}
+
 namespace {
 
 int Severity(LogType type) {
@@ -34,8 +40,13 @@ ConsoleState& State() {
 }  // namespace
 
 void LogConsole::Write(LogType type, std::string_view text, const SceneObject*) {
+    LogConsoleDetail::WriteWithTrace(type, text, {});
+}
+
+void LogConsoleDetail::WriteWithTrace(LogType type, std::string_view text,
+                                      std::string_view stackTrace) {
     ConsoleState& s = State();
-    std::vector<Listener> listeners;
+    std::vector<LogConsole::Listener> listeners;
     std::string line(text);
     {
         std::lock_guard lock(s.mutex);
@@ -67,6 +78,7 @@ void LogConsole::Write(LogType type, std::string_view text, const SceneObject*) 
     for (auto& listener : listeners) {
         listener(type, line);
     }
+    ThreadedLog::Notify(type, line, stackTrace);
 }
 
 void LogConsole::SetEnabled(bool enabled) {
@@ -159,6 +171,7 @@ void LogConsole::Reset() {
     s.captureLimit = 100000;
     s.captured.clear();
     s.listeners.clear();
+    ThreadedLog::Reset();
 }
 
 }  // namespace Engine

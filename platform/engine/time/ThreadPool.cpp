@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/UnhandledException.h"
 #include "engine/time/CallbackGuard.h"
 
 namespace Engine {
@@ -65,7 +66,15 @@ class WorkerPool {
     }
 
     // An exception must not leave a worker: it would end the process.
-    static void Run(const ThreadPool::Work& work) { CallbackGuard::Run(work); }
+    // It is logged, and reported as unhandled, which is what it is.
+    static void Run(const ThreadPool::Work& work) {
+        try {
+            work();
+        } catch (...) {
+            CallbackGuard::LogException(std::current_exception());
+            UnhandledException::Raise(std::current_exception());
+        }
+    }
 
     std::mutex mutex_;
     std::condition_variable wake_;

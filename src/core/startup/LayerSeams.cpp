@@ -28,6 +28,7 @@
 #include "net/protocol/RequestSender.h"
 #include "net/protocol/S2C_info.h"
 #include "presentation/media/TweenHelper.h"
+#include "presentation/media/VibrationHelper.h"
 #include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/ResMgr.h"
 #include "puzzle/board/BoardRewardGate.h"
@@ -53,6 +54,16 @@ void FillFrameworkHooks() {
     };
     QuorelCore::QCApplication::InitNativePlatform = [] { QuorelCore::PlatformOS::Init(); };
     QuorelCore::QCApplication::KillAllTweens = &QuorelCore::TweenHelper::KillAll;
+    QuorelCore::VibrationHelper::PlatformVibrateHook = [](int64_t milliseconds, int32_t amplitude) {
+        if (QuorelCore::BaseChannel* channel = QuorelCore::Channel::Current()) {
+            channel->vibrate(milliseconds, amplitude);
+        }
+    };
+    QuorelCore::VibrationHelper::PlatformCancelVibrateHook = [] {
+        if (QuorelCore::BaseChannel* channel = QuorelCore::Channel::Current()) {
+            channel->virateCancel();
+        }
+    };
     QuorelCore::Channel::FindLogsViewer = []() -> Engine::LogViewer* {
         QuorelPlugin::EngineLauncher* launcher = QuorelPlugin::EngineLauncher::Instance();
         return launcher != nullptr ? launcher->reporter.Get() : nullptr;

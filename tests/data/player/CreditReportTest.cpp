@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "PlayerFixture.h"
 #include "core/bus/CtrlDispatcher.h"
-#include "data/config/BaseVOModelRead.h"
 #include "core/msg/CtrlMsg.h"
 #include "data/config/BaseVOModel.h"
+#include "data/config/BaseVOModelRead.h"
 #include "data/config/VOColumns.h"
 #include "data/state/PreferencesMgr.h"
+#include "native/Channel.h"
 #include "native/ChannelMgr.h"
 #include "net/WeakNetworkCtrl.h"
 
@@ -41,6 +44,20 @@ struct FBEvent {
     Json parameters;
 };
 
+// A bridge that keeps the app events it is asked to send.
+class FBEventChannel : public QuorelCore::BaseChannel {
+  public:
+    explicit FBEventChannel(std::vector<FBEvent>& events) : m_events(events) {}
+    void onFBEvent(std::string_view name, double valueToSum,
+                   std::string_view parametersJson) override {
+        m_events.push_back({std::string(name), valueToSum, Json::parse(parametersJson)});
+    }
+    using BaseChannel::onFBEvent;
+
+  private:
+    std::vector<FBEvent>& m_events;
+};
+
 class CreditReportTest : public BrixelTest::PlayerFixture {
   protected:
     void SetUp() override {
@@ -48,14 +65,14 @@ class CreditReportTest : public BrixelTest::PlayerFixture {
         ReportVOModel<AppCommon>::Instance()->OnConfigParser(
             Json::parse(R"([{"id":1},{"id":2},{"id":3},{"id":4}])"));
         ReportVOModel<CashLimit>::Instance()->OnConfigParser(Json::parse(R"([{"id":1},{"id":2}])"));
-        ProjectApp::ChannelMgr::Instance()->SetFBEventSink(
-            [this](std::string_view name, double value, const std::string& parameters) {
-                events.push_back({std::string(name), value, Json::parse(parameters)});
-            });
+        QuorelCore::Channel::Init(std::make_shared<FBEventChannel>(events));
         offered.clear();
         Log().Clear();
     }
-    void TearDown() override { prefs->Dispose(); }
+    void TearDown() override {
+        prefs->Dispose();
+        QuorelCore::Channel::Dispose();
+    }
 
     static const BaseVO& Row(int32_t index) {
         return *ReportVOModel<AppCommon>::Instance()->GetVOByIndex(index);
