@@ -85,8 +85,11 @@ struct LoopbackHttpPeer::State {
                                                    request.version());
         response.set(http::field::content_type, "text/plain");
         response.keep_alive(false);
-        response.body() = answer.body;
-        response.prepare_payload();
+        // These statuses carry no body on the wire.
+        if (answer.status != 204 && answer.status != 304) {
+            response.body() = answer.body;
+            response.prepare_payload();
+        }
         http::write(stream, response, ec);
     }
 };
