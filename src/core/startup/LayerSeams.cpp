@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/AppConst.h"
 #include "core/app/AppFacade_Frame.h"
 #include "core/app/AppGlobal.h"
 #include "core/app/QCApplication.h"
+#include "core/bus/WSNetDispatcher.h"
 #include "core/launch/EngineLauncher.h"
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
@@ -17,6 +19,7 @@
 #include "native/PlatformOS.h"
 #include "net/LoginLocalCache.h"
 #include "net/NetConst.h"
+#include "net/ProtoLogMask.h"
 #include "net/WSNetMgr.h"
 #include "net/WSNetState.h"
 #include "net/WeakNetworkCtrl.h"
@@ -25,6 +28,7 @@
 #include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/ResMgr.h"
 #include "util/codec/EncryptConst.h"
+#include "util/json/JsonEncryptUtil.h"
 
 namespace ProjectApp {
 
@@ -36,6 +40,11 @@ void FillFrameworkHooks() {
     QuorelCore::EncryptConst::ReadFirstValues = [](std::string& key, std::string& iVector) {
         key = QuorelCore::AppFacade_Frame::AESKey;
         iVector = QuorelCore::AppFacade_Frame::AESIVector;
+    };
+    QuorelCore::WSNetDispatcher::IsDisplayLog = &WSNetMgr::IsDisplayLog;
+    QuorelCore::WSNetDispatcher::LogText = &QuorelCore::ProtoLogMask::Mask;
+    QuorelCore::JsonEncryptUtil::PackageName = []() -> const std::string& {
+        return QuorelCore::AppConst::PackageName;
     };
     QuorelCore::AppGlobal::IsConnectionLive = [] {
         return WSNetMgr::Instance()->isConnected && QuorelCore::NetConst::IsNetAvailable();
