@@ -6,12 +6,18 @@
 #include "core/app/AppFacade_Frame.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
+#include "native/Channel.h"
 
 namespace QuorelCore {
 
 void WSNetMgr::SetState(WSNetState state) {
     m_state = state;
     AppDispatcher::Instance()->Dispatch(AppMsg::Net_StateUpdate, std::any(state));
+}
+
+bool WSNetMgr::IsDisplayLog() {
+    // The engine here has no editor; the channel type alone decides.
+    return Channel::CurrType != QuorelPlugin::ChannelType::NetRelease;
 }
 
 bool WSNetMgr::Connect(const Action& /*onConnect*/) {

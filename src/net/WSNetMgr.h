@@ -36,6 +36,9 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
     // connection stays down.
     bool Connect(const Action& onConnect);
 
+    // Whether the channel's traffic is logged: in every channel but the release.
+    static bool IsDisplayLog();
+
     WSNetState State() const { return m_state; }
     // Stores the state and announces it on AppDispatcher (AppMsg::Net_StateUpdate,
     // the state boxed as payload), also when it does not change.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,7 +112,10 @@ TEST_F(ListenerSetTest, OneSetSpansBusesOfEveryKindOfId) {
     a.listeners.RemoveAll();
 
     prefs->DispatchChange("Preferences_exp_of_a_long_field", 1, 2);
-    net->Dispatch("S2C_update_usd", S2CJsonProto{});
+    auto usd = std::make_shared<S2CJsonProto>();
+    usd->type = "S2C_update_usd";
+    net->Dispatch(usd);
+    net->HandleBatch();
     CtrlDispatcher::Instance()->Dispatch(kOtherId);
     AppDispatcher::Instance()->Dispatch(kId);
     EXPECT_TRUE(heard.empty());

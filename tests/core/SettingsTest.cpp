@@ -160,4 +160,28 @@ TEST_F(SettingsTest, ValuesOfTheWrongFormAreRefusedOneByOne) {
     ExpectNoSecretLogged("tooShortKey", "1234567890123456");
 }
 
+TEST_F(SettingsTest, CleartextServersAreAllowedOnlyByAnExplicitTrue) {
+    struct Case {
+        const char* document;
+        bool allowed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {R"({})", false, false},
+        {R"({"AllowCleartextServer": true})", true, false},
+        {R"({"AllowCleartextServer": false})", false, false},
+        {R"({"AllowCleartextServer": "true"})", false, true},
+        {R"({"AllowCleartextServer": 1})", false, true},
+    };
+    for (const Case& c : cases) {
+        Engine::LogConsole::Reset();
+        Settings::Reset();
+        EXPECT_TRUE(Settings::Load(folder.Write("cleartext.json", c.document)));
+        EXPECT_EQ(c.allowed, Settings::Current().AllowCleartextServer) << c.document;
+        EXPECT_EQ(c.refused,
+                  log.Has("[Settings]Settings value AllowCleartextServer is not true or false"))
+            << c.document;
+    }
+}
+
 }  // namespace

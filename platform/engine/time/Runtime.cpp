@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/CallbackGuard.h"
+#include "engine/time/MainThreadQueue.h"
 
 namespace Engine {
 namespace {
@@ -49,6 +50,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
 Runtime::~Runtime() {
     scene_.DestroyAll();
     routines_.Clear();
+    MainThreadQueue::Clear();
     current = nullptr;
 }
 
@@ -98,6 +100,9 @@ void Runtime::RunFrame() {
     time_.BeginFrame(clock_->Now());
     RunHook(Hook::Start);
     RunFixedSteps();
+    // Work posted from other threads (network events, worker results) runs
+    // with the input, before Update reads it.
+    MainThreadQueue::RunPending();
     input_.ProcessFrame();
     RunHook(Hook::Update);
     routines_.ResumeFrameWaits();

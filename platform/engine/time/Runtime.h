@@ -24,7 +24,7 @@ class Object;
 // the static facades read); it owns the scene, the frame clocks, the input
 // queue and the routines. One frame:
 //   advance time -> Start of new components -> fixed steps (FixedUpdate, then
-//   fixed-step waits, per step) -> input events -> Update -> routine waits ->
+//   fixed-step waits, per step) -> posted work -> input events -> Update -> routine waits ->
 //   LateUpdate -> render hook -> end-of-frame waits -> deferred destroys ->
 //   scene load if asked -> quit if asked.
 // Every engine callback is guarded: an exception is logged and the frame goes

@@ -121,6 +121,14 @@ SettingsValues ValuesOf(const Json& document, const std::filesystem::path& path)
         const std::filesystem::path ca(caFile);
         values.WebSocketCAFile = ca.is_absolute() ? ca : path.parent_path() / ca;
     }
+    // Optional, off when absent; anything but true or false is refused.
+    if (const auto found = document.find("AllowCleartextServer"); found != document.end()) {
+        if (found->is_boolean()) {
+            values.AllowCleartextServer = found->get<bool>();
+        } else {
+            LogUtil::LogError("[Settings]Settings value AllowCleartextServer is not true or false");
+        }
+    }
     ReadText(document, "Domain", values.Domain);
     ReadText(document, "CrashReportAppIDForAndroid", values.CrashReportAppIDForAndroid);
     ReadText(document, "CrashReportAppIDForiOS", values.CrashReportAppIDForiOS);

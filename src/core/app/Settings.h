@@ -16,6 +16,9 @@ struct SettingsValues {
     // addresses; a relative path in the document is taken from the
     // document's own folder.
     std::filesystem::path WebSocketCAFile;
+    // "ws://" and "http://" addresses of hosts other than loopback are refused
+    // unless this is set.
+    bool AllowCleartextServer = false;
     std::string Domain;
     std::string CrashReportAppIDForAndroid;
     std::string CrashReportAppIDForiOS;

@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "activities/flight/RewardConst.h"
+#include "core/app/AppConst.h"
 #include "core/app/AppFacade_Frame.h"
 #include "core/app/AppGlobal.h"
 #include "core/app/QCApplication.h"
+#include "core/bus/WSNetDispatcher.h"
 #include "core/launch/EngineLauncher.h"
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
@@ -22,6 +24,7 @@
 #include "native/PlatformOS.h"
 #include "net/LoginLocalCache.h"
 #include "net/NetConst.h"
+#include "net/ProtoLogMask.h"
 #include "net/WSNetMgr.h"
 #include "net/WSNetState.h"
 #include "net/WeakNetworkCtrl.h"
@@ -31,12 +34,13 @@
 #include "presentation/media/VibrationHelper.h"
 #include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/ResMgr.h"
-#include "puzzle/board/BoardRewardGate.h"
-#include "shell/CommonGlobal.h"
 #include "presentation/screens/pages/MmPageSeams.h"
 #include "presentation/windows/SharedWindowSeams.h"
+#include "puzzle/board/BoardRewardGate.h"
+#include "shell/CommonGlobal.h"
 #include "shell/LogTool.h"
 #include "util/codec/EncryptConst.h"
+#include "util/json/JsonEncryptUtil.h"
 
 namespace ProjectApp {
 
@@ -48,6 +52,11 @@ void FillFrameworkHooks() {
     QuorelCore::EncryptConst::ReadFirstValues = [](std::string& key, std::string& iVector) {
         key = QuorelCore::AppFacade_Frame::AESKey;
         iVector = QuorelCore::AppFacade_Frame::AESIVector;
+    };
+    QuorelCore::WSNetDispatcher::IsDisplayLog = &WSNetMgr::IsDisplayLog;
+    QuorelCore::WSNetDispatcher::LogText = &QuorelCore::ProtoLogMask::Mask;
+    QuorelCore::JsonEncryptUtil::PackageName = []() -> const std::string& {
+        return QuorelCore::AppConst::PackageName;
     };
     QuorelCore::AppGlobal::IsConnectionLive = [] {
         return WSNetMgr::Instance()->isConnected && QuorelCore::NetConst::IsNetAvailable();

@@ -50,7 +50,11 @@ class BalancesTest : public BrixelTest::PlayerFixture {
 
     template <class Message>
     void Deliver(const std::string& name, const std::string& json) {
-        WSNetDispatcher::Instance()->Dispatch(name, Received<Message>(json));
+        // Queued under `name`, whatever the text says.
+        auto record = std::make_shared<Message>(Received<Message>(json));
+        record->type = name;
+        WSNetDispatcher::Instance()->Dispatch(record);
+        WSNetDispatcher::Instance()->HandleBatch();
     }
 
     PreferencesMgr* prefs = nullptr;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Net {
+
+struct HttpResponse {
+    // A transfer that completed with an HTTP status (any status).
+    bool completed = false;
+    long status = 0;
+    // The cause when not completed.
+    std::string error;
+    std::string body;
+};
+
+struct HttpRequest {
+    std::string url;
+    // Form fields sent as application/x-www-form-urlencoded; a POST when set
+    // (or when `post` is).
+    std::vector<std::pair<std::string, std::string>> form;
+    bool post = false;
+    // The whole transfer; 0: NetTimeouts::RequestTimeout (none when that is 0).
+    double timeoutSeconds = 0.0;
+};
+
+// HTTP on libcurl, one worker of the engine's thread pool per request; the
+// result is delivered on the main thread (Engine::MainThreadQueue). "https://"
+// verifies the chain (against CaFile when set, else the system's trust store)
+// and the host name; only http and https are followed, redirects included.
+// A body above MaxBodyBytes fails the request. Main thread only.
+class HttpClient {
+  public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    static constexpr std::size_t MaxBodyBytes = 16u * 1024u * 1024u;
+
+    static void Send(HttpRequest request, Callback callback);
+    // The trust anchors for https (empty: the system's); any thread.
+    static void SetCaFile(std::string path);
+    static std::string CaFile();
+    // Runs the transfer on the calling thread (what the worker runs).
+    static HttpResponse Perform(const HttpRequest& request);
+    // "a=1&b=x%20y": each name and value percent-encoded.
+    static std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& form);
+};
+
+}  // namespace Net
