@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -77,13 +78,14 @@ std::optional<Key> DeviceKey() {
 
 // The name's length first, so that (name, data) pairs never run into each other.
 Bytes AssociatedBytes(std::string_view name, std::string_view data) {
-    Bytes bytes;
     const auto length = static_cast<uint32_t>(name.size());
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        bytes.push_back(static_cast<unsigned char>(length >> shift));
+    Bytes bytes(4 + name.size() + data.size());
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes[i] = static_cast<unsigned char>(length >> (24 - 8 * i));
     }
-    bytes.insert(bytes.end(), name.begin(), name.end());
-    bytes.insert(bytes.end(), data.begin(), data.end());
+    std::copy(name.begin(), name.end(), bytes.begin() + 4);
+    std::copy(data.begin(), data.end(),
+              bytes.begin() + 4 + static_cast<std::ptrdiff_t>(name.size()));
     return bytes;
 }
 

@@ -106,10 +106,7 @@ std::optional<NetUrl> NetUrl::Parse(const std::string& url) {
     parsed.secure = scheme->secure;
     std::string target = pathStart == std::string::npos ? "" : rest.substr(pathStart);
     target = target.substr(0, target.find('#'));
-    if (target.empty() || target.front() != '/') {
-        target.insert(0, "/");
-    }
-    parsed.target = target;
+    parsed.target = (target.empty() || target.front() != '/') ? "/" + target : target;
     return parsed;
 }
 
