@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "support/DevServerClient.h"
 #include "support/DevServerProcess.h"
+
 #include "util/json/JsonFwd.h"
 
 namespace DevServerTests {
@@ -19,6 +21,11 @@ using QuorelCore::Json;
 // A server of its own per test, clients on it, and the frames read the way
 // a client reads them.
 class DevServerFixture : public ::testing::Test {
+  public:
+    // The settings' cipher values.
+    static const std::string& Key();
+    static const std::string& IVector();
+
   protected:
     void SetUp() override;
 
@@ -44,8 +51,6 @@ class DevServerFixture : public ::testing::Test {
     Json LogIn(BrixelTest::DevServerClient& client, const std::optional<std::string>& uid);
 
     static std::vector<std::string> Keys(const Json& object);
-    static const std::string& Key();
-    static const std::string& IVector();
 
     BrixelTest::DevServerProcess server;
 };

@@ -1,6 +1,7 @@
 #include "devserver/GameService.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 
@@ -128,6 +129,22 @@ std::vector<std::string> TextList(const Json& object, std::string_view key) {
     return texts;
 }
 
+double Number(const Json& object, std::string_view key) {
+    const Json* value = Member(object, key);
+    if (value == nullptr || !value->is_number()) {
+        throw BadRequest(std::string(key) + " must be a number");
+    }
+    return value->get<double>();
+}
+
+const Json& Position(const Json& object, std::string_view key) {
+    static const Json none;
+    const Json* value = Member(object, key);
+    return value != nullptr ? *value : none;
+}
+
+constexpr const char* Refused = "CHANGE REFUSED: ";
+
 const Json& ObjectData(const Json& data, std::string_view type) {
     if (!data.is_object()) {
         throw BadRequest(std::string(type) + " needs an object as data");
@@ -140,6 +157,7 @@ const Json& ObjectData(const Json& data, std::string_view type) {
 GameService::GameService(ServerContent content, PlayerStore& store, Transport& transport,
                          int httpsPort, bool builtinSet)
     : content_(std::move(content)),
+      rules_(content_.tables),
       store_(store),
       transport_(transport),
       httpsPort_(httpsPort),
@@ -224,6 +242,12 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
         if (player) {
             Reply(client, "S2C_info", InfoParts(*player, ObjectData(data, type)));
         }
+    } else if (type == "C2S_update_credit") {
+        UpdateCredit(client, uid, ObjectData(data, type));
+    } else if (type == "C2S_update_spec_coin") {
+        UpdateSpecCoin(client, uid, ObjectData(data, type));
+    } else if (type == "C2S_update_usd") {
+        UpdateUsd(client, uid, ObjectData(data, type));
     } else if (type == "C2S_timer_add") {
         TimerAdd(client, uid, ObjectData(data, type));
     } else if (type == "C2S_timer_del") {
@@ -502,6 +526,124 @@ void GameService::SetPersonal(uint64_t client, const std::string& uid, const Jso
     player->personal = std::move(personal);
     if (store_.Save(*player)) {
         Reply(client, "S2C_set_personal", player->personal);
+    }
+}
+
+void GameService::UpdateCredit(uint64_t client, const std::string& uid, const Json& data) {
+    const int64_t change = WholeNumber(data, "change");
+    const std::string from = OptionalText(data, "from").value_or("");
+    std::optional<PlayerRecord> player = store_.Find(uid);
+    if (!player) {
+        return;
+    }
+    const int64_t credit = player->basic.value("credit", int64_t{0});
+    std::string reason =
+        rules_.Check(Position(data, "conf_pos"), from, static_cast<double>(change));
+    if (reason.empty() && credit + change < 0) {
+        reason = "the balance " + std::to_string(credit) + " does not cover it";
+    }
+    if (!reason.empty()) {
+        Log("Refused update_credit " + std::to_string(change) + ": " + reason);
+        Reply(client, "S2C_update_credit", Json{{"credit", credit}}, Refused + reason);
+        return;
+    }
+    player->basic["credit"] = credit + change;
+    const LedgerEntry entry{"credit", static_cast<double>(change), from,
+                            static_cast<double>(credit + change), Now()};
+    if (store_.Save(*player, &entry)) {
+        Reply(client, "S2C_update_credit", Json{{"credit", credit + change}});
+    }
+}
+
+void GameService::UpdateSpecCoin(uint64_t client, const std::string& uid, const Json& data) {
+    const double change = Number(data, "change");
+    const std::string type = OptionalText(data, "type").value_or("PP");
+    const std::string from = OptionalText(data, "from").value_or("");
+    OptionalText(data, "detail");
+    std::optional<PlayerRecord> player = store_.Find(uid);
+    if (!player) {
+        return;
+    }
+    Json& wallet = player->basic["SPEC_COIN"];
+    if (!wallet.is_object()) {
+        wallet = Json{{"PP", 0.0}, {"GP", 0.0}};
+    }
+    const double balance = wallet.value("PP", 0.0);
+    // The timed cash mode forfeits the whole balance at once.
+    const bool forfeit = balance > 0 && change < 0 && std::fabs(change + balance) <= 1e-4;
+    std::string reason = forfeit ? "" : rules_.Check(Position(data, "conf_pos"), from, change);
+    if (reason.empty() && !forfeit && balance + change < -1e-6) {
+        reason = "the balance does not cover it";
+    }
+    const auto answer = [&](double value) {
+        return Json{
+            {"type", type}, {"change", change}, {"spec_coin", value}, {"switch_open", false}};
+    };
+    if (!reason.empty()) {
+        Log("Refused update_spec_coin: " + reason);
+        Reply(client, "S2C_update_spec_coin", answer(balance), Refused + reason);
+        return;
+    }
+    const double after = forfeit ? 0.0 : balance + change;
+    wallet["PP"] = after;
+    const LedgerEntry entry{"spec_coin", forfeit ? -balance : change, from, after, Now()};
+    if (store_.Save(*player, &entry)) {
+        Reply(client, "S2C_update_spec_coin", answer(after));
+    }
+}
+
+std::string GameService::CapFault(const PlayerRecord& player, const Json& data, double change) {
+    if (change <= 0) {
+        return "";
+    }
+    const int dayIndex = player.loginDays - 1;
+    std::string fault;
+    if (const Json* day = Member(data, "day_limit_conf_pos")) {
+        const std::optional<double> cap = rules_.Number(*day, dayIndex, fault);
+        if (!cap) {
+            return fault;
+        }
+        const double gained = store_.Gains(player.uid, "usd", Now() / 86400);
+        if (gained + change > *cap + 1e-6) {
+            return "the day's cap " + std::to_string(*cap) + " is reached";
+        }
+    }
+    if (const Json* total = Member(data, "total_limit_conf_pos")) {
+        const std::optional<double> cap = rules_.Number(*total, dayIndex, fault);
+        if (!cap) {
+            return fault;
+        }
+        if (store_.Gains(player.uid, "usd", -1) + change > *cap + 1e-6) {
+            return "the total cap " + std::to_string(*cap) + " is reached";
+        }
+    }
+    return "";
+}
+
+void GameService::UpdateUsd(uint64_t client, const std::string& uid, const Json& data) {
+    const double change = Number(data, "change");
+    const std::string from = OptionalText(data, "from").value_or("");
+    std::optional<PlayerRecord> player = store_.Find(uid);
+    if (!player) {
+        return;
+    }
+    const double usd = player->basic.value("USD", 0.0);
+    std::string reason = rules_.Check(Position(data, "conf_pos"), from, change);
+    if (reason.empty() && usd + change < -1e-6) {
+        reason = "the balance does not cover it";
+    }
+    if (reason.empty()) {
+        reason = CapFault(*player, data, change);
+    }
+    if (!reason.empty()) {
+        Log("Refused update_usd: " + reason);
+        Reply(client, "S2C_update_usd", Json{{"usd", usd}}, Refused + reason);
+        return;
+    }
+    player->basic["USD"] = usd + change;
+    const LedgerEntry entry{"usd", change, from, usd + change, Now()};
+    if (store_.Save(*player, &entry)) {
+        Reply(client, "S2C_update_usd", Json{{"usd", usd + change}});
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "devserver/BalanceRules.h"
 #include "devserver/FrameCodec.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/ServerContent.h"
@@ -91,6 +92,10 @@ class GameService {
     Json InfoPart(const PlayerRecord& player, const std::string& name) const;
     void SaveDocument(uint64_t client, const std::string& uid, const Json& data, bool preferences);
     void SetPersonal(uint64_t client, const std::string& uid, const Json& data);
+    void UpdateCredit(uint64_t client, const std::string& uid, const Json& data);
+    void UpdateSpecCoin(uint64_t client, const std::string& uid, const Json& data);
+    void UpdateUsd(uint64_t client, const std::string& uid, const Json& data);
+    std::string CapFault(const PlayerRecord& player, const Json& data, double change);
     void TimerAdd(uint64_t client, const std::string& uid, const Json& data);
     void TimerDel(uint64_t client, const std::string& uid, const Json& data);
     void TimerSync(uint64_t client, const std::string& uid, const Json& data);
@@ -101,6 +106,7 @@ class GameService {
     std::string RandomText(std::string_view alphabet, int length);
 
     ServerContent content_;
+    BalanceRules rules_;
     PlayerStore& store_;
     Transport& transport_;
     int httpsPort_ = 0;

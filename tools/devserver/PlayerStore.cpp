@@ -186,11 +186,11 @@ std::vector<LedgerEntry> PlayerStore::Ledger(const std::string& uid, const std::
     return entries;
 }
 
-double PlayerStore::DayGains(const std::string& uid, const std::string& kind, int64_t day) {
+double PlayerStore::Gains(const std::string& uid, const std::string& kind, int64_t day) {
     Statement select(db_,
                      "SELECT COALESCE(SUM(change), 0) FROM ledger WHERE uid = ? AND kind = ? AND "
-                     "day = ? AND change > 0");
-    select.Bind(1, uid).Bind(2, kind).Bind(3, day);
+                     "(? < 0 OR day = ?) AND change > 0");
+    select.Bind(1, uid).Bind(2, kind).Bind(3, day).Bind(4, day);
     return select.Step() == SQLITE_ROW ? select.Real(0) : 0.0;
 }
 

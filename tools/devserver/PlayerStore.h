@@ -71,8 +71,9 @@ class PlayerStore {
     bool Save(const PlayerRecord& player, const LedgerEntry* entry = nullptr);
 
     std::vector<LedgerEntry> Ledger(const std::string& uid, const std::string& kind);
-    // The sum of a kind's gains on one server day.
-    double DayGains(const std::string& uid, const std::string& kind, int64_t day);
+    // The sum of a kind's gains on one server day, or on all of them when
+    // `day` is negative.
+    double Gains(const std::string& uid, const std::string& kind, int64_t day);
 
     std::vector<TimerRecord> Timers(const std::string& uid);
     bool PutTimer(const std::string& uid, const TimerRecord& timer);

@@ -35,6 +35,90 @@ void Log(const std::string& line) {
     std::fflush(stdout);
 }
 
+// A TCP stream with a gate: while it is shut no read or write reaches the
+// socket (so no frame, not even a pong, goes out or is taken in); the
+// operations wait and go on when it opens.
+class GatedStream {
+  public:
+    using executor_type = beast::tcp_stream::executor_type;
+
+    explicit GatedStream(tcp::socket&& socket)
+        : next_(std::move(socket)), gate_(next_.get_executor()) {}
+
+    using lowest_layer_type = beast::tcp_stream;
+
+    executor_type get_executor() noexcept { return next_.get_executor(); }
+    lowest_layer_type& lowest_layer() noexcept { return next_; }
+    const lowest_layer_type& lowest_layer() const noexcept { return next_; }
+    beast::tcp_stream& next_layer() noexcept { return next_; }
+    const beast::tcp_stream& next_layer() const noexcept { return next_; }
+
+    void Shut() {
+        shut_ = true;
+        gate_.expires_at(asio::steady_timer::time_point::max());
+    }
+    void Open() {
+        shut_ = false;
+        gate_.cancel();
+    }
+
+    template <class Buffers, class Token>
+    auto async_read_some(const Buffers& buffers, Token&& token) {
+        return asio::async_compose<Token, void(beast::error_code, std::size_t)>(
+            Op<Buffers, true>{*this, buffers}, token, next_);
+    }
+    template <class Buffers, class Token>
+    auto async_write_some(const Buffers& buffers, Token&& token) {
+        return asio::async_compose<Token, void(beast::error_code, std::size_t)>(
+            Op<Buffers, false>{*this, buffers}, token, next_);
+    }
+
+  private:
+    template <class Buffers, bool IsRead>
+    struct Op {
+        GatedStream& stream;
+        Buffers buffers;
+        int step = 0;
+
+        template <class Self>
+        void operator()(Self& self, beast::error_code error = {}, std::size_t bytes = 0) {
+            if (step == 0 && stream.shut_) {
+                // The gate's opening cancels the wait; that is no failure.
+                stream.gate_.async_wait(std::move(self));
+                return;
+            }
+            if (step < 2) {
+                step = 2;
+                if constexpr (IsRead) {
+                    stream.next_.async_read_some(buffers, std::move(self));
+                } else {
+                    stream.next_.async_write_some(buffers, std::move(self));
+                }
+                return;
+            }
+            self.complete(error, bytes);
+        }
+    };
+
+    beast::tcp_stream next_;
+    asio::steady_timer gate_;
+    bool shut_ = false;
+};
+
+template <class Handler>
+void async_teardown(beast::role_type role, GatedStream& stream, Handler&& handler) {
+    websocket::async_teardown(role, stream.next_layer().socket(), std::forward<Handler>(handler));
+}
+
+using TlsStream = beast::ssl_stream<GatedStream>;
+
+GatedStream& GateOf(websocket::stream<TlsStream>& ws) {
+    return ws.next_layer().next_layer();
+}
+GatedStream& GateOf(websocket::stream<GatedStream>& ws) {
+    return ws.next_layer();
+}
+
 }  // namespace
 
 // One WebSocket connection, as the server's map of connections sees it.
@@ -167,6 +251,7 @@ class WsConnection : public Connection, public std::enable_shared_from_this<WsCo
 
     void Silence(int seconds) override {
         silent_ = true;
+        GateOf(ws_).Shut();
         silence_.expires_after(std::chrono::seconds(seconds));
         auto self = this->shared_from_this();
         silence_.async_wait([self](beast::error_code error) {
@@ -174,6 +259,7 @@ class WsConnection : public Connection, public std::enable_shared_from_this<WsCo
                 return;
             }
             self->silent_ = false;
+            GateOf(self->ws_).Open();
             if (self->readPaused_) {
                 self->readPaused_ = false;
                 self->Read();
@@ -187,6 +273,7 @@ class WsConnection : public Connection, public std::enable_shared_from_this<WsCo
             return;
         }
         silence_.cancel();
+        GateOf(ws_).Open();
         closing_ = true;
         auto self = this->shared_from_this();
         if (writing_) {
@@ -278,6 +365,7 @@ class WsConnection : public Connection, public std::enable_shared_from_this<WsCo
         }
         gone_ = true;
         silence_.cancel();
+        GateOf(ws_).Open();
         server_.Remove(id_);
     }
 
@@ -365,8 +453,6 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     http::request<http::string_body> request_;
 };
 
-using TlsStream = beast::ssl_stream<beast::tcp_stream>;
-
 }  // namespace
 
 bool Server::Impl::Bind(tcp::acceptor& acceptor, int requested, int& bound, std::string& fault) {
@@ -428,8 +514,8 @@ void Server::Impl::Accept(tcp::acceptor& acceptor, bool secure) {
                     }
                 });
         } else {
-            std::make_shared<HttpConnection<beast::tcp_stream>>(
-                *this, beast::tcp_stream(std::move(socket)), false)
+            std::make_shared<HttpConnection<GatedStream>>(*this, GatedStream(std::move(socket)),
+                                                          false)
                 ->Start();
         }
         Accept(acceptor, secure);
