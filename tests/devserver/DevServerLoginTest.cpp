@@ -265,6 +265,28 @@ TEST_F(DevServerLogin, UidsAreCreatedWhenTheyAreNamesAndRefusedOtherwise) {
     }
 }
 
+TEST_F(DevServerLogin, ABadLoginRequestChangesNothing) {
+    StartServer();
+    const std::vector<std::pair<std::string, Json>> faults = {
+        {"conf_hash", 5}, {"game_settings_info", "zip"}, {"extra_fields", {"invite", 3}}};
+    for (const auto& [key, value] : faults) {
+        SCOPED_TRACE(key);
+        auto client = Connect();
+        ASSERT_TRUE(client);
+        Json request = LoginRequest("keeper");
+        request[key] = value;
+        ASSERT_TRUE(Send(*client, "C2S_reg_login", request));
+        const std::optional<Json> reply = Next(*client);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ((*reply)["type"], "S2C_except");
+        ASSERT_TRUE(Send(*client, "C2S_info", Json{{"fields", {"basic"}}}));
+        EXPECT_TRUE(NextOf(*client, "S2C_unlogined"));
+    }
+    auto client = Connect();
+    ASSERT_TRUE(client);
+    EXPECT_EQ(LogIn(*client, "keeper")["login_cnt"], 1);
+}
+
 TEST_F(DevServerLogin, LoginDaysCountServerDaysNotLogins) {
     StartServer();
     auto first = Connect();

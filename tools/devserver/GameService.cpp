@@ -280,6 +280,16 @@ void GameService::Login(uint64_t client, Session& session, const Json& data) {
         Reply(client, "S2C_reg_login", Json{{"update", update}}, "MUST UPDATE");
         return;
     }
+    // Every member the reply reads is checked first, so that a bad request
+    // changes nothing.
+    OptionalText(data, "conf_hash");
+    if (const Json* info = Member(data, "game_settings_info")) {
+        if (!info->is_object()) {
+            throw BadRequest("game_settings_info must be an object");
+        }
+        OptionalText(*info, "hash");
+    }
+    TextList(data, "extra_fields");
     std::string refusal;
     std::optional<PlayerRecord> player = LoginPlayer(data, refusal);
     if (!player) {
@@ -559,7 +569,7 @@ void GameService::UpdateSpecCoin(uint64_t client, const std::string& uid, const 
     const double change = Number(data, "change");
     const std::string type = OptionalText(data, "type").value_or("PP");
     const std::string from = OptionalText(data, "from").value_or("");
-    OptionalText(data, "detail");
+    OptionalText(data, "detail");  // not kept, but it must be a string
     std::optional<PlayerRecord> player = store_.Find(uid);
     if (!player) {
         return;
