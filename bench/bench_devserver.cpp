@@ -99,17 +99,21 @@ class ServerProcess {
         if (pipe(output) != 0) {
             return;
         }
+        // Made before the fork: the child may not allocate.
+        const std::string source = BRIXEL_SOURCE_DIR;
+        const std::string content = source + "/content/config";
+        const std::string serverContent = source + "/content/server";
+        const std::string settings = source + "/resources/Preset/Settings.json";
+        const std::string cert = (Certs / "server.pem").string();
+        const std::string key = (Certs / "server.key").string();
         pid_ = fork();
         if (pid_ == 0) {
             dup2(output[1], STDOUT_FILENO);
             close(output[0]);
-            const std::string source = BRIXEL_SOURCE_DIR;
             execl(BRIXEL_DEVSERVER_PATH, BRIXEL_DEVSERVER_PATH, "--port", "0", "--data-dir",
-                  dataDir.c_str(), "--content", (source + "/content/config").c_str(),
-                  "--server-content", (source + "/content/server").c_str(), "--settings",
-                  (source + "/resources/Preset/Settings.json").c_str(), "--cert",
-                  (Certs / "server.pem").c_str(), "--key", (Certs / "server.key").c_str(),
-                  static_cast<char*>(nullptr));
+                  dataDir.c_str(), "--content", content.c_str(), "--server-content",
+                  serverContent.c_str(), "--settings", settings.c_str(), "--cert", cert.c_str(),
+                  "--key", key.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(output[1]);
