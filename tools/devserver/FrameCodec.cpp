@@ -13,8 +13,14 @@ namespace {
 constexpr uint8_t PlainMarker = 0;
 constexpr uint8_t Lz4Marker = 1;
 
-void Append(std::vector<uint8_t>& out, std::string_view bytes) {
-    out.insert(out.end(), bytes.begin(), bytes.end());
+// Grows the frame and copies into it (inserting one range into another trips
+// a false out-of-bounds warning of the optimiser).
+void Append(std::vector<uint8_t>& out, const void* bytes, std::size_t count) {
+    const std::size_t at = out.size();
+    out.resize(at + count);
+    if (count > 0) {
+        std::memcpy(out.data() + at, bytes, count);
+    }
 }
 
 }  // namespace
@@ -59,10 +65,10 @@ std::optional<std::string> FrameCodec::DecodeClient(std::span<const uint8_t> fra
 }
 
 std::vector<uint8_t> FrameCodec::EncodeClient(std::string_view json, uint8_t filler) {
-    std::vector<uint8_t> out{filler};
+    std::vector<uint8_t> out(1, filler);
     AppendFiller(out, filler);
     const std::vector<uint8_t> cipher = QuorelCore::AESEncryptUtil::Encrypt(json, key_, iVector_);
-    out.insert(out.end(), cipher.begin(), cipher.end());
+    Append(out, cipher.data(), cipher.size());
     return out;
 }
 
@@ -76,7 +82,7 @@ std::vector<uint8_t> FrameCodec::EncodeServer(std::string_view json, FrameMode m
     std::vector<uint8_t> out;
     if (mode == FrameMode::Plain) {
         out.push_back(PlainMarker);
-        Append(out, json);
+        Append(out, json.data(), json.size());
     } else if (mode == FrameMode::Lz4) {
         const int length = static_cast<int>(json.size());
         out.resize(5 + static_cast<std::size_t>(LZ4_compressBound(length)));
@@ -95,7 +101,7 @@ std::vector<uint8_t> FrameCodec::EncodeServer(std::string_view json, FrameMode m
         AppendFiller(out, filler);
         const std::vector<uint8_t> cipher =
             QuorelCore::AESEncryptUtil::Encrypt(json, key_, iVector_);
-        out.insert(out.end(), cipher.begin(), cipher.end());
+        Append(out, cipher.data(), cipher.size());
     }
     return out;
 }
@@ -134,8 +140,10 @@ std::optional<std::string> FrameCodec::DecodeServer(std::span<const uint8_t> fra
 void FrameCodec::AppendFiller(std::vector<uint8_t>& out, int count) {
     static constexpr char Characters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::uniform_int_distribution<int> pick(0, 35);
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        out.push_back(static_cast<uint8_t>(Characters[pick(random_)]));
+        out[at + static_cast<std::size_t>(i)] = static_cast<uint8_t>(Characters[pick(random_)]);
     }
 }
 
