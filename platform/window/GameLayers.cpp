@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/gui/DebugGui.h"
 #include "engine/render/SceneDraw.h"
 #include "toolkit/Root.h"
 #include "toolkit/TextInput.h"
@@ -21,6 +22,8 @@ void GameLayers::AddTo(FrameRenderer& frames) {
             root->CollectDraw(list, static_cast<float>(width), static_cast<float>(height));
         }
     });
+    // The debug overlays lie on top of everything.
+    frames.AddProducer([](Engine::DrawList& list, int, int) { Engine::DebugGui::Collect(list); });
 }
 
 InputBridge::TextSink GameLayers::ToolkitTextInput() {

@@ -120,4 +120,32 @@ std::string SystemInfo::OperatingSystem() {
     return std::string(name.sysname) + " " + name.release;
 }
 
+int SystemInfo::GraphicsMemorySize() {
+    return 0;
+}
+
+int SystemInfo::GraphicsDeviceID() {
+    return 0;
+}
+
+std::string SystemInfo::GraphicsDeviceVendor() {
+    return {};
+}
+
+int SystemInfo::GraphicsDeviceVendorID() {
+    return 0;
+}
+
+std::string SystemInfo::DeviceName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') {
+        return "unknown";
+    }
+    return name;
+}
+
+std::string SystemInfo::DeviceType() {
+    return "Desktop";
+}
+
 }  // namespace Engine

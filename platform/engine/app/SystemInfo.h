@@ -22,6 +22,15 @@ class SystemInfo {
     // "Charging", "Discharging", "NotCharging", "Full" or "Unknown".
     static std::string BatteryStatus();
     static std::string OperatingSystem();
+    // The graphics device beyond its name: memory in megabytes, ids and vendor. Headless there is
+    // no device: 0 and empty texts.
+    static int GraphicsMemorySize();
+    static int GraphicsDeviceID();
+    static std::string GraphicsDeviceVendor();
+    static int GraphicsDeviceVendorID();
+    // The machine's network name ("unknown" when the system does not say) and its kind.
+    static std::string DeviceName();
+    static std::string DeviceType();
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/render/QualitySettings.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -11,6 +13,7 @@ struct QualityState {
     bool autoSyncTransforms = false;
     bool autoSimulation2D = true;
     bool autoSyncTransforms2D = false;
+    int qualityLevel = 5;
 };
 
 QualityState& State() {
@@ -65,6 +68,24 @@ void QualitySettings::SetAutoSyncTransforms2D(bool on) {
 
 void QualitySettings::Reset() {
     State() = QualityState{};
+}
+
+const std::vector<std::string>& QualitySettings::Names() {
+    static const std::vector<std::string> names{"Very Low", "Low",       "Medium",
+                                                "High",     "Very High", "Ultra"};
+    return names;
+}
+int QualitySettings::GetQualityLevel() {
+    return State().qualityLevel;
+}
+void QualitySettings::SetQualityLevel(int level) {
+    State().qualityLevel = std::clamp(level, 0, static_cast<int>(Names().size()) - 1);
+}
+void QualitySettings::IncreaseLevel() {
+    SetQualityLevel(GetQualityLevel() + 1);
+}
+void QualitySettings::DecreaseLevel() {
+    SetQualityLevel(GetQualityLevel() - 1);
 }
 
 }  // namespace Engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace Engine {
 
 // Rendering and simulation settings the application applies at start-up. The stand-in has no
@@ -26,6 +29,14 @@ class QualitySettings {
     static void SetAutoSimulation2D(bool on);
     static bool AutoSyncTransforms2D();
     static void SetAutoSyncTransforms2D(bool on);
+
+    // The named quality levels, lowest first, and the current one (default: the highest).
+    static const std::vector<std::string>& Names();
+    static int GetQualityLevel();
+    // Levels outside the list are clamped to it.
+    static void SetQualityLevel(int level);
+    static void IncreaseLevel();
+    static void DecreaseLevel();
 
     static void Reset();
 };

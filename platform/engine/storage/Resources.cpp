@@ -69,6 +69,11 @@ std::filesystem::path Resources::Root() {
     return RootSetting() ? *RootSetting() : std::filesystem::path("resources");
 }
 
+void Resources::UnloadUnusedAssets() {
+    SpriteLoader::ClearCache();
+    AudioClipLoader::ClearCache();
+}
+
 void Resources::SetRoot(std::filesystem::path root) {
     RootSetting() = std::move(root);
     // Assets of another folder are other assets.

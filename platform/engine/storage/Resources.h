@@ -23,6 +23,8 @@ class Resources {
   public:
     // Default: "resources" under the working directory.
     static std::filesystem::path Root();
+    // Drops the cached pictures and sounds; those still held stay alive with their holders.
+    static void UnloadUnusedAssets();
     static void SetRoot(std::filesystem::path root);
 
     // The first of path + each extension (in order) that is a regular file.

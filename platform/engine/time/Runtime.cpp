@@ -5,6 +5,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/LogConsole.h"
+#include "engine/gui/DebugGui.h"
+#include "engine/gui/GuiBehaviour.h"
+#include "engine/profiling/FrameTimingManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/CallbackGuard.h"
@@ -14,6 +17,13 @@ namespace Engine {
 namespace {
 
 Runtime* current = nullptr;
+
+// The debug drawing's pass: a snapshot, because drawing may create or destroy drawers. Kept
+// between frames so that steady frames allocate nothing.
+std::vector<Ref<GuiBehaviour>>& GuiSnapshot() {
+    static std::vector<Ref<GuiBehaviour>> snapshot;
+    return snapshot;
+}
 
 std::vector<Runtime::EntryCallback>& BeforeSceneLoad() {
     static std::vector<Runtime::EntryCallback> callbacks;
@@ -98,6 +108,7 @@ void Runtime::RunFrame() {
     inFrame_ = true;
     pastEndOfFrame_ = false;
     time_.BeginFrame(clock_->Now());
+    FrameTimingManager::OnFrame(time_.DeltaTime());
     RunHook(Hook::Start);
     RunFixedSteps();
     // Work posted from other threads (network events, worker results) runs
@@ -107,6 +118,18 @@ void Runtime::RunFrame() {
     RunHook(Hook::Update);
     routines_.ResumeFrameWaits();
     RunHook(Hook::LateUpdate);
+    DebugGui::BeginFrame();
+    // Drawers that have started, in the order they were made.
+    std::vector<Ref<GuiBehaviour>>& guis = GuiSnapshot();
+    guis.assign(GuiBehaviour::All().begin(), GuiBehaviour::All().end());
+    for (const Ref<GuiBehaviour>& ref : guis) {
+        GuiBehaviour* gui = ref.Get();
+        if (gui != nullptr && !gui->tornDown_ && gui->started_ && gui->IsActiveAndEnabled()) {
+            CallbackGuard::Run([gui] { gui->OnGUI(); });
+        }
+    }
+    guis.clear();
+    DebugGui::EndFrame();
     if (render_) {
         CallbackGuard::Run(render_);
     }

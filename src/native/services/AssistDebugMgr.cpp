@@ -3,6 +3,10 @@
 #include "core/app/AppConst.h"
 #include "engine/app/Application.h"
 #include "engine/app/SystemInfo.h"
+#include "engine/render/LayerMask.h"
+#include "engine/scene/SceneObject.h"
+#include "native/services/AssistAppConsole.h"
+#include "native/services/AssistAppProfiler.h"
 #include "net/NetConst.h"
 #include "util/json/JsonAny.h"
 #include "util/log/LogUtil.h"
@@ -15,6 +19,32 @@ void AssistDebugMgr::Init() {
     BaseComponentMgr::Init();
     EnableDebugLog();
     PrintDeviceInfo();
+    SetAssistProfiler();
+    SetAssistConsole();
+}
+
+void AssistDebugMgr::AssistSetting() {
+    SetAssistProfiler();
+    SetAssistConsole();
+}
+
+void AssistDebugMgr::SetAssistProfiler() {
+    if (!AppConst::IsDebugMode || !AppConst::IsEnableAssistAppProfiler) {
+        return;
+    }
+    LogUtil::Log("[AssistDebugMgr]Init AssistAppProfiler");
+    Engine::SceneObject* go = Engine::SceneObject::Create("AssistAppProfiler", GetSceneObject());
+    go->GetTransform().SetLayer(Engine::LayerMask::NameToLayer("UI"));
+    go->AddComponent<AssistAppProfiler>();
+}
+
+void AssistDebugMgr::SetAssistConsole() {
+    if (!AppConst::IsDebugMode || !AppConst::IsEnableAssistAppConsole) {
+        return;
+    }
+    LogUtil::Log("[AssistDebugMgr]Init AssistConsole");
+    Engine::SceneObject* go = Engine::SceneObject::Create("AssistConsole", GetSceneObject());
+    go->AddComponent<AssistAppConsole>()->allowDebugging = true;
 }
 
 void AssistDebugMgr::EnableDebugLog() {
