@@ -86,24 +86,26 @@ struct BenchWorld {
         PastStartDrop();
     }
     void PastStartDrop() {
-        for (int i = 0; i < 400 || world->Level().IsPlayingStartAni(); ++i) {
-            runtime.RunFrame();
+        runtime.RunFor(2.9);
+        for (int i = 0; i < 1000 && world->Level().IsPlayingStartAni(); ++i) {
+            runtime.RunFor(0.01);
         }
     }
     // The next tap by the rule; a new level (entered and dropped) when the board is stuck.
     Vector2Int NextTap() {
         std::vector<Vector2Int> largest = world->Level().GetMaxCells();
-        while (largest.empty()) {
+        for (int tries = 0; tries < 20 && largest.empty(); ++tries) {
             ++levels;
             world->NextLevel();
             PastStartDrop();
             largest = world->Level().GetMaxCells();
         }
-        return largest.front();
+        // A board that stays without groups gives a tap on an empty cell, which does nothing.
+        return largest.empty() ? Vector2Int{} : largest.front();
     }
     void RunUntilEnd(int before) {
         for (int frames = 0; frames < 1000 && ends == before; ++frames) {
-            runtime.RunFrame();
+            runtime.RunFor(0.01);
         }
     }
     Engine::Runtime runtime;
