@@ -35,6 +35,16 @@ void ChannelMgr::ShowMMVideoAd(const VideoCallback& callback,
     }
 }
 
+void ChannelMgr::ShowMMGameBackInterstitialAd(const VideoCallback& callback) {
+    if (callback) {
+        callback(false);
+    }
+}
+
+void ChannelMgr::ShowMMBanner() {
+    isShowBanner = true;
+}
+
 void ChannelMgr::Init() {
     BaseMgr::Init();
     listeners.Add<&ChannelMgr::ReportError>(QuorelCore::ChannelDispatcher::Instance(),

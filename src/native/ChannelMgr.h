@@ -25,6 +25,13 @@ class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
     // No advert service is attached yet, so no video is ever ready: the translated tip asks the
     // player to try again and the callback gets false at once.
     void ShowMMVideoAd(const VideoCallback& callback, const std::optional<std::string>& tag);
+    // The game-back interstitial through its gating. No advert service is attached yet, so the
+    // gating always refuses: the callback gets false at once.
+    void ShowMMGameBackInterstitialAd(const VideoCallback& callback);
+    // The bottom banner has been requested.
+    static inline bool isShowBanner = false;
+    // Requests the bottom banner (no advert service yet shows it) and sets isShowBanner.
+    static void ShowMMBanner();
 
     // Registers the error-report relay first among the facade's listeners.
     void Init() override;

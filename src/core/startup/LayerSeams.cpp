@@ -37,6 +37,7 @@
 #include "presentation/screens/pages/MmPageSeams.h"
 #include "presentation/windows/SharedWindowSeams.h"
 #include "puzzle/board/BoardRewardGate.h"
+#include "puzzle/board/WorldMoneyGate.h"
 #include "shell/CommonGlobal.h"
 #include "shell/LogTool.h"
 #include "util/codec/EncryptConst.h"
@@ -116,6 +117,9 @@ void FillPlayerStateHooks() {
 // The cash engine's reward-card test joins IsGetRewardCard when the money module has it.
 void FillPuzzleHooks() {
     BoardRewardGate::GiftSwitch = [] { return CommonGlobal::Instance()->GiftSwitch(); };
+    WorldMoneyGate::CounterPos = [](bool cash) {
+        return cash ? RewardConst::GpCardPos : RewardConst::CreditsPos;
+    };
 }
 
 void FillSharedWindowSeams() {

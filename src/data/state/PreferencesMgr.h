@@ -87,6 +87,9 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr> {
     // the untyped bus, whether or not its contents changed.
     template <class C>
     void Save(const PreferencesCollectionField<C>& field);
+    // Puts `collection` in the document in place of the field's collection, then Save.
+    template <class C>
+    void Replace(const PreferencesCollectionField<C>& field, std::shared_ptr<C> collection);
 
     // The document, read-only: its scalars change through Set, its collections
     // through Get and Save. Null until InitPreferences.

@@ -41,6 +41,13 @@ const std::shared_ptr<C>& PreferencesMgr::Get(const PreferencesCollectionField<C
 }
 
 template <class C>
+void PreferencesMgr::Replace(const PreferencesCollectionField<C>& field,
+                             std::shared_ptr<C> collection) {
+    Document(field.name()).*field.document = std::move(collection);
+    Save(field);
+}
+
+template <class C>
 void PreferencesMgr::Save(const PreferencesCollectionField<C>& field) {
     AddToAutoDelaySaveList(field.name(), Get(field));
     QuorelCore::PreferencesDispatcher<>::Instance()->Dispatch(field.msg);
@@ -117,10 +124,12 @@ static_assert(PreferencesField::Collections.Apply([](const auto*... field) {
 PROJECTAPP_PREFERENCES_SCALAR_TYPES(PROJECTAPP_COMPILE_SCALAR)
 #undef PROJECTAPP_COMPILE_SCALAR
 
-#define PROJECTAPP_COMPILE_COLLECTION(Collection)                                \
-    template const std::shared_ptr<Collection>& PreferencesMgr::Get<Collection>( \
-        const PreferencesCollectionField<Collection>&);                          \
-    template void PreferencesMgr::Save<Collection>(const PreferencesCollectionField<Collection>&);
+#define PROJECTAPP_COMPILE_COLLECTION(Collection)                                                  \
+    template const std::shared_ptr<Collection>& PreferencesMgr::Get<Collection>(                   \
+        const PreferencesCollectionField<Collection>&);                                            \
+    template void PreferencesMgr::Save<Collection>(const PreferencesCollectionField<Collection>&); \
+    template void PreferencesMgr::Replace<Collection>(                                             \
+        const PreferencesCollectionField<Collection>&, std::shared_ptr<Collection>);
 PROJECTAPP_PREFERENCES_COLLECTION_TYPES(PROJECTAPP_COMPILE_COLLECTION)
 #undef PROJECTAPP_COMPILE_COLLECTION
 
