@@ -26,6 +26,11 @@ class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
     // player to try again and the callback gets false at once.
     void ShowMMVideoAd(const VideoCallback& callback, const std::optional<std::string>& tag);
 
+    // The bottom banner is requested; only ShowMMBanner and HideMMBanner change it.
+    static inline bool isShowBanner = false;
+    void ShowMMBanner();
+    void HideMMBanner();
+
     // Registers the error-report relay first among the facade's listeners.
     void Init() override;
     // Hands one error report's text to the bridge's reportError, unchanged; errors logged while
