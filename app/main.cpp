@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "BoardTestScene.h"
+#include "LobbyTestLogin.h"
 #include "core/app/Settings.h"
 #include "core/launch/AppMain.h"
 #include "core/launch/MainLauncher.h"
@@ -42,12 +43,14 @@ struct Options {
 
 // Frames a screenshot run draws when --frames does not say.
 constexpr long kScreenshotFrames = 5;
+// The lobby run's start-up takes some seconds past the login before the game starts.
+constexpr long kLobbyScreenshotFrames = 360;
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(
         out,
         "usage: brixel [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-        "              [--settings FILE] [--screenshot FILE] [--test-scene board] [--help]\n"
+        "              [--settings FILE] [--screenshot FILE] [--test-scene board|lobby] [--help]\n"
         "  --headless        run without a window (also wherever there is no display)\n"
         "  --frames N        run N frames (N > 0), then quit (default: until quit)\n"
         "  --screenshot FILE draw the frames (off-screen without a window), write the\n"
@@ -57,6 +60,8 @@ void PrintUsage(std::FILE* out) {
         "  --resources DIR   the built-in resource folder\n"
         "  --settings FILE   a settings document replacing the built-in one\n"
         "  --test-scene board  show one generated board instead of the game (test support)\n"
+        "  --test-scene lobby  the game with a built-in login reply in place of the server\n"
+        "                      (test support)\n"
         "  --help            print this text and exit\n");
 }
 
@@ -127,7 +132,8 @@ Parsed ParseArguments(int argc, char** argv, Options& options) {
         }
         *option->target = argv[++i];
     }
-    if (!options.testScene.empty() && options.testScene != "board") {
+    if (!options.testScene.empty() && options.testScene != "board" &&
+        options.testScene != LobbyTestLogin::SceneName) {
         return Refuse("unknown test scene " + options.testScene);
     }
     return {};
@@ -274,7 +280,9 @@ int main(int argc, char** argv) {
     if (!screen.Open(options, runtime)) {
         return 1;
     }
-    const bool testScene = !options.testScene.empty();
+    // The lobby run is the game itself with the login reply given from here.
+    const bool lobbyRun = options.testScene == LobbyTestLogin::SceneName;
+    const bool testScene = !options.testScene.empty() && !lobbyRun;
     runtime.Start(testScene ? BoardTestScene::SceneName
                             : ProjectApp::Main::MainLauncher::MainScene);
     if (testScene) {
@@ -285,10 +293,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!options.screenshot.empty() && !options.frames) {
-        options.frames = kScreenshotFrames;
+        options.frames = lobbyRun ? kLobbyScreenshotFrames : kScreenshotFrames;
     }
     if (options.frames) {
+        bool replied = false;
         for (long i = 0; i < *options.frames && !runtime.HasQuit(); ++i) {
+            if (lobbyRun && !replied && i >= LobbyTestLogin::ReplyFrame) {
+                replied = LobbyTestLogin::Give();
+            }
             runtime.RunFrame();
             // Paced like the app loop so that timers see real time pass.
             runtime.GetClock().Sleep(runtime.FrameInterval());

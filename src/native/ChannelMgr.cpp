@@ -21,6 +21,20 @@ namespace ProjectApp {
 using QuorelCore::BaseChannel;
 using QuorelCore::Channel;
 
+void ChannelMgr::ShowMMBanner() {
+    isShowBanner = true;
+    if (QuorelCore::BaseChannel* channel = QuorelCore::Channel::Current()) {
+        channel->showBannerAdView();
+    }
+}
+
+void ChannelMgr::HideMMBanner() {
+    isShowBanner = false;
+    if (QuorelCore::BaseChannel* channel = QuorelCore::Channel::Current()) {
+        channel->hideBannerAdView();
+    }
+}
+
 void ChannelMgr::ShowMMVideoAd(const VideoCallback& callback,
                                const std::optional<std::string>& /*tag*/) {
     LogUtil::LogWarning("[ChannelMgr]Rewarded Video Not Ready");

@@ -33,6 +33,11 @@ class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
     // Requests the bottom banner (no advert service yet shows it) and sets isShowBanner.
     static void ShowMMBanner();
 
+    // The bottom banner is requested; only ShowMMBanner and HideMMBanner change it.
+    static inline bool isShowBanner = false;
+    void ShowMMBanner();
+    void HideMMBanner();
+
     // Registers the error-report relay first among the facade's listeners.
     void Init() override;
     // Hands one error report's text to the bridge's reportError, unchanged; errors logged while

@@ -13,10 +13,20 @@ namespace ProjectApp {
 struct RewardConst {
     static inline Engine::Vector2 CreditsPos{};
     static inline Engine::Vector2 GpCardPos{};
+    static inline Engine::Vector2 PhonePos{};
     // The reward window's chest, written each time that window opens.
     static inline Engine::Vector2 CongratulationChestPos{};
     // The title bar's coin counter, where floating coin texts start; reads null once it is gone.
     static inline Toolkit::ObjectRef<Toolkit::Object> CreditsText;
+    // The title bar's other counters: their text fields and the components that rise and scale.
+    static inline Toolkit::ObjectRef<Toolkit::Object> GpCardText;
+    static inline Toolkit::ObjectRef<Toolkit::Object> PhoneText;
+    static inline Toolkit::ObjectRef<Toolkit::Object> CreditsHighestObj;
+    static inline Toolkit::ObjectRef<Toolkit::Object> CreditsScaleObj;
+    static inline Toolkit::ObjectRef<Toolkit::Object> GpCardHighestObj;
+    static inline Toolkit::ObjectRef<Toolkit::Object> GpCardScaleObj;
+    static inline Toolkit::ObjectRef<Toolkit::Object> PhoneHighestObj;
+    static inline Toolkit::ObjectRef<Toolkit::Object> PhoneScaleObj;
     static constexpr std::string_view rewardPpkAudio = "ppk_click";
 };
 

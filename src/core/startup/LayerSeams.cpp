@@ -12,11 +12,15 @@
 #include "core/app/QCApplication.h"
 #include "core/bus/WSNetDispatcher.h"
 #include "core/launch/EngineLauncher.h"
+#include "core/startup/MainScene.h"
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
 #include "engine/app/LogViewer.h"
+#include "money/model/MMCtrl.h"
+#include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
+#include "money/roads/GpCardCtrl.h"
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
 #include "native/FBMoneyType.h"
@@ -40,6 +44,8 @@
 #include "puzzle/board/WorldMoneyGate.h"
 #include "shell/CommonGlobal.h"
 #include "shell/LogTool.h"
+#include "shell/MainUI.h"
+#include "shell/ShellSeams.h"
 #include "util/codec/EncryptConst.h"
 #include "util/json/JsonEncryptUtil.h"
 
@@ -169,7 +175,38 @@ void FillMmPageSeams() {
 
 }  // namespace
 
+// The lobby and the title bar reach the money module and the reward flights' anchors.
+void FillShellSeams() {
+    ShellSeams::giftSwitch = &MMGlobal::GiftSwitch;
+    ShellSeams::isLessTargetTime = &MMGlobal::IsLessTargetTime;
+    ShellSeams::signCheck = &MMGlobal::SignCheck;
+    ShellSeams::setIsGameScence = [](bool value) { MMGlobal::IsGameScence = value; };
+    ShellSeams::initLobbyUI = [](MainUI& lobby) {
+        if (MMCtrl* money = MMCtrl::Instance()) {
+            money->InitUI(&lobby);
+        }
+    };
+    ShellSeams::curReward = &GpCardCtrl::CurReward;
+    ShellSeams::rupiahText = &MMCtrl::GetString;
+    ShellSeams::mainSceneLoader = [] { return MainScene::CurrentLoader(); };
+    ShellSeams::storeRewardAnchors = [](const TitleBarAnchors& anchors) {
+        RewardConst::CreditsPos = anchors.creditsPos;
+        RewardConst::PhonePos = anchors.phonePos;
+        RewardConst::GpCardPos = anchors.gpCardPos;
+        RewardConst::CreditsText = anchors.creditsText;
+        RewardConst::PhoneText = anchors.phoneText;
+        RewardConst::GpCardText = anchors.gpCardText;
+        RewardConst::CreditsHighestObj = anchors.credits;
+        RewardConst::CreditsScaleObj = anchors.credits;
+        RewardConst::PhoneHighestObj = anchors.phone;
+        RewardConst::PhoneScaleObj = anchors.phone;
+        RewardConst::GpCardHighestObj = anchors.gpCard;
+        RewardConst::GpCardScaleObj = anchors.gpCard;
+    };
+}
+
 void LayerSeams::Fill() {
+    FillShellSeams();
     FillFrameworkHooks();
     FillConfigLoadHooks();
     FillPlayerStateHooks();

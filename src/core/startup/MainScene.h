@@ -27,6 +27,8 @@ class MainScene : public QuorelCore::BaseScene {
     int32_t PreLoadId() const override { return 0; }
     // The shared loader, made on first use.
     QuorelCore::AssetLoader* GetLoader() override;
+    // The scene's loader once the scene has made it; null before.
+    static QuorelCore::AssetLoader* CurrentLoader() { return Loader.get(); }
     void OnEnter() override;
     void OnLeave() override;
     void OnSwitchSceneComplete(const QuorelCore::Payload& param) override;

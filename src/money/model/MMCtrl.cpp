@@ -1,12 +1,33 @@
 #include "money/model/MMCtrl.h"
 
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <cstdint>
+
 #include "core/app/AppObjConst.h"
 #include "core/bus/CtrlDispatcher.h"
+#include "core/bus/UICtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
+#include "core/msg/UICtrlMsg.h"
+#include "data/state/PreferencesMgr.h"
+#include "data/tables/money/CardLocalVOModel.h"
+#include "data/tables/money/MMGpcardTables.h"
+#include "data/tables/money/MMPaypalConstVOStatic.h"
 #include "engine/scene/SceneObject.h"
+#include "money/model/MMGlobal.h"
 #include "puzzle/board/GamePlayWorld.h"
+#include "shell/MainUI.h"
+#include "util/log/LogUtil.h"
+#include "util/text/TextFormat.h"
 
 namespace ProjectApp {
+
+void MMCtrl::OnDispose() {
+    if (s_instance == this) {
+        s_instance = nullptr;
+    }
+}
 
 void MMCtrl::AddListener() {
     listeners.Add<&MMCtrl::OnEnterCoreGame>(ctrlDispatcher, CtrlMsg::MM_EnterCoreGame, this);
@@ -17,17 +38,59 @@ void MMCtrl::OnEnterCoreGame(const QuorelCore::Payload& /*payload*/) {
     using QuorelCore::AppObjConst;
     if (Engine::SceneObject* gamePlay = AppObjConst::GamePlayGo.Get()) {
         gamePlay->SetActive(true);
-        return;
+    } else {
+        Engine::SceneObject* created = Engine::SceneObject::Create(AppObjConst::GamePlayGoName);
+        AppObjConst::GamePlayGo = created;
+        created->AddComponent<GamePlayWorld>();
     }
-    Engine::SceneObject* gamePlay = Engine::SceneObject::Create(AppObjConst::GamePlayGoName);
-    AppObjConst::GamePlayGo = gamePlay;
-    gamePlay->AddComponent<GamePlayWorld>();
+    uiCtrlDispatcher->Dispatch(UICtrlMsg::MM_TitleBarUI_SetStatus, std::any(int32_t{2}));
 }
 
 void MMCtrl::OnExitCoreGame(const QuorelCore::Payload& /*payload*/) {
     if (Engine::SceneObject* gamePlay = QuorelCore::AppObjConst::GamePlayGo.Get()) {
         gamePlay->SetActive(false);
     }
+}
+
+void MMCtrl::InitUI(MainUI* lobby) {
+    if (lobby != nullptr) {
+        m_lobby = lobby->shared_from_this();
+    }
+    CountdownStep();
+}
+
+void MMCtrl::CountdownStep() {
+    PreferencesMgr* prefs = PreferencesMgr::Instance();
+    if (prefs == nullptr) {
+        return;
+    }
+    const int64_t length = static_cast<int64_t>(Data::MMPaypalConstVOStatic::ActiveTime) *
+                           Data::MMGpcardTables::SecondsPerDay;
+    const int64_t left = std::max<int64_t>(0, length - prefs->newTime());
+    if (auto* lobby = dynamic_cast<MainUI*>(m_lobby.lock().get())) {
+        lobby->UpdateTimer(QuorelCore::TextFormat::Format(
+            "{0:00}:{1:00}:{2:00}", {left / 3600, left % 3600 / 60, left % 60}));
+    }
+    if (prefs->isOpenThisModel() == 1 && MMGlobal::IsLessTargetTime()) {
+        prefs->Set(PreferencesField::newTime, prefs->newTime() + 1);
+    }
+}
+
+std::string MMCtrl::GetString(double dollars) {
+    const Data::CardLocalVOModel* table = Data::CardLocalVOModel::Instance();
+    const Data::CardLocalVO* row = table != nullptr ? table->GetRateVO() : nullptr;
+    double rate = DefaultRupiahPerDollar;
+    if (row == nullptr) {
+        LogUtil::LogError("vo is null");
+    } else {
+        rate = row->Value;
+    }
+    const int64_t rupiah = static_cast<int64_t>(std::floor(dollars * rate));
+    std::string digits = std::to_string(rupiah < 0 ? -rupiah : rupiah);
+    for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ".");
+    }
+    return rupiah < 0 ? "-" + digits : digits;
 }
 
 }  // namespace ProjectApp

@@ -1,23 +1,50 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "core/bus/Payload.h"
 #include "core/module/BaseCtrl.h"
 
+namespace QuorelCore {
+class BaseUI;
+}  // namespace QuorelCore
+
 namespace ProjectApp {
 
-// The money module's controller. Here: the puzzle's world, made on the first play request
-// ("[GamePlay]" with its GamePlayWorld, kept in AppObjConst.GamePlayGo), re-activated on later
-// ones and deactivated when the player leaves the puzzle. Its other duties come with the money
-// module.
+class MainUI;
+
+// The money module's controller, filed with the module registry under its class name. So far
+// the entry into play (the puzzle's world, made on the first play request as "[GamePlay]" with
+// its GamePlayWorld, kept in AppObjConst.GamePlayGo, re-activated on later ones and deactivated
+// when the player leaves the puzzle), the lobby's countdown text of the timed cash mode and the
+// rupiah text; the rest of its listeners and phases come with the money module.
 class MMCtrl : public QuorelCore::BaseCtrl {
   public:
+    static constexpr int32_t DefaultRupiahPerDollar = 14285;
+
+    // Null outside its Init to Dispose life.
+    static MMCtrl* Instance() { return s_instance; }
+
+    // Remembers the lobby as the countdown's target and runs one countdown step at once.
+    void InitUI(MainUI* lobby);
+    // A dollar amount in whole rupiah, grouped in threes with ".".
+    static std::string GetString(double dollars);
+
     void OnEnterCoreGame(const QuorelCore::Payload& payload);
     void OnExitCoreGame(const QuorelCore::Payload& payload);
 
   protected:
-    void OnInit() override {}
-    void OnDispose() override {}
+    void OnInit() override { s_instance = this; }
+    void OnDispose() override;
     void AddListener() override;
+
+  private:
+    void CountdownStep();
+
+    static inline MMCtrl* s_instance = nullptr;
+    // The lobby of the latest InitUI while it lives.
+    std::weak_ptr<QuorelCore::BaseUI> m_lobby;
 };
 
 }  // namespace ProjectApp

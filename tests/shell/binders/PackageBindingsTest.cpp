@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 #include "core/startup/UIMgrRegister.h"
 #include "engine/storage/Resources.h"
@@ -13,9 +14,13 @@
 #include "shell/binders/CS603_gameWindows/com_retry.h"
 #include "shell/binders/CS603_gameWindows/com_waterMask.h"
 #include "shell/binders/CS608_loading/com_loading.h"
+#include "shell/binders/MM101_basicInfo/com_basicInfo.h"
+#include "shell/binders/MM508_main/com_main.h"
 #include "support/EngineFixture.h"
+#include "toolkit/Button.h"
 #include "toolkit/CastError.h"
 #include "toolkit/Controller.h"
+#include "toolkit/Graph.h"
 #include "toolkit/Image.h"
 #include "toolkit/ObjectFactory.h"
 #include "toolkit/Package.h"
@@ -131,8 +136,8 @@ TEST_F(PackageBindingsTest, BoundFieldsHoldTheMembersAtTheirIndices) {
     EXPECT_EQ(mid->cont_icon, mid->GetControllerAt(1));
     EXPECT_EQ(mid->cont_style, mid->GetControllerAt(2));
     EXPECT_EQ(mid->cont_icon->name, "cont_icon");
-    EXPECT_EQ(mid->_Button_down, UI::A001_commonModule::btn_mid::Button_down);
-    EXPECT_EQ(mid->_Style_Negative, 1);
+    EXPECT_EQ(mid->m_Button_down, UI::A001_commonModule::btn_mid::Button_down);
+    EXPECT_EQ(mid->m_Style_Negative, 1);
 
     std::unique_ptr<UI::C505_tips::com_tips> tips = UI::C505_tips::com_tips::CreateInstance();
     ASSERT_NE(tips, nullptr);
@@ -178,6 +183,55 @@ TEST_F(PackageBindingsTest, AMovedChildFailsConstructionWithACastError) {
         EXPECT_THAT(error.what(), HasSubstr("com_waterMask (ui://06ybtwdrrcj02p)"));
         EXPECT_THAT(error.what(), HasSubstr("child 0 (text_code) is a graph, bound as a text"));
     }
+}
+
+// The lobby's four entry buttons share one class; each is its own instance
+// with its own controller and countdown text.
+TEST_F(PackageBindingsTest, LobbyEntriesOfOneClassEachBindTheirOwnMembers) {
+    ProjectApp::UIMgrRegister::AutoRegisterBinder();
+    std::unique_ptr<UI::MM508_main::com_main> main = UI::MM508_main::com_main::CreateInstance();
+    ASSERT_NE(main, nullptr);
+    const std::pair<UI::MM508_main::btn_shop*, int> entries[] = {{main->btn_task, 7},
+                                                                 {main->btn_shop, 8},
+                                                                 {main->btn_paypleShop, 9},
+                                                                 {main->btn_profiles, 10}};
+    for (const auto& [entry, index] : entries) {
+        SCOPED_TRACE(index);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(static_cast<Toolkit::Object*>(entry), main->GetChildAt(index));
+        EXPECT_EQ(entry->isOver3Day, entry->GetControllerAt(1));
+        EXPECT_EQ(entry->timeText, entry->GetChildAt(2));
+    }
+    EXPECT_NE(main->btn_task->isOver3Day, main->btn_paypleShop->isOver3Day);
+    EXPECT_EQ(main->btn_shop->m_IsOver3Day_, 0);
+    ASSERT_NE(main->com_activity, nullptr);
+    EXPECT_EQ(static_cast<Toolkit::Object*>(main->com_activity->btn_activity),
+              main->com_activity->GetChildAt(0));
+    EXPECT_EQ(main->playBtn, main->GetTransitionAt(0));
+}
+
+// Controller and child indices count separately: the bar's content binds
+// controllers 0 and 1 and children 0 to 4, and names its mode pages twice.
+TEST_F(PackageBindingsTest, TitleBarContentBindsControllersAndChildrenApart) {
+    ProjectApp::UIMgrRegister::AutoRegisterBinder();
+    std::unique_ptr<UI::MM101_basicInfo::com_basicInfo> bar =
+        UI::MM101_basicInfo::com_basicInfo::CreateInstance();
+    ASSERT_NE(bar, nullptr);
+    UI::MM101_basicInfo::com_propertyInfo* info = bar->com_Info;
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->cont_uiStatus, info->GetControllerAt(0));
+    EXPECT_EQ(info->ipone, info->GetControllerAt(1));
+    EXPECT_EQ(info->btn_back, info->GetChildAt(0));
+    EXPECT_EQ(static_cast<Toolkit::Object*>(info->com_phone), info->GetChildAt(4));
+    EXPECT_EQ(info->com_coins->text_coin, info->com_coins->GetChildAt(2));
+    EXPECT_EQ(info->com_gpCard->img_icon, info->com_gpCard->GetChildAt(1));
+    EXPECT_EQ(info->com_phone->endPos, info->com_phone->GetChildAt(3));
+    using Info = UI::MM101_basicInfo::com_propertyInfo;
+    EXPECT_EQ(Info::UiStatus_pause, Info::Uistatus_pause);
+    EXPECT_EQ(info->m_UiStatus_back, 1);
+    EXPECT_EQ(info->m_Ipone_, 0);
+    // The bar's status controller has the three modes the screens select.
+    EXPECT_EQ(info->cont_uiStatus->PageCount(), 3);
 }
 
 }  // namespace

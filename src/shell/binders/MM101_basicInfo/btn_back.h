@@ -1,0 +1,10 @@
+#pragma once
+
+#include "toolkit/ButtonPages.h"
+
+namespace UI::MM101_basicInfo {
+
+// The page constants of the package's btn_back; the component itself has no class.
+class btn_back : public Toolkit::ButtonPages {};
+
+}  // namespace UI::MM101_basicInfo
