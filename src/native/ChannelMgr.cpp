@@ -55,10 +55,6 @@ void ChannelMgr::ShowMMGameBackInterstitialAd(const VideoCallback& callback) {
     }
 }
 
-void ChannelMgr::ShowMMBanner() {
-    isShowBanner = true;
-}
-
 void ChannelMgr::Init() {
     BaseMgr::Init();
     listeners.Add<&ChannelMgr::ReportError>(QuorelCore::ChannelDispatcher::Instance(),

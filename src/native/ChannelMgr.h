@@ -28,11 +28,6 @@ class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
     // The game-back interstitial through its gating. No advert service is attached yet, so the
     // gating always refuses: the callback gets false at once.
     void ShowMMGameBackInterstitialAd(const VideoCallback& callback);
-    // The bottom banner has been requested.
-    static inline bool isShowBanner = false;
-    // Requests the bottom banner (no advert service yet shows it) and sets isShowBanner.
-    static void ShowMMBanner();
-
     // The bottom banner is requested; only ShowMMBanner and HideMMBanner change it.
     static inline bool isShowBanner = false;
     void ShowMMBanner();

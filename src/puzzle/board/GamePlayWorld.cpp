@@ -200,7 +200,9 @@ void GamePlayWorld::OnEnable() {
 void GamePlayWorld::Tick() {
     if (!ChannelMgr::isShowBanner) {
         LogUtil::LogWarning("ShowMMBanner MainUI");
-        ChannelMgr::ShowMMBanner();
+        if (ChannelMgr* channel = ChannelMgr::Instance()) {
+            channel->ShowMMBanner();
+        }
     }
 }
 
