@@ -1,0 +1,8 @@
+// The close frame of the plain ("ws://") session.
+#include "net/WebSocketSessionClose.ipp"
+
+namespace Net::detail {
+
+template void WebSocketSession<false>::WriteClose(Frame& frame);
+
+}  // namespace Net::detail
