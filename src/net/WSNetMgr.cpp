@@ -8,6 +8,7 @@
 #include "core/bus/WSNetDispatcher.h"
 #include "core/msg/AppMsg.h"
 #include "native/Channel.h"
+#include "net/ProtoLogMask.h"
 
 namespace QuorelCore {
 
@@ -108,7 +109,8 @@ void WSNetMgr::ReceiveProtoMsg(std::string_view text) {
     if (record == nullptr) {
         if (IsDisplayLog()) {
             LogUtil::LogWarningFormat(
-                "[WSNetMgr]ReceiveProtoMsg: {0} No Registered Message, Json:\n{1}", *type, text);
+                "[WSNetMgr]ReceiveProtoMsg: {0} No Registered Message, Json:\n{1}", *type,
+                ProtoLogMask::Mask(std::string(text)));
         }
         return;
     }
@@ -127,7 +129,7 @@ void WSNetMgr::OnReceiveFailed(const std::optional<std::string>& type, const std
     if (IsDisplayLog()) {
         LogUtil::LogErrorFormat("[WSNetMgr]ReceiveProtoMsg: {0} Exception: {1} Json:\n{2}",
                                 type ? std::string_view(*type) : std::string_view("null"),
-                                LogUtil::ExceptionText(e), text);
+                                LogUtil::ExceptionText(e), ProtoLogMask::Mask(std::string(text)));
     }
 }
 
