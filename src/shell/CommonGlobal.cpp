@@ -38,8 +38,9 @@ bool CommonGlobal::IsVip() const {
         return false;
     }
     const auto& items = infoModel->infoData->basic->IAP_items;
-    return items && std::any_of(items->begin(), items->end(),
-                                [](const Protocol::IAPItem& item) { return item.id == "vip"; });
+    return items &&
+           std::any_of(items->begin(), items->end(),
+                       [](const QuorelCore::Data::IAPItem& item) { return item.id == "vip"; });
 }
 
 bool CommonGlobal::GiftSwitch() const {

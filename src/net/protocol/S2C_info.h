@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "net/protocol/S2CJsonProtoOf.h"
+#include "net/protocol/IAPItem.h"
+#include "net/protocol/Personal.h"
+#include "net/protocol/S2CJsonProto.h"
 #include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
@@ -17,22 +19,6 @@ struct SpecCoin {
     static constexpr auto JsonFields = QuorelCore::FieldList{BRIXEL_JSON_FIELD(SpecCoin, PP)};
 };
 
-// A product the player owns, as the server reports it.
-struct IAPItem {
-    std::string platform;
-    std::string id;
-    std::string name;
-    int32_t count = 0;
-    int32_t start_time = 0;
-    int32_t expire_time = 0;
-
-    static constexpr auto JsonFields = QuorelCore::FieldList{
-        BRIXEL_JSON_FIELD(IAPItem, platform),   BRIXEL_JSON_FIELD(IAPItem, id),
-        BRIXEL_JSON_FIELD(IAPItem, name),       BRIXEL_JSON_FIELD(IAPItem, count),
-        BRIXEL_JSON_FIELD(IAPItem, start_time), BRIXEL_JSON_FIELD(IAPItem, expire_time),
-    };
-};
-
 // The balances and switches of the user info.
 struct Basic {
     double USD = 0.0;
@@ -41,26 +27,12 @@ struct Basic {
     // Whether rewards may be cash.
     bool gifts_switch = false;
     // The products the player owns; may be null.
-    std::shared_ptr<std::vector<IAPItem>> IAP_items;
+    std::shared_ptr<std::vector<QuorelCore::Data::IAPItem>> IAP_items;
 
     static constexpr auto JsonFields = QuorelCore::FieldList{
         BRIXEL_JSON_FIELD(Basic, USD),       BRIXEL_JSON_FIELD(Basic, credit),
         BRIXEL_JSON_FIELD(Basic, SPEC_COIN), BRIXEL_JSON_FIELD(Basic, gifts_switch),
         BRIXEL_JSON_FIELD(Basic, IAP_items),
-    };
-};
-
-// The contact details the player has set; null or empty while unset.
-struct Personal {
-    std::optional<std::string> email;
-    std::optional<std::string> mobile;
-    // Non-zero once the player has entered an inviter's code.
-    int32_t invited = 0;
-
-    static constexpr auto JsonFields = QuorelCore::FieldList{
-        BRIXEL_JSON_FIELD(Personal, email),
-        BRIXEL_JSON_FIELD(Personal, mobile),
-        BRIXEL_JSON_FIELD(Personal, invited),
     };
 };
 
@@ -90,6 +62,8 @@ struct S2C_info_data {
 };
 
 // The user info, pushed and sent as a reply.
-struct S2C_info : QuorelCore::S2CJsonProtoOf<S2C_info_data> {};
+struct S2C_info : QuorelCore::S2CJsonProto<S2C_info_data> {
+    S2C_info() { type = "S2C_info"; }
+};
 
 }  // namespace ProjectApp::Protocol

@@ -100,7 +100,7 @@ class CommonInitCtrlTest : public BrixelTest::EngineSingletonFixture {
         info->basic = std::make_shared<Protocol::Basic>();
         info->basic->gifts_switch = player.giftSwitch;
         if (player.vip) {
-            info->basic->IAP_items = std::make_shared<std::vector<Protocol::IAPItem>>(1);
+            info->basic->IAP_items = std::make_shared<std::vector<QuorelCore::Data::IAPItem>>(1);
             info->basic->IAP_items->front().id = "vip";
         }
         info->personal = std::make_shared<Protocol::Personal>();
