@@ -124,21 +124,27 @@ std::vector<ConfigPacker::Table> ConfigPacker::TablesOf(
     return tables;
 }
 
+ConfigPacker::Documents ConfigPacker::Read(std::span<const Table> tables,
+                                           const fs::path& contentDir,
+                                           std::vector<std::string>& faults) {
+    Documents documents;
+    for (const Table& table : tables) {
+        std::optional<Json> rows = ReadTable(table, contentDir, faults);
+        if (rows) {
+            (table.isLocal ? documents.local : documents.client)[table.name] = std::move(*rows);
+        }
+    }
+    CheckNoStrayContent(tables, contentDir, faults);
+    return documents;
+}
+
 std::vector<std::string> ConfigPacker::Pack(std::span<const Table> tables,
                                             const fs::path& contentDir,
                                             const fs::path& resourcesDir) {
     std::vector<std::string> faults;
-    Json local = Json::object();
-    Json client = Json::object();
-    for (const Table& table : tables) {
-        std::optional<Json> rows = ReadTable(table, contentDir, faults);
-        if (rows) {
-            (table.isLocal ? local : client)[table.name] = std::move(*rows);
-        }
-    }
-    CheckNoStrayContent(tables, contentDir, faults);
-    if (faults.empty() && WriteDocument(LocalDocumentPath(resourcesDir), local, faults)) {
-        WriteDocument(ClientDocumentPath(resourcesDir), client, faults);
+    const Documents documents = Read(tables, contentDir, faults);
+    if (faults.empty() && WriteDocument(LocalDocumentPath(resourcesDir), documents.local, faults)) {
+        WriteDocument(ClientDocumentPath(resourcesDir), documents.client, faults);
     }
     return faults;
 }

@@ -30,6 +30,17 @@ class ConfigPacker {
     // The registered tables, in registration order.
     static std::vector<Table> TablesOf(const QuorelCore::ConfigMgr::Registry& registry);
 
+    // The two documents' plain trees, table name to rows.
+    struct Documents {
+        QuorelCore::Json local = QuorelCore::Json::object();
+        QuorelCore::Json client = QuorelCore::Json::object();
+    };
+
+    // Reads and checks every table's content; one text per fault goes to
+    // `faults` (the documents are incomplete then).
+    static Documents Read(std::span<const Table> tables, const std::filesystem::path& contentDir,
+                          std::vector<std::string>& faults);
+
     // Reads and checks every table's content, then writes
     // "Data/Config/Local_Config.bytes" and "Data/Config/Client_" + version +
     // ".bytes" under `resourcesDir`. Returns one text per fault (missing,

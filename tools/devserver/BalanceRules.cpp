@@ -1,0 +1,159 @@
+#include "devserver/BalanceRules.h"
+
+#include <cmath>
+
+namespace DevServer {
+namespace {
+
+using QuorelCore::Json;
+
+// Cash is sent as single precision: a cell of 0.3 arrives as 0.30000001.
+bool Same(double a, double b) {
+    return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b)) + 1e-5;
+}
+
+bool Within(double amount, double lo, double hi) {
+    return (amount >= lo || Same(amount, lo)) && (amount <= hi || Same(amount, hi));
+}
+
+bool IsRange(const Json& cell) {
+    return cell.is_array() && cell.size() == 2 && cell[0].is_number() && cell[1].is_number();
+}
+
+// The other column of a min/max pair ("minCoins" and "maxCoins"), if any.
+std::optional<std::pair<std::string, std::string>> PairOf(const std::string& column) {
+    if (column.size() > 3 && (column.rfind("min", 0) == 0 || column.rfind("max", 0) == 0)) {
+        const std::string rest = column.substr(3);
+        return std::make_pair("min" + rest, "max" + rest);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+BalanceRules::BalanceRules(Json tables, std::set<std::string> bandedTables)
+    : tables_(std::move(tables)), banded_(std::move(bandedTables)) {}
+
+std::set<std::string> BalanceRules::DefaultBandedTables() {
+    return {"SuperNew1", "SuperNew2"};
+}
+
+const Json* BalanceRules::Cell(const Json& position, std::string& table, int64_t& row,
+                               std::string& column, std::string& fault) const {
+    if (!position.is_array() || position.size() != 3 || !position[0].is_string() ||
+        !position[1].is_number_integer() || !position[2].is_string()) {
+        fault = "conf_pos must be [table, row, column]";
+        return nullptr;
+    }
+    table = position[0].get<std::string>();
+    row = position[1].get<int64_t>();
+    column = position[2].get<std::string>();
+    const auto rows = tables_.find(table);
+    if (rows == tables_.end() || !rows->is_array()) {
+        fault = "no table " + table;
+        return nullptr;
+    }
+    if (row < 0 || row >= static_cast<int64_t>(rows->size())) {
+        fault = "no row " + std::to_string(row) + " in " + table;
+        return nullptr;
+    }
+    const Json& rowObject = (*rows)[static_cast<std::size_t>(row)];
+    if (!rowObject.contains(column)) {
+        fault = "no column " + column + " in " + table;
+        return nullptr;
+    }
+    return &rowObject;
+}
+
+bool BalanceRules::Fits(const Json& rowObject, const std::string& column, double amount) const {
+    const Json& cell = rowObject[column];
+    if (cell.is_number()) {
+        if (const auto pair = PairOf(column)) {
+            const auto lo = rowObject.find(pair->first);
+            const auto hi = rowObject.find(pair->second);
+            if (lo != rowObject.end() && hi != rowObject.end() && lo->is_number() &&
+                hi->is_number()) {
+                return Within(amount, lo->get<double>(), hi->get<double>());
+            }
+        }
+        return Same(amount, cell.get<double>());
+    }
+    if (IsRange(cell)) {
+        return Within(amount, cell[0].get<double>(), cell[1].get<double>());
+    }
+    return false;
+}
+
+bool BalanceRules::FitsAnyCell(const Json& rows, double amount) const {
+    for (const Json& row : rows) {
+        if (!row.is_object()) {
+            continue;
+        }
+        for (const auto& [column, cell] : row.items()) {
+            if (column != "id" && Fits(row, column, amount)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::string BalanceRules::Check(const Json& position, const std::string& from,
+                                double change) const {
+    const double amount = std::fabs(change);
+    if (!std::isfinite(change) || amount == 0) {
+        return "no change";
+    }
+    if (position.is_null()) {
+        const auto rows = tables_.find(from);
+        if (rows == tables_.end() || !rows->is_array()) {
+            return "no table " + from;
+        }
+        return FitsAnyCell(*rows, amount) ? "" : "no cell of " + from + " allows it";
+    }
+    std::string table;
+    std::string column;
+    std::string fault;
+    int64_t row = 0;
+    const Json* rowObject = Cell(position, table, row, column, fault);
+    if (rowObject == nullptr) {
+        return fault;
+    }
+    if (Fits(*rowObject, column, amount)) {
+        return "";
+    }
+    if (banded_.contains(table) && row > 0) {
+        const Json& previous = tables_[table][static_cast<std::size_t>(row - 1)];
+        if (previous.contains(column) && Fits(previous, column, amount)) {
+            return "";
+        }
+    }
+    return table + " row " + std::to_string(row) + " " + column + " does not allow " +
+           std::to_string(amount);
+}
+
+std::optional<double> BalanceRules::Number(const Json& position, int dayIndex,
+                                           std::string& fault) const {
+    std::string table;
+    std::string column;
+    int64_t row = 0;
+    const Json* rowObject = Cell(position, table, row, column, fault);
+    if (rowObject == nullptr) {
+        return std::nullopt;
+    }
+    const Json& cell = (*rowObject)[column];
+    if (cell.is_number()) {
+        return cell.get<double>();
+    }
+    if (cell.is_array() && !cell.empty()) {
+        const std::size_t at =
+            std::min<std::size_t>(static_cast<std::size_t>(std::max(dayIndex, 0)), cell.size() - 1);
+        if (cell[at].is_number()) {
+            return cell[at].get<double>();
+        }
+    }
+    fault = table + " row " + std::to_string(row) + " " + column + " is not a number";
+    return std::nullopt;
+}
+
+}  // namespace DevServer

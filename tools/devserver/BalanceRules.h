@@ -1,0 +1,47 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "util/json/JsonFwd.h"
+
+namespace DevServer {
+
+// The server's check of a balance change against its own copy of the design
+// tables. A position [VOName, row index, column] names one cell: a number v
+// allows |change| = v; a range [lo, hi] allows lo <= |change| <= hi, both ends
+// included; a min/max column pair (minCoins, maxCoins) is the range of its
+// row. In a banded table the previous row's range is allowed too, as its
+// rows are reported after the band was raised. Without a position the change
+// must fit a number or range of some row of the table `from` names. No
+// multiple of a cell is allowed.
+class BalanceRules {
+  public:
+    // Table name to its JSON array of rows.
+    explicit BalanceRules(QuorelCore::Json tables,
+                          std::set<std::string> bandedTables = DefaultBandedTables());
+
+    static std::set<std::string> DefaultBandedTables();
+
+    // Empty when the change fits, else why it does not.
+    std::string Check(const QuorelCore::Json& position, const std::string& from,
+                      double change) const;
+    // The number in the named cell (a cap); for a list, the entry at `dayIndex`
+    // (the last one past its end). None, with `fault`, when there is none.
+    std::optional<double> Number(const QuorelCore::Json& position, int dayIndex,
+                                 std::string& fault) const;
+
+  private:
+    const QuorelCore::Json* Cell(const QuorelCore::Json& position, std::string& table, int64_t& row,
+                                 std::string& column, std::string& fault) const;
+    bool Fits(const QuorelCore::Json& rowObject, const std::string& column, double amount) const;
+    bool FitsAnyCell(const QuorelCore::Json& rows, double amount) const;
+
+    QuorelCore::Json tables_;
+    std::set<std::string> banded_;
+};
+
+}  // namespace DevServer

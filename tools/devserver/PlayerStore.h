@@ -1,0 +1,90 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "util/json/JsonFwd.h"
+
+namespace DevServer {
+
+// One player's state as the server keeps it.
+struct PlayerRecord {
+    std::string uid;
+    std::string inviteCode;
+    int32_t loginCnt = 0;
+    int32_t loginDays = 0;
+    // The server day (days since the epoch) of the last login; -1 before any.
+    int64_t lastDay = -1;
+    int64_t regTime = 0;
+    // The whole `Basic` record: balances, gift switch, owned items.
+    QuorelCore::Json basic;
+    QuorelCore::Json personal;
+    // Null until the client first saves them.
+    QuorelCore::Json preferences;
+    QuorelCore::Json gameData;
+};
+
+struct TimerRecord {
+    std::string id;
+    int32_t timeout = 0;
+    // Server time at which it fires.
+    int64_t due = 0;
+    // The `TimerCallBackData`, returned unchanged.
+    QuorelCore::Json data;
+};
+
+// One line of a player's coin, cash or e-wallet history.
+struct LedgerEntry {
+    std::string kind;
+    double change = 0;
+    std::string from;
+    double balance = 0;
+    int64_t time = 0;
+};
+
+// The players' state in SQLite ("devserver.sqlite" in the data folder; WAL,
+// synchronous FULL), so that a reply that leaves after a commit is never lost.
+// Owned by the server's one I/O thread.
+class PlayerStore {
+  public:
+    static constexpr const char* FileName = "devserver.sqlite";
+
+    // Opens or creates the database; null, with `fault`, when the folder or the
+    // file cannot be used. An unreadable file is left as it is.
+    static std::unique_ptr<PlayerStore> Open(const std::filesystem::path& dataDir,
+                                             std::string& fault);
+    ~PlayerStore();
+    PlayerStore(const PlayerStore&) = delete;
+    PlayerStore& operator=(const PlayerStore&) = delete;
+
+    std::optional<PlayerRecord> Find(const std::string& uid);
+    bool InviteCodeTaken(const std::string& code);
+    // Writes the player and, when given, one ledger line, in one transaction.
+    bool Save(const PlayerRecord& player, const LedgerEntry* entry = nullptr);
+
+    std::vector<LedgerEntry> Ledger(const std::string& uid, const std::string& kind);
+    // The sum of a kind's gains on one server day, or on all of them when
+    // `day` is negative.
+    double Gains(const std::string& uid, const std::string& kind, int64_t day);
+
+    std::vector<TimerRecord> Timers(const std::string& uid);
+    bool PutTimer(const std::string& uid, const TimerRecord& timer);
+    bool DeleteTimers(const std::string& uid, const std::vector<std::string>& ids);
+
+  private:
+    explicit PlayerStore(sqlite3* db);
+    bool Exec(const char* sql);
+    bool WriteLedger(const std::string& uid, const LedgerEntry& entry);
+
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace DevServer
