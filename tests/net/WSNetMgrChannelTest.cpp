@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <chrono>
 #include <cstdint>
@@ -318,6 +319,25 @@ TEST_F(WSNetMgrChannelTest, ACompressedFrameThatDoesNotUnpackReachesTheDecoderAs
     ASSERT_TRUE(RunUntil([&] { return !received.empty(); }));
     EXPECT_EQ(received[0], std::nullopt);
     EXPECT_TRUE(Net()->isConnected);
+}
+
+TEST_F(WSNetMgrChannelTest, AServerWithAnotherHostsCertificateIsRefused) {
+    // Trusted, but issued to another host.
+    const BrixelTest::TestPki other = BrixelTest::TestCertificates::Make({"other.example"}, {});
+    const auto ca = dir_.Path() / "other-ca.pem";
+    const auto settings = dir_.Path() / "OtherSettings.json";
+    BrixelTest::TestCertificates::WriteFile(ca.string(), other.caPem);
+    BrixelTest::TestCertificates::WriteFile(settings.string(),
+                                            R"({"WebSocketCAFile": "other-ca.pem"})");
+    ASSERT_TRUE(ProjectApp::Settings::Load(settings));
+    LoopbackPeer peer({true, other.serverCertPem, other.serverKeyPem, false});
+    QuorelCore::AppFacade_Frame::WebSocketUrls = {peer.Url("localhost", "")};
+    ASSERT_TRUE(Net()->Connect(ConnectAction()));
+    ASSERT_TRUE(RunUntil([&] { return !Net()->isConnecting; }));
+    EXPECT_EQ(Net()->State(), WSNetState::Exception);
+    EXPECT_TRUE(
+        Log().HasContaining("[WSNetProxyMgr]OnError: 连接异常" + Net()->FullUrls()[0] + ",TLS"));
+    EXPECT_EQ(std::count(timeline.begin(), timeline.end(), "action"), 0);
 }
 
 // The host's debug flag picks the test path.
