@@ -48,6 +48,13 @@ void ConnectionBehavior::BindEvent(WebSocketProxy& socket) {
     };
 }
 
+void ConnectionBehavior::Detach() {
+    Stop();
+    for (const SocketPtr& socket : sockets_) {
+        socket->ClearEvent();
+    }
+}
+
 bool ConnectionBehavior::IsFinished() const {
     return std::none_of(sockets_.begin(), sockets_.end(), [](const SocketPtr& socket) {
         return socket->GetState() == WebSocketStatus::Connecting;

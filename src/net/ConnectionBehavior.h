@@ -30,6 +30,8 @@ class ConnectionBehavior : public std::enable_shared_from_this<ConnectionBehavio
     virtual void OnSocketSuccess(WebSocketProxy& socket);
     virtual void OnClose(WebSocketProxy& socket, std::uint16_t code, const std::string& message);
 
+    // Stops and unbinds every socket still bound here: the manager is going.
+    void Detach();
     // Binds the socket's open, error and close events to this strategy.
     void BindEvent(WebSocketProxy& socket);
     // Nothing of this attempt can still report: no socket is connecting and

@@ -261,8 +261,12 @@ void WSNetProxyMgr::LogDatas() const {
 }
 
 void WSNetProxyMgr::Dispose() {
+    // Their sockets may still open or fail; nothing of this manager may hear it.
     if (connectionBehavior) {
-        connectionBehavior->Stop();
+        connectionBehavior->Detach();
+    }
+    for (const auto& strategy : retired_) {
+        strategy->Detach();
     }
     BaseMgr::Dispose();
 }

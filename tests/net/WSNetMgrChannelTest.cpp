@@ -201,6 +201,22 @@ TEST_F(WSNetMgrChannelTest, CloseClearsTheSocketsEventsSoItsCloseIsNotADrop) {
     EXPECT_EQ(timeline.back(), "state 4");
 }
 
+TEST_F(WSNetMgrChannelTest, AnErrorOnTheLiveSocketEndsInExceptionButIsNoDrop) {
+    auto peer = TlsPeer();
+    ConnectTo({peer->Url("localhost", "")});
+    timeline.clear();
+    // Above the 16-MiB frame bound: the client ends the socket with an error.
+    peer->SendBinary(std::vector<std::uint8_t>(16 * 1024 * 1024 + 1, 'x'));
+    ASSERT_TRUE(RunUntil([&] { return !Net()->isConnected; }, 20s));
+    RunReal(100ms);
+    EXPECT_EQ(timeline,
+              (std::vector<std::string>{"state 4", "disconnect", "state 5", "exception"}));
+    EXPECT_TRUE(Log().HasContaining("[WSNetMgr]OnWebSocketError\n"));
+    EXPECT_EQ(Net()->State(), WSNetState::Exception);
+    EXPECT_FALSE(QuorelCore::WSNetProxyMgr::Instance()->isDropped);
+    EXPECT_TRUE(received.empty());
+}
+
 TEST_F(WSNetMgrChannelTest, LosingTheNetworkClosesOnceAConnectWasMade) {
     auto peer = TlsPeer();
     QuorelCore::ChannelDispatcher::Instance()->Dispatch(

@@ -189,6 +189,17 @@ TEST_F(WSNetProxyMgrTest, EveryUrlFailingIsReportedOnceAsNull) {
     EXPECT_TRUE(Log().Has("触发连接失败的事件!"));
 }
 
+TEST_F(WSNetProxyMgrTest, SocketsStillOpeningWhenTheManagerGoesReachNothing) {
+    auto peer = TlsPeer();
+    Proxy()->isFirst = false;  // one by one: a timeline that outlives the manager
+    Connect({peer->Url()});
+    WSNetProxyMgr::Instance()->Dispose();
+    ASSERT_TRUE(peer->WaitForAccepted(1, 5s));
+    RunReal(300ms);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(Log().HasContaining("[WSNetProxyMgr]触发连接成功的事件!"));
+}
+
 // A first attempt whose socket the far side then drops: the drop lowers the
 // URL's weight and the next attempt goes one by one.
 class WSNetProxyMgrDropTest : public WSNetProxyMgrTest {
