@@ -289,9 +289,14 @@ std::optional<std::string> WSNetMgr::UnpackBinaryFrame(const std::vector<std::ui
     }
 }
 
-void WSNetMgr::Receive(const std::optional<std::string>& json) const {
+void WSNetMgr::Receive(const std::optional<std::string>& json) {
     if (m_receiver) {
         m_receiver(json);
+    } else if (json) {
+        ReceiveProtoMsg(*json);
+    } else {
+        // A compressed frame that did not unpack: an unreadable text.
+        OnReceiveFailed(std::nullopt, FrameFormatError("the frame's text did not unpack"), "");
     }
 }
 
@@ -383,6 +388,68 @@ bool WSNetMgr::Deliver(std::string_view type, const std::string& json) {
     }
     webSocket->Send(std::move(frame));
     return true;
+}
+
+void WSNetMgr::QueueReceived(std::shared_ptr<BaseS2CJsonProto> record) {
+    // The dispatcher is gone once the application quits; the record is then dropped.
+    if (WSNetDispatcher* dispatcher = WSNetDispatcher::Instance()) {
+        dispatcher->Dispatch(std::move(record));
+    }
+}
+
+std::shared_ptr<BaseS2CJsonProto> WSNetMgr::DecodeReceived(std::string_view text,
+                                                           std::optional<std::string>& type) const {
+    const Json tree = SerializeUtil::Parse(text);
+    if (!tree.is_object()) {
+        JsonCodec::Fail("an object", tree);
+    }
+    const auto member = tree.find("type");
+    if (member == tree.end() || !member->is_string()) {
+        throw JsonError("the message has no text member type", "type");
+    }
+    type = member->get<std::string>();
+    const S2CProtoFactory read = GetS2CProtoType(*type);
+    if (read == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<BaseS2CJsonProto> record = read(tree);
+    record->SetJson(std::string(text));
+    return record;
+}
+
+void WSNetMgr::ReceiveProtoMsg(std::string_view text) {
+    std::optional<std::string> type;
+    std::shared_ptr<BaseS2CJsonProto> record;
+    try {
+        record = DecodeReceived(text, type);
+    } catch (const std::exception& e) {
+        OnReceiveFailed(type, e, text);
+        return;
+    }
+    if (record == nullptr) {
+        if (IsDisplayLog()) {
+            LogUtil::LogWarningFormat(
+                "[WSNetMgr]ReceiveProtoMsg: {0} No Registered Message, Json:\n{1}", *type, text);
+        }
+        return;
+    }
+    QueueReceived(std::move(record));
+}
+
+void WSNetMgr::OnReceiveFailed(const std::optional<std::string>& type, const std::exception& e,
+                               std::string_view text) {
+    // Before game start only a broken login reply stops the start; any other message that
+    // does not read (a push, say) is dropped, so it cannot block it.
+    const bool isLoginReply = type ? *type == "S2C_reg_login" : m_state == WSNetState::Logining;
+    if (!AppGlobal::IsGameStart && isLoginReply) {
+        SetState(WSNetState::PreferencesParseError);
+        AppDispatcher::Instance()->Dispatch(AppMsg::WebSocket_PreferencesParseError);
+    }
+    if (IsDisplayLog()) {
+        LogUtil::LogErrorFormat("[WSNetMgr]ReceiveProtoMsg: {0} Exception: {1} Json:\n{2}",
+                                type ? std::string_view(*type) : std::string_view("null"),
+                                LogUtil::ExceptionText(e), text);
+    }
 }
 
 }  // namespace QuorelCore

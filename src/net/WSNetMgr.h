@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeinfo>
+#include <type_traits>
 #include <vector>
 
 #include "core/app/AppGlobal.h"
@@ -16,6 +16,8 @@
 #include "core/timer/Action.h"
 #include "net/WSNetState.h"
 #include "net/WebSocketProxy.h"
+#include "net/protocol/BaseC2SJsonProto.h"
+#include "net/protocol/BaseS2CJsonProto.h"
 #include "util/json/SerializeUtil.h"
 #include "util/log/LogUtil.h"
 #include "util/text/OrderedMap.h"
@@ -94,32 +96,62 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
     // while one is set it counts as the socket, and every frame that passes
     // the gate reaches it instead.
     void SetSender(Sender sender) { m_sender = std::move(sender); }
-    // The decoder of the received texts.
+    // Stands in for the decoder (ReceiveProtoMsg) in tests: takes every
+    // received text, null for one that did not unpack.
     void SetReceiver(Receiver receiver) { m_receiver = std::move(receiver); }
     // Unpacks a received binary frame to its JSON text (null when its LZ4
     // block does not unpack); FrameFormatError when its layout is unreadable.
     static std::optional<std::string> UnpackBinaryFrame(const std::vector<std::uint8_t>& bytes);
 
-    // The message registry: each message name with its record class. The first registration of
-    // a name wins; a later one is ignored silently.
+    // The message registry: each message name with a factory of its record class. The first
+    // registration of a name wins; a later one is ignored silently.
+    // (One request, C2S_get_preference, is built on the reply envelope: hence the common base.)
+    using C2SProtoFactory = std::shared_ptr<BaseJsonProto> (*)();
+    // Reads a whole received message into a new record of the class; throws JsonError when
+    // the tree does not fit it.
+    using S2CProtoFactory = std::shared_ptr<BaseS2CJsonProto> (*)(const Json& tree);
+
     template <class Proto>
     void RegisterC2SProtoType(std::string_view name) {
-        c2sProtoTypeDict.try_emplace(name, &typeid(Proto));
+        static_assert(std::is_base_of_v<BaseJsonProto, Proto>);
+        c2sProtoTypeDict.try_emplace(name, &MakeC2SProto<Proto>);
     }
     template <class Proto>
     void RegisterS2CProtoType(std::string_view name) {
-        s2cProtoTypeDict.try_emplace(name, &typeid(Proto));
+        static_assert(std::is_base_of_v<BaseS2CJsonProto, Proto>);
+        s2cProtoTypeDict.try_emplace(name, &ReadS2CProto<Proto>);
     }
     // Null when the name is not registered.
-    const std::type_info* GetC2SProtoType(std::string_view name) const {
+    C2SProtoFactory GetC2SProtoType(std::string_view name) const {
         return Find(c2sProtoTypeDict, name);
     }
-    const std::type_info* GetS2CProtoType(std::string_view name) const {
+    S2CProtoFactory GetS2CProtoType(std::string_view name) const {
         return Find(s2cProtoTypeDict, name);
     }
     // The registered names, in registration order.
     std::vector<std::string_view> C2SProtoNames() const { return c2sProtoTypeDict.keys(); }
     std::vector<std::string_view> S2CProtoNames() const { return s2cProtoTypeDict.keys(); }
+
+    // Decodes one received JSON text into the record registered for its `type` and queues it
+    // on WSNetDispatcher. An unregistered name is a warning; a text that does not read (not
+    // an object, no text `type`, a member of the wrong kind) is an error line, and before game
+    // start a login reply that fails puts the channel into PreferencesParseError. Refused
+    // texts are dropped; the connection is not affected.
+    void ReceiveProtoMsg(std::string_view text);
+
+    // Queues a locally built received record as if the server had sent it; an empty `json`
+    // is first set to the record's own JSON text.
+    template <class Proto>
+    void SimulationServerSendProto(const std::shared_ptr<Proto>& record) {
+        static_assert(std::is_base_of_v<BaseS2CJsonProto, Proto>);
+        if (!record) {
+            return;
+        }
+        if (record->json.empty()) {
+            record->SetJson(SerializeUtil::ToJson(*record));
+        }
+        QueueReceived(record);
+    }
 
     // Names of the messages the channel does not log; each name is added once.
     void RegisterC2SProtoLogIgnore(std::string_view name);
@@ -130,14 +162,32 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
         std::make_shared<std::vector<std::string>>();
 
   private:
-    using ProtoTypeDict = OrderedMap<const std::type_info*>;
-    static const std::type_info* Find(const ProtoTypeDict& dict, std::string_view name) {
-        const std::type_info* const* found = dict.find(name);
+    template <class Factory>
+    static Factory Find(const OrderedMap<Factory>& dict, std::string_view name) {
+        const Factory* found = dict.find(name);
         return found != nullptr ? *found : nullptr;
     }
+    template <class Proto>
+    static std::shared_ptr<BaseJsonProto> MakeC2SProto() {
+        return std::make_shared<Proto>();
+    }
+    template <class Proto>
+    static std::shared_ptr<BaseS2CJsonProto> ReadS2CProto(const Json& tree) {
+        auto record = std::make_shared<Proto>();
+        JsonCodec::Read(tree, *record);
+        return record;
+    }
 
-    ProtoTypeDict c2sProtoTypeDict;
-    ProtoTypeDict s2cProtoTypeDict;
+    static void QueueReceived(std::shared_ptr<BaseS2CJsonProto> record);
+    // Decoding steps 1 and 2: the record of the text's registered type, or null when the type
+    // is not registered; `type` holds the name once it is read.
+    std::shared_ptr<BaseS2CJsonProto> DecodeReceived(std::string_view text,
+                                                     std::optional<std::string>& type) const;
+    void OnReceiveFailed(const std::optional<std::string>& type, const std::exception& e,
+                         std::string_view text);
+
+    OrderedMap<C2SProtoFactory> c2sProtoTypeDict;
+    OrderedMap<S2CProtoFactory> s2cProtoTypeDict;
     void BuildUrls();
     void StartAttempt();
     void OnConnectionComplete(SocketPtr socket);
@@ -147,7 +197,7 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
     void OnNetworkLost(const Payload& payload);
     void OnText(WebSocket& socket, const std::string& text);
     void OnBinary(WebSocket& socket, const std::vector<std::uint8_t>& bytes);
-    void Receive(const std::optional<std::string>& json) const;
+    void Receive(const std::optional<std::string>& json);
     bool SendFrame(bool immediate, std::string_view type,
                    const std::function<std::string()>& writeJson);
     bool GateOpen(bool immediate) const;

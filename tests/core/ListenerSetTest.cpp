@@ -15,7 +15,7 @@
 #include "core/bus/PreferencesDispatcher.h"
 #include "core/bus/WSNetDispatcher.h"
 #include "engine/scene/Object.h"
-#include "net/protocol/S2CJsonProto.h"
+#include "net/protocol/BaseS2CJsonProto.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using QuorelCore::CtrlDispatcher;
 using QuorelCore::ListenerSet;
 using QuorelCore::Payload;
 using QuorelCore::PreferencesDispatcher;
-using QuorelCore::S2CJsonProto;
+using QuorelCore::BaseS2CJsonProto;
 using QuorelCore::WSNetDispatcher;
 
 using L = AppDispatcher::ListenerType;
@@ -49,7 +49,7 @@ struct Owner {
     void On(const Payload&) { heard->push_back(name); }
     void OnOther(const Payload&) { heard->push_back(name + "*"); }
     void OnInt(const ChangeValue<int32_t>&) { heard->push_back(name + "#"); }
-    void OnServer(const S2CJsonProto&) { heard->push_back(name + "@"); }
+    void OnServer(const BaseS2CJsonProto&) { heard->push_back(name + "@"); }
 };
 
 class ListenerSetTest : public BrixelTest::EngineSingletonFixture {
@@ -112,7 +112,7 @@ TEST_F(ListenerSetTest, OneSetSpansBusesOfEveryKindOfId) {
     a.listeners.RemoveAll();
 
     prefs->DispatchChange("Preferences_exp_of_a_long_field", 1, 2);
-    auto usd = std::make_shared<S2CJsonProto>();
+    auto usd = std::make_shared<BaseS2CJsonProto>();
     usd->type = "S2C_update_usd";
     net->Dispatch(usd);
     net->HandleBatch();

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "net/protocol/S2CJsonProto.h"
+#include "net/protocol/BaseS2CJsonProto.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
-using QuorelCore::S2CJsonProto;
+using QuorelCore::BaseS2CJsonProto;
 using QuorelCore::WSNetDispatcher;
 using L = WSNetDispatcher::ListenerType;
 
-struct Record : S2CJsonProto {
+struct Record : BaseS2CJsonProto {
     int seq = 0;
 };
 
@@ -29,7 +29,7 @@ std::shared_ptr<Record> Make(const std::string& type, int seq, const std::string
     return record;
 }
 
-int SeqOf(const S2CJsonProto& message) {
+int SeqOf(const BaseS2CJsonProto& message) {
     return static_cast<const Record&>(message).seq;
 }
 
@@ -50,7 +50,7 @@ class WSNetDispatcherTest : public BrixelTest::EngineFixture {
     }
     // A listener that notes "<tag><seq>".
     L Note(const std::string& tag) {
-        return L::FromFunction([this, tag](const S2CJsonProto& m) {
+        return L::FromFunction([this, tag](const BaseS2CJsonProto& m) {
             seen_.push_back(tag + std::to_string(SeqOf(m)));
         });
     }
@@ -87,7 +87,7 @@ TEST_F(WSNetDispatcherTest, PriorityThenNormalThenOnceListenersWhateverTheOrderA
 
 TEST_F(WSNetDispatcherTest, OnceListenersOfANameAllGoAfterItsFirstDelivery) {
     bus_->AddOnceListener("S2C_a", Note("x"));
-    bus_->AddOnceListener("S2C_a", L::FromFunction([this](const S2CJsonProto&) {
+    bus_->AddOnceListener("S2C_a", L::FromFunction([this](const BaseS2CJsonProto&) {
                               seen_.push_back("y");
                               // Added during the delivery: dropped with the others.
                               bus_->AddOnceListener("S2C_a", Note("late"));
@@ -103,7 +103,7 @@ TEST_F(WSNetDispatcherTest, OnceListenersOfANameAllGoAfterItsFirstDelivery) {
 TEST_F(WSNetDispatcherTest, AListenerAddedTwiceRunsTwiceAndOneRemovalLeavesOne) {
     struct Owner {
         int calls = 0;
-        void On(const S2CJsonProto&) { ++calls; }
+        void On(const BaseS2CJsonProto&) { ++calls; }
     } owner;
     const auto listener = L::Of<&Owner::On>(&owner);
     bus_->AddListener("S2C_x", listener);
@@ -152,7 +152,7 @@ TEST_F(WSNetDispatcherTest, TheResponseLineWritesTheMaskedText) {
 }
 
 TEST_F(WSNetDispatcherTest, AThrowingLoneListenerIsLoggedAndTheBatchGoesOn) {
-    bus_->AddListener("S2C_bad", L::FromFunction([](const S2CJsonProto&) {
+    bus_->AddListener("S2C_bad", L::FromFunction([](const BaseS2CJsonProto&) {
                           throw std::runtime_error("listener broke");
                       }));
     bus_->AddListener("S2C_ok", Note("ok"));
@@ -167,7 +167,7 @@ TEST_F(WSNetDispatcherTest, AThrowingLoneListenerIsLoggedAndTheBatchGoesOn) {
 
 TEST_F(WSNetDispatcherTest, AListenerRemovingItselfDoesNotStopTheOthersOfThatDelivery) {
     L self;
-    self = L::FromFunction([this, &self](const S2CJsonProto& m) {
+    self = L::FromFunction([this, &self](const BaseS2CJsonProto& m) {
         seen_.push_back("self" + std::to_string(SeqOf(m)));
         bus_->RemoveListener("S2C_x", self);
     });
@@ -180,7 +180,7 @@ TEST_F(WSNetDispatcherTest, AListenerRemovingItselfDoesNotStopTheOthersOfThatDel
 }
 
 TEST_F(WSNetDispatcherTest, RecordsQueuedDuringABatchWaitForTheNextFrame) {
-    bus_->AddListener("S2C_x", L::FromFunction([this](const S2CJsonProto& m) {
+    bus_->AddListener("S2C_x", L::FromFunction([this](const BaseS2CJsonProto& m) {
                           seen_.push_back(std::to_string(SeqOf(m)));
                           if (SeqOf(m) < 3) {
                               bus_->Dispatch(Make("S2C_x", SeqOf(m) + 10));

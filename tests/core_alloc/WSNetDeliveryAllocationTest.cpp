@@ -6,19 +6,19 @@
 
 #include "AllocationCounter.h"
 #include "core/bus/WSNetDispatcher.h"
-#include "net/protocol/S2CJsonProto.h"
+#include "net/protocol/BaseS2CJsonProto.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 using BrixelTest::AllocationsDuring;
-using QuorelCore::S2CJsonProto;
+using QuorelCore::BaseS2CJsonProto;
 using QuorelCore::WSNetDispatcher;
 
 struct Tally {
     int calls = 0;
-    void On(const S2CJsonProto&) { ++calls; }
-    void Also(const S2CJsonProto&) { ++calls; }
+    void On(const BaseS2CJsonProto&) { ++calls; }
+    void Also(const BaseS2CJsonProto&) { ++calls; }
 };
 
 class WSNetDeliveryAllocationTest : public BrixelTest::EngineFixture {};
@@ -35,9 +35,9 @@ TEST_F(WSNetDeliveryAllocationTest, QueuingAndDeliveringRecordsAllocatesNothingO
     bus->AddListener("S2C_info", L::Of<&Tally::Also>(&tally));
     bus->AddListener("S2C_heartbeat", L::Of<&Tally::On>(&tally));
     // The records arrive built (decoding is not part of delivery).
-    std::vector<std::shared_ptr<S2CJsonProto>> records;
+    std::vector<std::shared_ptr<BaseS2CJsonProto>> records;
     for (int i = 0; i < 25; ++i) {
-        auto record = std::make_shared<S2CJsonProto>();
+        auto record = std::make_shared<BaseS2CJsonProto>();
         record->type = i % 2 == 0 ? "S2C_info" : "S2C_heartbeat";
         records.push_back(record);
     }

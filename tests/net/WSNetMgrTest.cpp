@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "core/app/AppFacade_Frame.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
+#include "net/protocol/C2SJsonProto.h"
+#include "net/protocol/S2CJsonProto.h"
 
 namespace {
 
@@ -50,22 +52,46 @@ TEST(WSNetMgrTest, AddressesAreSecureWebSocketOnesOnlyWhenEveryOneIs) {
 
 namespace {
 
-struct FirstRecord {};
-struct SecondRecord {};
+struct ProbeData {
+    int32_t count = 7;
+    std::string name = "none";
+
+    static constexpr auto JsonFields = QuorelCore::FieldList{
+        BRIXEL_JSON_FIELD(ProbeData, count),
+        BRIXEL_JSON_FIELD(ProbeData, name),
+    };
+};
+
+struct S2C_probe : QuorelCore::S2CJsonProto<ProbeData> {
+    S2C_probe() { type = "S2C_probe"; }
+};
+struct S2C_bare : QuorelCore::BaseS2CJsonProto {
+    S2C_bare() { type = "S2C_bare"; }
+};
+struct C2S_probe : QuorelCore::C2SJsonProto<ProbeData> {
+    C2S_probe() : C2SJsonProto("C2S_probe") {}
+};
+struct C2S_bare : QuorelCore::BaseC2SJsonProto {
+    C2S_bare() : BaseC2SJsonProto("C2S_bare") {}
+};
 
 TEST(WSNetMgrRegistryTest, TheFirstRegistrationOfANameWinsAndKeepsItsPlace) {
     WSNetMgr* net = WSNetMgr::Instance();
-    net->RegisterS2CProtoType<FirstRecord>("S2C_a");
-    net->RegisterS2CProtoType<SecondRecord>("S2C_b");
-    net->RegisterS2CProtoType<SecondRecord>("S2C_a");
-    net->RegisterC2SProtoType<SecondRecord>("S2C_a");
+    net->RegisterS2CProtoType<S2C_probe>("S2C_a");
+    net->RegisterS2CProtoType<S2C_bare>("S2C_b");
+    net->RegisterS2CProtoType<S2C_bare>("S2C_a");
+    net->RegisterC2SProtoType<C2S_bare>("S2C_a");
+    net->RegisterC2SProtoType<C2S_probe>("S2C_a");
 
     ASSERT_NE(net->GetS2CProtoType("S2C_a"), nullptr);
-    EXPECT_EQ(*net->GetS2CProtoType("S2C_a"), typeid(FirstRecord));
+    const auto read = net->GetS2CProtoType("S2C_a")(QuorelCore::Json::object());
+    EXPECT_NE(dynamic_cast<S2C_probe*>(read.get()), nullptr);
     EXPECT_EQ(net->S2CProtoNames(), (std::vector<std::string_view>{"S2C_a", "S2C_b"}));
     // The request table is a table of its own.
-    EXPECT_EQ(*net->GetC2SProtoType("S2C_a"), typeid(SecondRecord));
+    ASSERT_NE(net->GetC2SProtoType("S2C_a"), nullptr);
+    EXPECT_EQ(net->GetC2SProtoType("S2C_a")()->type, "C2S_bare");
     EXPECT_EQ(net->GetC2SProtoType("S2C_b"), nullptr);
+    EXPECT_EQ(net->GetS2CProtoType("s2c_a"), nullptr) << "names are case-sensitive";
     WSNetMgr::Instance()->Dispose();
 }
 

@@ -64,7 +64,7 @@ void WSNetDispatcher::HandleBatch() {
 
 void WSNetDispatcher::Deliver(const Entry& entry) {
     LogDelivery(entry);
-    const S2CJsonProto& record = *entry.record;
+    const BaseS2CJsonProto& record = *entry.record;
     Call(protoPriorityMsgDict, entry.type, record);
     Call(protoMsgDict, entry.type, record);
     Call(protoMsgOnceDict, entry.type, record);
@@ -72,8 +72,8 @@ void WSNetDispatcher::Deliver(const Entry& entry) {
     protoMsgOnceDict.Drop(entry.type);
 }
 
-void WSNetDispatcher::Call(ListenerTable<std::string, S2CJsonProto>& table, std::string_view name,
-                           const S2CJsonProto& record) {
+void WSNetDispatcher::Call(ListenerTable<std::string, BaseS2CJsonProto>& table, std::string_view name,
+                           const BaseS2CJsonProto& record) {
     // The table guards each of several listeners itself; a lone one is
     // guarded here, so no listener can stop the batch.
     CallLoggingFailure([&] { table.Invoke(name, record); });

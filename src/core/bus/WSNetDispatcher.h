@@ -16,7 +16,7 @@
 namespace QuorelCore {
 
 // The received-message record base; the message catalogue sits above the buses.
-struct S2CJsonProto;
+struct BaseS2CJsonProto;
 
 // The server-message bus: a component singleton in the "[Dispatcher]" group.
 // Decoded records are queued as they arrive and delivered on the main thread,
@@ -27,8 +27,8 @@ struct S2CJsonProto;
 // nothing. Main thread only.
 class WSNetDispatcher : public SingletonComponent<WSNetDispatcher> {
   public:
-    using ListenerType = Listener<S2CJsonProto>;
-    using Record = std::shared_ptr<S2CJsonProto>;
+    using ListenerType = Listener<BaseS2CJsonProto>;
+    using Record = std::shared_ptr<BaseS2CJsonProto>;
     using NameList = std::shared_ptr<std::vector<std::string>>;
 
     // Whether the channel's traffic is logged; the channel above fills it.
@@ -111,8 +111,8 @@ class WSNetDispatcher : public SingletonComponent<WSNetDispatcher> {
     void Grow();
     void Deliver(const Entry& entry);
     void LogDelivery(const Entry& entry) const;
-    void Call(ListenerTable<std::string, S2CJsonProto>& table, std::string_view name,
-              const S2CJsonProto& record);
+    void Call(ListenerTable<std::string, BaseS2CJsonProto>& table, std::string_view name,
+              const BaseS2CJsonProto& record);
     bool IsLogIgnored(std::string_view name) const;
 
     // A ring: queue_[queueHead_ ...] (wrapping) holds queueCount_ entries.
@@ -122,9 +122,9 @@ class WSNetDispatcher : public SingletonComponent<WSNetDispatcher> {
     std::vector<Entry> protoMsgDispatchArray;
     int currNeedHandleCount = 0;
     NameList logIgnoreList;
-    ListenerTable<std::string, S2CJsonProto> protoPriorityMsgDict;
-    ListenerTable<std::string, S2CJsonProto> protoMsgDict;
-    ListenerTable<std::string, S2CJsonProto> protoMsgOnceDict;
+    ListenerTable<std::string, BaseS2CJsonProto> protoPriorityMsgDict;
+    ListenerTable<std::string, BaseS2CJsonProto> protoMsgDict;
+    ListenerTable<std::string, BaseS2CJsonProto> protoMsgOnceDict;
 };
 
 }  // namespace QuorelCore

@@ -41,7 +41,7 @@ using QuorelCore::AppMsg;
 using QuorelCore::Json;
 using QuorelCore::Listener;
 using QuorelCore::Payload;
-using QuorelCore::S2CJsonProto;
+using QuorelCore::BaseS2CJsonProto;
 using QuorelCore::WSNetDispatcher;
 
 namespace {
@@ -194,7 +194,7 @@ void PreferencesMgr::UpdateCredit(int32_t newCredit) {
     QuorelCore::ModelDispatcher::Instance()->Dispatch(ModelMsg::Database_UpdateCredit);
 }
 
-void PreferencesMgr::OnInfoResp(const S2CJsonProto& message) {
+void PreferencesMgr::OnInfoResp(const BaseS2CJsonProto& message) {
     if (!message.err.empty()) {
         return;
     }
@@ -227,21 +227,21 @@ void PreferencesMgr::OnInfoResp(const S2CJsonProto& message) {
     }
 }
 
-void PreferencesMgr::OnUSDUpdate(const S2CJsonProto& message) {
+void PreferencesMgr::OnUSDUpdate(const BaseS2CJsonProto& message) {
     const auto* update = dynamic_cast<const Protocol::S2C_update_usd*>(&message);
     if (message.err.empty() && update != nullptr && update->data) {
         UpdateUSD(update->data->usd);
     }
 }
 
-void PreferencesMgr::OnCreditUpdate(const S2CJsonProto& message) {
+void PreferencesMgr::OnCreditUpdate(const BaseS2CJsonProto& message) {
     const auto* update = dynamic_cast<const Protocol::S2C_update_credit*>(&message);
     if (message.err.empty() && update != nullptr && update->data) {
         UpdateCredit(update->data->credit);
     }
 }
 
-void PreferencesMgr::OnSpecCoinUpdate(const S2CJsonProto& message) {
+void PreferencesMgr::OnSpecCoinUpdate(const BaseS2CJsonProto& message) {
     const auto* update = dynamic_cast<const Protocol::S2C_update_spec_coin*>(&message);
     if (!message.err.empty() || update == nullptr || !update->data) {
         return;

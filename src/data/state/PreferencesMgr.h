@@ -19,7 +19,7 @@
 #include "util/text/BigInteger.h"
 
 namespace QuorelCore {
-struct S2CJsonProto;
+struct BaseS2CJsonProto;
 }  // namespace QuorelCore
 namespace QuorelCore::Data {
 struct BaseVO;
@@ -149,10 +149,10 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr> {
                                std::string_view column);
 
     // --- Server listeners ---
-    void OnInfoResp(const QuorelCore::S2CJsonProto& message);
-    void OnUSDUpdate(const QuorelCore::S2CJsonProto& message);
-    void OnCreditUpdate(const QuorelCore::S2CJsonProto& message);
-    void OnSpecCoinUpdate(const QuorelCore::S2CJsonProto& message);
+    void OnInfoResp(const QuorelCore::BaseS2CJsonProto& message);
+    void OnUSDUpdate(const QuorelCore::BaseS2CJsonProto& message);
+    void OnCreditUpdate(const QuorelCore::BaseS2CJsonProto& message);
+    void OnSpecCoinUpdate(const QuorelCore::BaseS2CJsonProto& message);
 
     // --- Mirrors: one const accessor per scalar field, prefs->curLevel() ---
 #define PROJECTAPP_PREFERENCES_READER(Type, name, ...)                          \

@@ -1,33 +1,25 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
+#include "net/protocol/BaseC2SJsonProto.h"
+#include "net/protocol/RequestSender.h"
 #include "util/json/JsonFields.h"
 
 namespace QuorelCore {
 
-// Base of every request to the game server: the message's type name, under
-// which the server channel files it. A request is written whole as its JSON
-// envelope {"type": ..., "data": ...}.
-struct C2SJsonProto {
-    std::string type;
+// A request with its payload, written whole as its envelope
+// {"type": ..., "data": ...}; a null payload is written as "data":null.
+template <class T>
+struct C2SJsonProto : BaseC2SJsonProto {
+    T data{};
 
-    C2SJsonProto() = default;
-    explicit C2SJsonProto(std::string typeName) : type(std::move(typeName)) {}
-};
+    using BaseC2SJsonProto::BaseC2SJsonProto;
 
-// A request with its data record.
-template <class Data>
-struct C2SJsonProtoOf : C2SJsonProto {
-    Data data;
+    // Hands the request to the server channel; true when it went to the socket. Written as
+    // this envelope: a request that declares members of its own sends itself the same way.
+    bool Send() const { return RequestSender::Send(*this); }
 
-    using C2SJsonProto::C2SJsonProto;
-
-    static constexpr auto JsonFields = QuorelCore::FieldList{
-        BRIXEL_JSON_FIELD(C2SJsonProtoOf, type),
-        BRIXEL_JSON_FIELD(C2SJsonProtoOf, data),
-    };
+    static constexpr auto JsonFields =
+        Concat(BaseJsonProto::JsonFields, FieldList{BRIXEL_JSON_FIELD(C2SJsonProto, data)});
 };
 
 }  // namespace QuorelCore

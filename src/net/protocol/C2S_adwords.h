@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_adwords : QuorelCore::C2SJsonProto {
-    C2S_adwords() : C2SJsonProto("C2S_adwords") {}
+struct C2S_adwords : QuorelCore::BaseC2SJsonProto {
+    C2S_adwords() : BaseC2SJsonProto("C2S_adwords") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_app_promo_task : QuorelCore::C2SJsonProto {
-    C2S_app_promo_task() : C2SJsonProto("C2S_app_promo_task") {}
+struct C2S_app_promo_task : QuorelCore::BaseC2SJsonProto {
+    C2S_app_promo_task() : BaseC2SJsonProto("C2S_app_promo_task") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_broadcast : QuorelCore::C2SJsonProto {
-    C2S_broadcast() : C2SJsonProto("C2S_broadcast") {}
+struct C2S_broadcast : QuorelCore::BaseC2SJsonProto {
+    C2S_broadcast() : BaseC2SJsonProto("C2S_broadcast") {}
 };
 
 }  // namespace ProjectApp::Protocol

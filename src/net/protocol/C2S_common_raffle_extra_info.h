@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_common_raffle_extra_info : QuorelCore::C2SJsonProto {
-    C2S_common_raffle_extra_info() : C2SJsonProto("C2S_common_raffle_extra_info") {}
+struct C2S_common_raffle_extra_info : QuorelCore::BaseC2SJsonProto {
+    C2S_common_raffle_extra_info() : BaseC2SJsonProto("C2S_common_raffle_extra_info") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_common_raffle_history : QuorelCore::C2SJsonProto {
-    C2S_common_raffle_history() : C2SJsonProto("C2S_common_raffle_history") {}
+struct C2S_common_raffle_history : QuorelCore::BaseC2SJsonProto {
+    C2S_common_raffle_history() : BaseC2SJsonProto("C2S_common_raffle_history") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_common_raffle_pool_free_ticket : QuorelCore::C2SJsonProto {
-    C2S_common_raffle_pool_free_ticket() : C2SJsonProto("C2S_common_raffle_pool_free_ticket") {}
+struct C2S_common_raffle_pool_free_ticket : QuorelCore::BaseC2SJsonProto {
+    C2S_common_raffle_pool_free_ticket() : BaseC2SJsonProto("C2S_common_raffle_pool_free_ticket") {}
 };
 
 }  // namespace ProjectApp::Protocol

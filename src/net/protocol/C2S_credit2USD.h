@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_credit2USD : QuorelCore::C2SJsonProto {
-    C2S_credit2USD() : C2SJsonProto("C2S_credit2USD") {}
+struct C2S_credit2USD : QuorelCore::BaseC2SJsonProto {
+    C2S_credit2USD() : BaseC2SJsonProto("C2S_credit2USD") {}
 };
 
 }  // namespace ProjectApp::Protocol

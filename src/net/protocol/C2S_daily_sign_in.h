@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_daily_sign_in : QuorelCore::C2SJsonProto {
-    C2S_daily_sign_in() : C2SJsonProto("C2S_daily_sign_in") {}
+struct C2S_daily_sign_in : QuorelCore::BaseC2SJsonProto {
+    C2S_daily_sign_in() : BaseC2SJsonProto("C2S_daily_sign_in") {}
 };
 
 }  // namespace ProjectApp::Protocol

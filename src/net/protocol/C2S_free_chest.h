@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_free_chest : QuorelCore::C2SJsonProto {
-    C2S_free_chest() : C2SJsonProto("C2S_free_chest") {}
+struct C2S_free_chest : QuorelCore::BaseC2SJsonProto {
+    C2S_free_chest() : BaseC2SJsonProto("C2S_free_chest") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_friends_info : QuorelCore::C2SJsonProto {
-    C2S_friends_info() : C2SJsonProto("C2S_friends_info") {}
+struct C2S_friends_info : QuorelCore::BaseC2SJsonProto {
+    C2S_friends_info() : BaseC2SJsonProto("C2S_friends_info") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_game_finish : QuorelCore::C2SJsonProto {
-    C2S_game_finish() : C2SJsonProto("C2S_game_finish") {}
+struct C2S_game_finish : QuorelCore::BaseC2SJsonProto {
+    C2S_game_finish() : BaseC2SJsonProto("C2S_game_finish") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_get_common_raffle_reward : QuorelCore::C2SJsonProto {
-    C2S_get_common_raffle_reward() : C2SJsonProto("C2S_get_common_raffle_reward") {}
+struct C2S_get_common_raffle_reward : QuorelCore::BaseC2SJsonProto {
+    C2S_get_common_raffle_reward() : BaseC2SJsonProto("C2S_get_common_raffle_reward") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_get_counter : QuorelCore::C2SJsonProto {
-    C2S_get_counter() : C2SJsonProto("C2S_get_counter") {}
+struct C2S_get_counter : QuorelCore::BaseC2SJsonProto {
+    C2S_get_counter() : BaseC2SJsonProto("C2S_get_counter") {}
 };
 
 }  // namespace ProjectApp::Protocol

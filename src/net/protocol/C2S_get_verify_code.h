@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_get_verify_code : QuorelCore::C2SJsonProto {
-    C2S_get_verify_code() : C2SJsonProto("C2S_get_verify_code") {}
+struct C2S_get_verify_code : QuorelCore::BaseC2SJsonProto {
+    C2S_get_verify_code() : BaseC2SJsonProto("C2S_get_verify_code") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_gift_country : QuorelCore::C2SJsonProto {
-    C2S_gift_country() : C2SJsonProto("C2S_gift_country") {}
+struct C2S_gift_country : QuorelCore::BaseC2SJsonProto {
+    C2S_gift_country() : BaseC2SJsonProto("C2S_gift_country") {}
 };
 
 }  // namespace ProjectApp::Protocol

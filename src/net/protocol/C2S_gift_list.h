@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_gift_list : QuorelCore::C2SJsonProto {
-    C2S_gift_list() : C2SJsonProto("C2S_gift_list") {}
+struct C2S_gift_list : QuorelCore::BaseC2SJsonProto {
+    C2S_gift_list() : BaseC2SJsonProto("C2S_gift_list") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_heartbeat : QuorelCore::C2SJsonProto {
-    C2S_heartbeat() : C2SJsonProto("C2S_heartbeat") {}
+struct C2S_heartbeat : QuorelCore::BaseC2SJsonProto {
+    C2S_heartbeat() : BaseC2SJsonProto("C2S_heartbeat") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_invite_wakeup : QuorelCore::C2SJsonProto {
-    C2S_invite_wakeup() : C2SJsonProto("C2S_invite_wakeup") {}
+struct C2S_invite_wakeup : QuorelCore::BaseC2SJsonProto {
+    C2S_invite_wakeup() : BaseC2SJsonProto("C2S_invite_wakeup") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_invite_wakeup_collect : QuorelCore::C2SJsonProto {
-    C2S_invite_wakeup_collect() : C2SJsonProto("C2S_invite_wakeup_collect") {}
+struct C2S_invite_wakeup_collect : QuorelCore::BaseC2SJsonProto {
+    C2S_invite_wakeup_collect() : BaseC2SJsonProto("C2S_invite_wakeup_collect") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_invited : QuorelCore::C2SJsonProto {
-    C2S_invited() : C2SJsonProto("C2S_invited") {}
+struct C2S_invited : QuorelCore::BaseC2SJsonProto {
+    C2S_invited() : BaseC2SJsonProto("C2S_invited") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_lucky_spin : QuorelCore::C2SJsonProto {
-    C2S_lucky_spin() : C2SJsonProto("C2S_lucky_spin") {}
+struct C2S_lucky_spin : QuorelCore::BaseC2SJsonProto {
+    C2S_lucky_spin() : BaseC2SJsonProto("C2S_lucky_spin") {}
 };
 
 }  // namespace ProjectApp::Protocol

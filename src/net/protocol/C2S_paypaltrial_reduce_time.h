@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_paypaltrial_reduce_time : QuorelCore::C2SJsonProto {
-    C2S_paypaltrial_reduce_time() : C2SJsonProto("C2S_paypaltrial_reduce_time") {}
+struct C2S_paypaltrial_reduce_time : QuorelCore::BaseC2SJsonProto {
+    C2S_paypaltrial_reduce_time() : BaseC2SJsonProto("C2S_paypaltrial_reduce_time") {}
 };
 
 }  // namespace ProjectApp::Protocol

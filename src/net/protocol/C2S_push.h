@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_push : QuorelCore::C2SJsonProto {
-    C2S_push() : C2SJsonProto("C2S_push") {}
+struct C2S_push : QuorelCore::BaseC2SJsonProto {
+    C2S_push() : BaseC2SJsonProto("C2S_push") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_ranking_v2 : QuorelCore::C2SJsonProto {
-    C2S_ranking_v2() : C2SJsonProto("C2S_ranking_v2") {}
+struct C2S_ranking_v2 : QuorelCore::BaseC2SJsonProto {
+    C2S_ranking_v2() : BaseC2SJsonProto("C2S_ranking_v2") {}
 };
 
 }  // namespace ProjectApp::Protocol

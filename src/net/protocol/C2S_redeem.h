@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_redeem : QuorelCore::C2SJsonProto {
-    C2S_redeem() : C2SJsonProto("C2S_redeem") {}
+struct C2S_redeem : QuorelCore::BaseC2SJsonProto {
+    C2S_redeem() : BaseC2SJsonProto("C2S_redeem") {}
 };
 
 }  // namespace ProjectApp::Protocol

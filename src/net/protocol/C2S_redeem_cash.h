@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_redeem_cash : QuorelCore::C2SJsonProto {
-    C2S_redeem_cash() : C2SJsonProto("C2S_redeem_cash") {}
+struct C2S_redeem_cash : QuorelCore::BaseC2SJsonProto {
+    C2S_redeem_cash() : BaseC2SJsonProto("C2S_redeem_cash") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_redeem_history : QuorelCore::C2SJsonProto {
-    C2S_redeem_history() : C2SJsonProto("C2S_redeem_history") {}
+struct C2S_redeem_history : QuorelCore::BaseC2SJsonProto {
+    C2S_redeem_history() : BaseC2SJsonProto("C2S_redeem_history") {}
 };
 
 }  // namespace ProjectApp::Protocol

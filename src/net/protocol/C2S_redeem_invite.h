@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_redeem_invite : QuorelCore::C2SJsonProto {
-    C2S_redeem_invite() : C2SJsonProto("C2S_redeem_invite") {}
+struct C2S_redeem_invite : QuorelCore::BaseC2SJsonProto {
+    C2S_redeem_invite() : BaseC2SJsonProto("C2S_redeem_invite") {}
 };
 
 }  // namespace ProjectApp::Protocol

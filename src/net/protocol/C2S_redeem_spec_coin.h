@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_redeem_spec_coin : QuorelCore::C2SJsonProto {
-    C2S_redeem_spec_coin() : C2SJsonProto("C2S_redeem_spec_coin") {}
+struct C2S_redeem_spec_coin : QuorelCore::BaseC2SJsonProto {
+    C2S_redeem_spec_coin() : BaseC2SJsonProto("C2S_redeem_spec_coin") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_reg_login : QuorelCore::C2SJsonProto {
-    C2S_reg_login() : C2SJsonProto("C2S_reg_login") {}
+struct C2S_reg_login : QuorelCore::BaseC2SJsonProto {
+    C2S_reg_login() : BaseC2SJsonProto("C2S_reg_login") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_reward : QuorelCore::C2SJsonProto {
-    C2S_reward() : C2SJsonProto("C2S_reward") {}
+struct C2S_reward : QuorelCore::BaseC2SJsonProto {
+    C2S_reward() : BaseC2SJsonProto("C2S_reward") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_reward_control : QuorelCore::C2SJsonProto {
-    C2S_reward_control() : C2SJsonProto("C2S_reward_control") {}
+struct C2S_reward_control : QuorelCore::BaseC2SJsonProto {
+    C2S_reward_control() : BaseC2SJsonProto("C2S_reward_control") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_set_personal : QuorelCore::C2SJsonProto {
-    C2S_set_personal() : C2SJsonProto("C2S_set_personal") {}
+struct C2S_set_personal : QuorelCore::BaseC2SJsonProto {
+    C2S_set_personal() : BaseC2SJsonProto("C2S_set_personal") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_timer_add : QuorelCore::C2SJsonProto {
-    C2S_timer_add() : C2SJsonProto("C2S_timer_add") {}
+struct C2S_timer_add : QuorelCore::BaseC2SJsonProto {
+    C2S_timer_add() : BaseC2SJsonProto("C2S_timer_add") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_timer_del : QuorelCore::C2SJsonProto {
-    C2S_timer_del() : C2SJsonProto("C2S_timer_del") {}
+struct C2S_timer_del : QuorelCore::BaseC2SJsonProto {
+    C2S_timer_del() : BaseC2SJsonProto("C2S_timer_del") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_timer_sync : QuorelCore::C2SJsonProto {
-    C2S_timer_sync() : C2SJsonProto("C2S_timer_sync") {}
+struct C2S_timer_sync : QuorelCore::BaseC2SJsonProto {
+    C2S_timer_sync() : BaseC2SJsonProto("C2S_timer_sync") {}
 };
 
 }  // namespace ProjectApp::Protocol

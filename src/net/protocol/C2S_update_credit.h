@@ -24,8 +24,8 @@ struct C2S_update_credit_data {
 
 // A report of a coin change with the table cell that justifies it; the
 // server answers with S2C_update_credit.
-struct C2S_update_credit : QuorelCore::C2SJsonProtoOf<C2S_update_credit_data> {
-    C2S_update_credit() : C2SJsonProtoOf("C2S_update_credit") {}
+struct C2S_update_credit : QuorelCore::C2SJsonProto<C2S_update_credit_data> {
+    C2S_update_credit() : C2SJsonProto("C2S_update_credit") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -27,8 +27,8 @@ struct C2S_update_spec_coin_data {
 
 // A report of an e-wallet balance change; the server answers with
 // S2C_update_spec_coin.
-struct C2S_update_spec_coin : QuorelCore::C2SJsonProtoOf<C2S_update_spec_coin_data> {
-    C2S_update_spec_coin() : C2SJsonProtoOf("C2S_update_spec_coin") {}
+struct C2S_update_spec_coin : QuorelCore::C2SJsonProto<C2S_update_spec_coin_data> {
+    C2S_update_spec_coin() : C2SJsonProto("C2S_update_spec_coin") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -28,8 +28,8 @@ struct C2S_update_usd_data {
 };
 
 // A report of a cash change; the server answers with S2C_update_usd.
-struct C2S_update_usd : QuorelCore::C2SJsonProtoOf<C2S_update_usd_data> {
-    C2S_update_usd() : C2SJsonProtoOf("C2S_update_usd") {}
+struct C2S_update_usd : QuorelCore::C2SJsonProto<C2S_update_usd_data> {
+    C2S_update_usd() : C2SJsonProto("C2S_update_usd") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_user_event : QuorelCore::C2SJsonProto {
-    C2S_user_event() : C2SJsonProto("C2S_user_event") {}
+struct C2S_user_event : QuorelCore::BaseC2SJsonProto {
+    C2S_user_event() : BaseC2SJsonProto("C2S_user_event") {}
 };
 
 }  // namespace ProjectApp::Protocol

@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_user_status : QuorelCore::C2SJsonProto {
-    C2S_user_status() : C2SJsonProto("C2S_user_status") {}
+struct C2S_user_status : QuorelCore::BaseC2SJsonProto {
+    C2S_user_status() : BaseC2SJsonProto("C2S_user_status") {}
 };
 
 }  // namespace ProjectApp::Protocol

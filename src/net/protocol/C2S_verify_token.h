@@ -5,8 +5,8 @@
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct C2S_verify_token : QuorelCore::C2SJsonProto {
-    C2S_verify_token() : C2SJsonProto("C2S_verify_token") {}
+struct C2S_verify_token : QuorelCore::BaseC2SJsonProto {
+    C2S_verify_token() : BaseC2SJsonProto("C2S_verify_token") {}
 };
 
 }  // namespace ProjectApp::Protocol

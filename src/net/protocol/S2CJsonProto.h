@@ -1,17 +1,20 @@
 #pragma once
 
-#include <string>
+#include <memory>
+
+#include "net/protocol/BaseS2CJsonProto.h"
+#include "util/json/JsonFields.h"
 
 namespace QuorelCore {
 
-// Base of every message received from the game server: the message's type name, its error text
-// (empty on success) and the raw JSON text it arrived as.
-struct S2CJsonProto {
-    virtual ~S2CJsonProto() = default;
+// A received message with its payload; the payload is null when the message
+// carries none or "data":null.
+template <class T>
+struct S2CJsonProto : BaseS2CJsonProto {
+    std::shared_ptr<T> data;
 
-    std::string type;
-    std::string err;
-    std::string json;
+    static constexpr auto JsonFields =
+        Concat(BaseS2CJsonProto::JsonFields, FieldList{BRIXEL_JSON_FIELD(S2CJsonProto, data)});
 };
 
 }  // namespace QuorelCore

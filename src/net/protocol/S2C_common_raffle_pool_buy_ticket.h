@@ -1,11 +1,11 @@
 #pragma once
 
-#include "net/protocol/S2CJsonProto.h"
+#include "net/protocol/BaseS2CJsonProto.h"
 
 namespace ProjectApp::Protocol {
 
 // Names itself; its payload comes with the message catalogue.
-struct S2C_common_raffle_pool_buy_ticket : QuorelCore::S2CJsonProto {
+struct S2C_common_raffle_pool_buy_ticket : QuorelCore::BaseS2CJsonProto {
     S2C_common_raffle_pool_buy_ticket() { type = "S2C_common_raffle_pool_buy_ticket"; }
 };
 

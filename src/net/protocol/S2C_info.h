@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "net/protocol/S2CJsonProtoOf.h"
+#include "net/protocol/S2CJsonProto.h"
 #include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
@@ -90,6 +90,8 @@ struct S2C_info_data {
 };
 
 // The user info, pushed and sent as a reply.
-struct S2C_info : QuorelCore::S2CJsonProtoOf<S2C_info_data> {};
+struct S2C_info : QuorelCore::S2CJsonProto<S2C_info_data> {
+    S2C_info() { type = "S2C_info"; }
+};
 
 }  // namespace ProjectApp::Protocol

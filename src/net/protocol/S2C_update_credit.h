@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "net/protocol/S2CJsonProtoOf.h"
+#include "net/protocol/S2CJsonProto.h"
 #include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
@@ -16,6 +16,8 @@ struct S2C_update_credit_data {
 };
 
 // The coin balance after a change.
-struct S2C_update_credit : QuorelCore::S2CJsonProtoOf<S2C_update_credit_data> {};
+struct S2C_update_credit : QuorelCore::S2CJsonProto<S2C_update_credit_data> {
+    S2C_update_credit() { type = "S2C_update_credit"; }
+};
 
 }  // namespace ProjectApp::Protocol

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "net/protocol/S2CJsonProtoOf.h"
+#include "net/protocol/S2CJsonProto.h"
 #include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
@@ -24,6 +24,8 @@ struct S2C_update_spec_coin_data {
 };
 
 // The e-wallet balance after a change.
-struct S2C_update_spec_coin : QuorelCore::S2CJsonProtoOf<S2C_update_spec_coin_data> {};
+struct S2C_update_spec_coin : QuorelCore::S2CJsonProto<S2C_update_spec_coin_data> {
+    S2C_update_spec_coin() { type = "S2C_update_spec_coin"; }
+};
 
 }  // namespace ProjectApp::Protocol

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "net/protocol/S2CJsonProtoOf.h"
+#include "net/protocol/S2CJsonProto.h"
 #include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
@@ -15,6 +15,8 @@ struct S2C_update_usd_data {
 };
 
 // The cash balance after a change.
-struct S2C_update_usd : QuorelCore::S2CJsonProtoOf<S2C_update_usd_data> {};
+struct S2C_update_usd : QuorelCore::S2CJsonProto<S2C_update_usd_data> {
+    S2C_update_usd() { type = "S2C_update_usd"; }
+};
 
 }  // namespace ProjectApp::Protocol

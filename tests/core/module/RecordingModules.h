@@ -40,7 +40,7 @@ class Recording : public Base {
     bool hadRefsInReadData = false;
 
     void OnTestMsg(const QuorelCore::Payload&) { ++heard; }
-    void OnServerMsg(const QuorelCore::S2CJsonProto&) { ++serverHeard; }
+    void OnServerMsg(const QuorelCore::BaseS2CJsonProto&) { ++serverHeard; }
 
     QuorelCore::Listener<QuorelCore::Payload> BusListener() {
         return QuorelCore::Listener<QuorelCore::Payload>::template Of<&Recording::OnTestMsg>(this);

@@ -149,17 +149,17 @@ TEST_F(RegistrationTablesTest, SceneMgrHoldsTheScenesUnderTheirIndexes) {
 }
 
 // The name each message is filed under is its record's class name, in the written order and
-// once each.
+// once each; the factory filed under it makes a record of that class, named so.
+template <class Make>
 void ExpectProtoTable(const std::vector<std::string_view>& names,
-                      const std::vector<std::string_view>& expected,
-                      const std::type_info* (QuorelCore::WSNetMgr::*lookup)(std::string_view)
-                          const) {
+                      const std::vector<std::string_view>& expected, const Make& make) {
     EXPECT_EQ(Strings(names), Strings(expected));
     EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()).size(), names.size());
     for (std::string_view name : names) {
-        const std::type_info* type = (QuorelCore::WSNetMgr::Instance()->*lookup)(name);
-        ASSERT_NE(type, nullptr) << name;
-        EXPECT_EQ(Engine::ShortTypeName(*type), name);
+        const auto record = make(name);
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_EQ(Engine::ShortTypeName(typeid(*record)), name);
+        EXPECT_EQ(record->type, name);
     }
 }
 
@@ -167,14 +167,20 @@ TEST_F(RegistrationTablesTest, EveryRequestIsFiledUnderItsRecordClassName) {
     QuorelCore::WSNetMgr* net = QuorelCore::WSNetMgr::Instance();
     ASSERT_EQ(net->C2SProtoNames().size(), 53u);
     ExpectProtoTable(net->C2SProtoNames(), RegistrationOrders::RequestMessages,
-                     &QuorelCore::WSNetMgr::GetC2SProtoType);
+                     [net](std::string_view name) -> std::shared_ptr<QuorelCore::BaseJsonProto> {
+                         const auto make = net->GetC2SProtoType(name);
+                         return make != nullptr ? make() : nullptr;
+                     });
 }
 
 TEST_F(RegistrationTablesTest, EveryReceivedMessageIsFiledUnderItsRecordClassName) {
     QuorelCore::WSNetMgr* net = QuorelCore::WSNetMgr::Instance();
     ASSERT_EQ(net->S2CProtoNames().size(), 50u);
     ExpectProtoTable(net->S2CProtoNames(), RegistrationOrders::ReceivedMessages,
-                     &QuorelCore::WSNetMgr::GetS2CProtoType);
+                     [net](std::string_view name) -> std::shared_ptr<QuorelCore::BaseS2CJsonProto> {
+                         const auto read = net->GetS2CProtoType(name);
+                         return read != nullptr ? read(QuorelCore::Json::object()) : nullptr;
+                     });
 }
 
 TEST_F(RegistrationTablesTest, OnlyReceivedHeartbeatsAreLeftUnlogged) {
