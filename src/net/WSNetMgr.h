@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -10,9 +11,11 @@
 #include <vector>
 
 #include "core/app/AppGlobal.h"
+#include "core/bus/Payload.h"
 #include "core/mgr/BaseMgr.h"
 #include "core/timer/Action.h"
 #include "net/WSNetState.h"
+#include "net/WebSocketProxy.h"
 #include "net/protocol/BaseC2SJsonProto.h"
 #include "net/protocol/BaseS2CJsonProto.h"
 #include "util/json/SerializeUtil.h"
@@ -21,23 +24,39 @@
 
 namespace QuorelCore {
 
-// The manager of the single WebSocket connection to the game server. So far
-// the state, the address kind, the connect request, the message registry and
-// the send gate are here: without a live socket and a logged-in player every
-// request is refused, logged and dropped (nothing is queued). The socket itself
-// comes with the server channel. Main thread only.
+// The manager of the single WebSocket connection to the game server: it
+// builds the server URLs, asks the connect strategy for an open socket, keeps
+// the connection state and announces every change, sends requests as frames
+// (Send once logged in, ImmediateSend before that), unpacks received frames
+// into JSON text for the decoder, and closes the connection. Main thread only.
 class WSNetMgr : public BaseMgr<WSNetMgr> {
   public:
-    // Takes a request's type and its JSON text; true when it went out.
-    using Sender = std::function<bool(std::string_view type, const std::string& rawJson)>;
+    using SocketPtr = std::shared_ptr<WebSocketProxy>;
+    // Stands in for the live socket's client: takes a request's type and its
+    // frame as it would go out (the JSON text in text mode, the enciphered
+    // bytes in binary mode); true when it went out.
+    using Sender = std::function<bool(std::string_view type, const std::string& frame)>;
+    // Takes a received frame's JSON text; null when the frame did not unpack.
+    using Receiver = std::function<void(const std::optional<std::string>& json)>;
 
+    static constexpr bool IsUseEncrypt = true;
+    static constexpr bool IsUseLZ4 = false;
+    static constexpr double DefaultTimeout = 6.0;
+
+    bool HasFirstConnect = false;
+    bool isConnecting = false;
     // The server socket is connected.
     bool isConnected = false;
+    int maxProtoHandleCount = 10;
 
-    // Opens a connection whose opening runs `onConnect`; true when an attempt started. The
-    // socket comes with the server channel: until then no attempt can start, and the
-    // connection stays down.
+    void Init() override;
+    void Dispose() override;
+
+    // Opens a connection whose opening runs `onConnect` (once); true when an
+    // attempt was started.
     bool Connect(const Action& onConnect);
+    // Ends the connection; announces the disconnect when it was connected.
+    void Close();
 
     // Whether the channel's traffic is logged: in every channel but the release.
     static bool IsDisplayLog();
@@ -51,20 +70,38 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
     // flag fixed when the addresses were built, before that whether every
     // configured address contains "wss://" (true for none).
     bool IsAppWssUrl() const;
+    const std::string& GetNewestConnectionUrl() const { return newestConnectionUrl; }
+    // The live socket's URL, else the first full URL ("" before any is built).
+    std::string GetCurrUrl() const;
+    const std::vector<std::string>& FullUrls() const { return fullUrls; }
+    const SocketPtr& LiveSocket() const { return webSocket; }
 
-    // Sends the request at once; true only when it went out. A request is
-    // written to text only once it can be sent.
+    // Sends the request once logged in; true only when it went out. A request
+    // is written to text only once the gate is passed (or to log a refusal).
     template <class Message>
     bool Send(const Message& message) {
         return SendWritten(message.type, [&message] { return SerializeUtil::ToRawJson(message); });
     }
+    // The same without the login condition (the login request, the heartbeat).
+    template <class Message>
+    bool ImmediateSend(const Message& message) {
+        return ImmediateSendWritten(message.type,
+                                    [&message] { return SerializeUtil::ToRawJson(message); });
+    }
     // The same for a request of `type` whose text `writeJson` writes.
     bool SendWritten(std::string_view type, const std::function<std::string()>& writeJson);
+    bool ImmediateSendWritten(std::string_view type, const std::function<std::string()>& writeJson);
 
-    // The seam through which tests stand in for the live socket: every request
-    // that passes the gate reaches the sender, whose answer is Send's. Without
-    // one there is no socket, and every request is refused.
+    // The seam through which tests stand in for the live socket's client:
+    // while one is set it counts as the socket, and every frame that passes
+    // the gate reaches it instead.
     void SetSender(Sender sender) { m_sender = std::move(sender); }
+    // Stands in for the decoder (ReceiveProtoMsg) in tests: takes every
+    // received text, null for one that did not unpack.
+    void SetReceiver(Receiver receiver) { m_receiver = std::move(receiver); }
+    // Unpacks a received binary frame to its JSON text (null when its LZ4
+    // block does not unpack); FrameFormatError when its layout is unreadable.
+    static std::optional<std::string> UnpackBinaryFrame(const std::vector<std::uint8_t>& bytes);
 
     // The message registry: each message name with a factory of its record class. The first
     // registration of a name wins; a later one is ignored silently.
@@ -151,11 +188,35 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
 
     OrderedMap<C2SProtoFactory> c2sProtoTypeDict;
     OrderedMap<S2CProtoFactory> s2cProtoTypeDict;
+    void BuildUrls();
+    void StartAttempt();
+    void OnConnectionComplete(SocketPtr socket);
+    void OnWebSocketOpen();
+    void OnSocketClose(WebSocket& socket, std::uint16_t code, const std::string& message);
+    void OnSocketError(WebSocket& socket, const std::string& reason);
+    void OnNetworkLost(const Payload& payload);
+    void OnText(WebSocket& socket, const std::string& text);
+    void OnBinary(WebSocket& socket, const std::vector<std::uint8_t>& bytes);
+    void Receive(const std::optional<std::string>& json);
+    bool SendFrame(bool immediate, std::string_view type,
+                   const std::function<std::string()>& writeJson);
+    bool GateOpen(bool immediate) const;
+    void LogRefusal(bool immediate, std::string_view type,
+                    const std::function<std::string()>& writeJson) const;
+    bool Deliver(std::string_view type, const std::string& json);
+    bool IsLogIgnored(std::string_view type) const;
+
     // The server addresses with their path suffix; built on the first attempt.
     std::vector<std::string> fullUrls;
+    std::string newestConnectionUrl;
+    SocketPtr webSocket;
     bool isWss = false;
+    Action connectSucceedFunc;
     WSNetState m_state = WSNetState::None;
     Sender m_sender;
+    Receiver m_receiver;
+    // The live socket may outlive this manager: its handlers check this.
+    std::shared_ptr<WSNetMgr*> life_ = std::make_shared<WSNetMgr*>(this);
 };
 
 }  // namespace QuorelCore

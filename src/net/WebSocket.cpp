@@ -79,6 +79,31 @@ void WebSocket::Forward() {
     client_->SetEvents(std::move(events));
 }
 
+namespace {
+
+template <class Event>
+Event Chain(Event first, Event then) {
+    if (!first) {
+        return then;
+    }
+    return [first = std::move(first), then = std::move(then)](auto&&... args) {
+        first(args...);
+        if (then) {
+            then(args...);
+        }
+    };
+}
+
+}  // namespace
+
+void WebSocket::AddCloseHandler(CloseEvent handler) {
+    OnCloseEvent = Chain(std::move(OnCloseEvent), std::move(handler));
+}
+
+void WebSocket::AddErrorHandler(ErrorEvent handler) {
+    OnErrorEvent = Chain(std::move(OnErrorEvent), std::move(handler));
+}
+
 void WebSocket::StartConnect() {
     if (client_) {
         client_->Connect();

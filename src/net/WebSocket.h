@@ -44,6 +44,10 @@ class WebSocket {
     CloseEvent OnCloseEvent;
     ErrorEvent OnErrorEvent;
 
+    // Chain a handler after the one bound now (either may be null).
+    void AddCloseHandler(CloseEvent handler);
+    void AddErrorHandler(ErrorEvent handler);
+
     void StartConnect();
     // The client reads from its opening on; what it receives reaches the
     // events bound at that moment.

@@ -118,7 +118,7 @@ TEST_F(CreditReportTest, AReportWithoutPositionNamesTheTableAlone) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].json["data"],
               Json::parse(R"({"change":50,"from":"AppCommon","conf_pos":null})"));
-    EXPECT_FALSE(Log().HasContaining("update_credit"));
+    EXPECT_FALSE(Log().HasContaining("update_credit req"));
 }
 
 TEST_F(CreditReportTest, ARefusedReportIsDroppedNotRetried) {

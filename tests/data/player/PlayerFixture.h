@@ -8,6 +8,7 @@
 #include "core/app/AppConst.h"
 #include "core/app/AppGlobal.h"
 #include "core/module/ModuleMgr.h"
+#include "core/startup/WSNetMgrRegister.h"
 #include "core/timer/TimerMgr.h"
 #include "data/state/PreferencesMgr.h"
 #include "engine/scene/SceneObject.h"
@@ -42,6 +43,8 @@ class PlayerFixture : public EngineSingletonFixture {
         QuorelCore::ModuleMgr::Instance()->AddModel("LoginModel", std::move(login));
         QuorelCore::ModuleMgr::Instance()->AddModel("InfoModel", std::move(info));
         loginModel->loginData = std::make_shared<ProjectApp::Protocol::S2C_reg_login_data>();
+        // Only registered requests go out.
+        ProjectApp::WSNetMgrRegister::AutoRegisterProtoType();
         QuorelCore::WSNetMgr::Instance()->SetSender(
             [this](std::string_view type, const std::string& rawJson) {
                 SentRecord record{std::string(type), QuorelCore::SerializeUtil::Parse(rawJson)};

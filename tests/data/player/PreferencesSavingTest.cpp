@@ -78,7 +78,9 @@ TEST_F(PreferencesSavingTest, RefusedFieldsStayPendingAndLeaveTogetherOnceAccept
     const int64_t versionWhileRefused = prefs->data_ver();
     EXPECT_GT(versionWhileRefused, 20);  // about one attempt per 0.1222 s
     EXPECT_TRUE(offered.empty());
-    EXPECT_TRUE(Log().Has("[WSNetMgr]Can't Send: C2S_preferences "));
+    // The refused record follows its name on the next line.
+    EXPECT_TRUE(Log().HasContaining(
+        "[WSNetMgr]Can't Send: C2S_preferences \n{\"type\":\"C2S_preferences\""));
 
     SetLoggedIn(true);
     RunFor(0.2);
@@ -183,7 +185,9 @@ TEST_F(PreferencesSavingTest, TheSendGateWithoutASocketRefusesAndLogs) {
     QuorelCore::WSNetMgr::Instance()->SetSender(nullptr);
     prefs->Set(PreferencesField::exp, 1);
     prefs->ImmediateSendSave();
-    EXPECT_TRUE(Log().Has("[WSNetMgr]Can't Send: C2S_preferences "));
+    // The refused record follows its name on the next line.
+    EXPECT_TRUE(Log().HasContaining(
+        "[WSNetMgr]Can't Send: C2S_preferences \n{\"type\":\"C2S_preferences\""));
     EXPECT_FALSE(prefs->c2s_preferencesMsg.data.IsEmpty());
 }
 
