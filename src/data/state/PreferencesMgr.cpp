@@ -38,10 +38,10 @@ namespace ProjectApp {
 
 using QuorelCore::AppDispatcher;
 using QuorelCore::AppMsg;
+using QuorelCore::BaseS2CJsonProto;
 using QuorelCore::Json;
 using QuorelCore::Listener;
 using QuorelCore::Payload;
-using QuorelCore::BaseS2CJsonProto;
 using QuorelCore::WSNetDispatcher;
 
 namespace {
@@ -367,7 +367,10 @@ void PreferencesMgr::Verify_SavePPSpecCoin(float change, const BaseVO& row,
     if (IsOffline()) {
         return;
     }
-    SendReport(PositionedReport<Protocol::C2S_update_spec_coin>(change, row, column));
+    auto request = PositionedReport<Protocol::C2S_update_spec_coin>(change, row, column);
+    // This report names no balance kind: the request's own "PP" is left out.
+    request.data.type.reset();
+    SendReport(request);
 }
 
 }  // namespace ProjectApp

@@ -10,7 +10,7 @@
 namespace ProjectApp::Protocol {
 
 struct C2S_update_spec_coin_data {
-    std::optional<std::string> type;
+    std::optional<std::string> type = "PP";
     float change = 0.0f;
     std::string from;
     std::optional<std::string> detail;

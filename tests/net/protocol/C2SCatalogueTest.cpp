@@ -21,6 +21,7 @@
 #include "net/protocol/C2S_reward_control.h"
 #include "net/protocol/C2S_set_personal.h"
 #include "net/protocol/C2S_timer_add.h"
+#include "net/protocol/C2S_update_spec_coin.h"
 #include "net/protocol/C2S_user_event.h"
 #include "net/protocol/C2S_verify_token.h"
 #include "util/json/SerializeUtil.h"
@@ -56,6 +57,9 @@ TEST(C2SCatalogueTest, EachKindOfRequestGoesOutInItsWireForm) {
          R"({"type":"C2S_add_counter","data":{"name":null,"cnt":1,"type":null}})"},
         {"a text default", Fresh<C2S_redeem_history>,
          R"({"type":"C2S_redeem_history","data":{"type":"PP"}})"},
+        {"the e-wallet kind by default", Fresh<C2S_update_spec_coin>,
+         R"({"type":"C2S_update_spec_coin","data":{"type":"PP","change":0.0,"from":"",)"
+         R"("detail":null,"conf_pos":null}})"},
         {"flags", Fresh<C2S_lucky_spin>,
          R"({"type":"C2S_lucky_spin","data":{"tutorial":0,"award":true,"super_spin":false}})"},
         {"a key that is a keyword", Fresh<C2S_reward_control>,
