@@ -71,7 +71,9 @@ int64_t DateUtils::GetNowTimeStampFromZeroOClock() {
 }
 
 std::string DateUtils::FixZero(int64_t n) {
-    return (n <= 9 ? "0" : "") + std::to_string(n);
+    std::string text = n <= 9 ? "0" : "";
+    text += std::to_string(n);
+    return text;
 }
 
 std::string DateUtils::GetTimeDiff(int64_t seconds) {
