@@ -1,11 +1,17 @@
 #pragma once
 
-#include "net/protocol/BaseS2CJsonProto.h"
+#include "net/protocol/S2CJsonProto.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 
-// Names itself; its payload comes with the message catalogue.
-struct S2C_common_raffle_pool_free_ticket : QuorelCore::BaseS2CJsonProto {
+struct S2C_common_raffle_pool_free_ticket_data {
+    static constexpr auto JsonFields = QuorelCore::FieldList<>{};
+};
+
+// The answer to a free ticket.
+struct S2C_common_raffle_pool_free_ticket
+    : QuorelCore::S2CJsonProto<S2C_common_raffle_pool_free_ticket_data> {
     S2C_common_raffle_pool_free_ticket() { type = "S2C_common_raffle_pool_free_ticket"; }
 };
 

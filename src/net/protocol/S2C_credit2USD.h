@@ -1,11 +1,20 @@
 #pragma once
 
-#include "net/protocol/BaseS2CJsonProto.h"
+#include "net/protocol/S2CJsonProto.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 
-// Names itself; its payload comes with the message catalogue.
-struct S2C_credit2USD : QuorelCore::BaseS2CJsonProto {
+struct S2C_credit2USD_data {
+    double USD = 0.0;
+
+    static constexpr auto JsonFields = QuorelCore::FieldList{
+        BRIXEL_JSON_FIELD(S2C_credit2USD_data, USD),
+    };
+};
+
+// The answer to a coin exchange.
+struct S2C_credit2USD : QuorelCore::S2CJsonProto<S2C_credit2USD_data> {
     S2C_credit2USD() { type = "S2C_credit2USD"; }
 };
 

@@ -1,11 +1,44 @@
 #pragma once
 
-#include "net/protocol/BaseS2CJsonProto.h"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/protocol/S2CJsonProto.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 
-// Names itself; its payload comes with the message catalogue.
-struct S2C_friends_info : QuorelCore::BaseS2CJsonProto {
+// An invited friend of the PayPal trial.
+struct FriendInfo {
+    std::optional<std::string> uid;
+    // Seconds of valid online time.
+    int32_t valid_online_time = 0;
+    std::optional<std::string> icon;
+    std::optional<std::string> nick;
+
+    static constexpr auto JsonFields = QuorelCore::FieldList{
+        BRIXEL_JSON_FIELD(FriendInfo, uid),
+        BRIXEL_JSON_FIELD(FriendInfo, valid_online_time),
+        BRIXEL_JSON_FIELD(FriendInfo, icon),
+        BRIXEL_JSON_FIELD(FriendInfo, nick),
+    };
+};
+
+struct S2C_friends_info_data {
+    std::optional<std::string> status;
+    std::shared_ptr<std::vector<FriendInfo>> result;
+
+    static constexpr auto JsonFields = QuorelCore::FieldList{
+        BRIXEL_JSON_FIELD(S2C_friends_info_data, status),
+        BRIXEL_JSON_FIELD(S2C_friends_info_data, result),
+    };
+};
+
+// The invited friends of the PayPal trial.
+struct S2C_friends_info : QuorelCore::S2CJsonProto<S2C_friends_info_data> {
     S2C_friends_info() { type = "S2C_friends_info"; }
 };
 

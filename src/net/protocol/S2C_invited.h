@@ -1,11 +1,26 @@
 #pragma once
 
-#include "net/protocol/BaseS2CJsonProto.h"
+#include <cstdint>
+
+#include "net/protocol/S2CJsonProto.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 
-// Names itself; its payload comes with the message catalogue.
-struct S2C_invited : QuorelCore::BaseS2CJsonProto {
+struct S2C_invited_data {
+    // 1 when the code was accepted.
+    int32_t invited = 0;
+    // Coins granted to the invited player.
+    int32_t credit = 0;
+
+    static constexpr auto JsonFields = QuorelCore::FieldList{
+        BRIXEL_JSON_FIELD(S2C_invited_data, invited),
+        BRIXEL_JSON_FIELD(S2C_invited_data, credit),
+    };
+};
+
+// The answer to an inviter's code.
+struct S2C_invited : QuorelCore::S2CJsonProto<S2C_invited_data> {
     S2C_invited() { type = "S2C_invited"; }
 };
 

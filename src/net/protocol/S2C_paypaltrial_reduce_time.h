@@ -1,12 +1,27 @@
 #pragma once
 
-#include "net/protocol/BaseS2CJsonProto.h"
+#include <cstdint>
+
+#include "net/protocol/S2CJsonProto.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 
-// Names itself; its payload comes with the message catalogue.
-struct S2C_paypaltrial_reduce_time : QuorelCore::BaseS2CJsonProto {
-    S2C_paypaltrial_reduce_time() { type = "S2C_paypaltrial_reduce_time"; }
+struct S2C_paypaltrial_reduce_time_data {
+    // 0 on success.
+    int32_t status = 0;
+
+    static constexpr auto JsonFields = QuorelCore::FieldList{
+        BRIXEL_JSON_FIELD(S2C_paypaltrial_reduce_time_data, status),
+    };
+};
+
+// The answer to a shortened PayPal-trial wait.
+struct S2C_paypaltrial_reduce_time : QuorelCore::S2CJsonProto<S2C_paypaltrial_reduce_time_data> {
+    S2C_paypaltrial_reduce_time() {
+        type = "S2C_paypaltrial_reduce_time";
+        data = std::make_shared<S2C_paypaltrial_reduce_time_data>();
+    }
 };
 
 }  // namespace ProjectApp::Protocol

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "net/protocol/BaseS2CJsonProto.h"
+#include <map>
+#include <string>
+
+#include "net/protocol/S2CJsonProto.h"
+#include "util/json/JsonBox.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 
-// Names itself; its payload comes with the message catalogue.
-struct S2C_preferences : QuorelCore::BaseS2CJsonProto {
+// The answer to saved preferences: a JSON object of preference fields.
+struct S2C_preferences : QuorelCore::S2CJsonProto<std::map<std::string, QuorelCore::JsonBox>> {
     S2C_preferences() { type = "S2C_preferences"; }
 };
 

@@ -1,11 +1,23 @@
 #pragma once
 
-#include "net/protocol/BaseS2CJsonProto.h"
+#include <cstdint>
+
+#include "net/protocol/S2CJsonProto.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 
-// Names itself; its payload comes with the message catalogue.
-struct S2C_verify_code : QuorelCore::BaseS2CJsonProto {
+struct S2C_verify_code_data {
+    // 200 when the code matched.
+    int32_t status = 0;
+
+    static constexpr auto JsonFields = QuorelCore::FieldList{
+        BRIXEL_JSON_FIELD(S2C_verify_code_data, status),
+    };
+};
+
+// The answer to an entered phone code.
+struct S2C_verify_code : QuorelCore::S2CJsonProto<S2C_verify_code_data> {
     S2C_verify_code() { type = "S2C_verify_code"; }
 };
 
