@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/app/Settings.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/MainThreadQueue.h"
 #include "net/HttpClient.h"
@@ -25,6 +26,19 @@ void Complete(const std::string& url, const HttpMgr::Callback& callback,
     }
     callback(failed, response.body);
 }
+
+// What the transfer of a texture failed with, or empty when it brought a body.
+std::string TransferFault(const Net::HttpResponse& response) {
+    if (!response.completed) {
+        return response.error;
+    }
+    if (response.status >= 400) {
+        return "HTTP error " + std::to_string(response.status);
+    }
+    return {};
+}
+
+constexpr const char* CleartextRefused = "cleartext HTTP to a remote host is not allowed";
 
 }  // namespace
 
@@ -70,7 +84,7 @@ void HttpMgr::Request(const std::string& url, Callback callback, int timeout, bo
     if (!AllowsCleartext(url)) {
         // Refused before any transfer, answered like a failed request.
         Net::HttpResponse refused;
-        refused.error = "cleartext HTTP to a remote host is not allowed";
+        refused.error = CleartextRefused;
         Engine::MainThreadQueue::Post([deliver, refused] { deliver(refused); });
         return;
     }
@@ -82,6 +96,53 @@ void HttpMgr::Request(const std::string& url, Callback callback, int timeout, bo
     }
     request.timeoutSeconds = timeout;
     Net::HttpClient::Send(std::move(request), std::move(deliver));
+}
+
+void HttpMgr::DownTexture(const std::string& url, TextureCallback callback, bool cache) {
+    if (!callback) {
+        return;
+    }
+    if (auto cached = textureCaches.find(url); cached != textureCaches.end()) {
+        callback(cached->second);
+        return;
+    }
+    Engine::Ref<HttpMgr> self(this);
+    auto deliver = [self, url, callback = std::move(callback),
+                    cache](const Net::HttpResponse& response) {
+        if (self) {
+            self->TextureArrived(url, callback, cache, response);
+        }
+    };
+    if (!AllowsCleartext(url)) {
+        Net::HttpResponse refused;
+        refused.error = CleartextRefused;
+        Engine::MainThreadQueue::Post([deliver, refused] { deliver(refused); });
+        return;
+    }
+    Net::HttpRequest request;
+    request.url = url;
+    request.timeoutSeconds = DefaultTimeout;
+    Net::HttpClient::Send(std::move(request), std::move(deliver));
+}
+
+void HttpMgr::TextureArrived(const std::string& url, const TextureCallback& callback, bool cache,
+                             const Net::HttpResponse& response) {
+    std::string fault = TransferFault(response);
+    Engine::PixelImage image;
+    std::string decodeFault;
+    if (fault.empty() && !Engine::ImageDecoder::Decode(response.body, image, decodeFault)) {
+        fault = "cannot decode the picture of " + url + ": " + decodeFault;
+    }
+    if (!fault.empty()) {
+        LogUtil::LogError("[HttpMgr]" + fault);
+        callback(nullptr);
+        return;
+    }
+    auto texture = std::make_shared<const Engine::Texture2D>(url, std::move(image));
+    if (cache) {
+        textureCaches.emplace(url, texture);
+    }
+    callback(texture);
 }
 
 }  // namespace QuorelCore

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "devserver/GameService.h"
+#include "devserver/Server.h"
+
+namespace DevServer {
+
+class FrameCodec;
+
+namespace detail {
+
+// The largest frame a connection takes in.
+constexpr std::size_t MaxFrame = 16u << 20;
+
+// A line of the server's own output.
+void Log(const std::string& line);
+
+// One WebSocket connection, as the server's map of connections sees it.
+class Connection {
+  public:
+    virtual ~Connection() = default;
+    virtual void Send(const std::string& json) = 0;
+    virtual void Drop() = 0;
+    virtual void Silence(int seconds) = 0;
+    virtual void Close(std::uint16_t code) = 0;
+};
+
+}  // namespace detail
+
+// Internal to the server, without Beast: the listeners, the map of
+// connections and what the connections reach. The connections' operations are
+// defined in ServerConnection<Part>.ipp and instantiated per stream kind in
+// Server{Plain,Tls}<Part>.cpp, so that no single unit carries all of Beast's
+// templates.
+class Server::Impl : public Transport {
+  public:
+    Impl(const DevServerOptions& options, FrameCodec& codec);
+
+    bool Listen(std::string& fault);
+    void Run(GameService& service);
+
+    void Send(uint64_t client, const std::string& json) override;
+    void Drop(uint64_t client) override;
+    void Silence(uint64_t client, int seconds) override;
+
+    // For the connections.
+    boost::asio::io_context& Io() { return io_; }
+    boost::asio::ssl::context& Tls() { return tls_; }
+    FrameCodec& Codec() { return codec_; }
+    GameService* Service() { return service_; }
+    uint64_t Add(std::weak_ptr<detail::Connection> connection, bool secure);
+    void Remove(uint64_t id);
+    bool Stopping() const { return stopping_; }
+
+    int port = 0;
+    int plainPort = 0;
+
+  private:
+    std::shared_ptr<detail::Connection> Find(uint64_t client);
+    bool Bind(boost::asio::ip::tcp::acceptor& acceptor, int requested, int& bound,
+              std::string& fault);
+    void Accept(boost::asio::ip::tcp::acceptor& acceptor, bool secure);
+    void Tick();
+    void Stop();
+    void ReadControl();
+
+    const DevServerOptions& options_;
+    FrameCodec& codec_;
+    boost::asio::io_context io_;
+    boost::asio::ssl::context tls_;
+    boost::asio::ip::tcp::acceptor tlsAcceptor_;
+    boost::asio::ip::tcp::acceptor plainAcceptor_;
+    boost::asio::signal_set signals_;
+    boost::asio::steady_timer tick_;
+    GameService* service_ = nullptr;
+    std::map<uint64_t, std::weak_ptr<detail::Connection>> connections_;
+    uint64_t lastId_ = 0;
+    bool stopping_ = false;
+};
+
+namespace detail {
+
+// An accepted socket of each listener: its first request read over TLS or in
+// the clear (ServerTlsAccept.cpp, ServerPlainAccept.cpp).
+void AcceptTls(Server::Impl& server, boost::asio::ip::tcp::socket socket);
+void AcceptPlain(Server::Impl& server, boost::asio::ip::tcp::socket socket);
+
+}  // namespace detail
+
+}  // namespace DevServer

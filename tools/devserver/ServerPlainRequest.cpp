@@ -1,0 +1,8 @@
+// The first request of a cleartext connection.
+#include "devserver/ServerConnectionRequest.ipp"
+
+namespace DevServer::detail {
+
+template void HttpConnection<PlainStream>::Start();
+
+}  // namespace DevServer::detail
