@@ -69,6 +69,7 @@ class GamePlayWorld : public QuorelCore::BaseECSWorld {
     LevelGenerateSystem& Generator() const { return *levelGenerateSystem; }
     PropSystem& Props() const { return *propSystem; }
     SaveSystem& Saver() const { return *saveSystem; }
+    GoldFlySystem& GoldFly() const { return *goldFlySystem; }
     int32_t targetScores() const;
 
     void EnterGame();
