@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "BenchContent.h"
 #include "core/app/AppObjConst.h"
 #include "data/player/Preferences.h"
 #include "data/state/PreferencesMgr.h"
-#include "data/tables/puzzle/LevelGenerateVOModel.h"
 #include "engine/app/LogConsole.h"
 #include "engine/app/Random.h"
 #include "engine/input/EventSystem.h"
@@ -21,7 +21,6 @@
 #include "puzzle/board/LevelEntity.h"
 #include "puzzle/board/LevelGenerateSystem.h"
 #include "tween/Tween.h"
-#include "util/json/SerializeUtil.h"
 #include "util/log/LogUtil.h"
 
 namespace {
@@ -29,14 +28,6 @@ namespace {
 using ProjectApp::LevelEntity;
 using ProjectApp::LevelGenerateSystem;
 using ProjectApp::Vector2Int;
-
-constexpr const char* LevelGenerateRows = R"([
-  {"id": 1, "countArr": [14, 16, 18], "weightArr": [30, 40, 30], "minBlockSize": 4, "maxBlockSize": 10, "largeSizeChance": 0.6},
-  {"id": 2, "countArr": [12, 14, 16], "weightArr": [30, 40, 30], "minBlockSize": 3, "maxBlockSize": 9, "largeSizeChance": 0.5},
-  {"id": 3, "countArr": [11, 13, 15], "weightArr": [25, 50, 25], "minBlockSize": 3, "maxBlockSize": 8, "largeSizeChance": 0.45},
-  {"id": 4, "countArr": [10, 12, 14], "weightArr": [30, 40, 30], "minBlockSize": 2, "maxBlockSize": 7, "largeSizeChance": 0.4},
-  {"id": 5, "countArr": [8, 10, 12], "weightArr": [30, 40, 30], "minBlockSize": 2, "maxBlockSize": 6, "largeSizeChance": 0.3}
-])";
 
 struct BenchBoard {
     BenchBoard() : runtime(std::make_unique<Engine::ManualClock>()) {
@@ -52,8 +43,7 @@ struct BenchBoard {
         Engine::Random::InitState(7);
         ProjectApp::PreferencesMgr::Instance()->UsePreferences(
             std::make_shared<ProjectApp::Data::Preferences>());
-        ProjectApp::Data::LevelGenerateVOModel::Instance()->OnConfigParser(
-            QuorelCore::SerializeUtil::Parse(LevelGenerateRows));
+        BrixelBench::LoadLevelGenerate();
         level = std::make_unique<LevelEntity>(Engine::SceneObject::Create("[GamePlay]"));
         generator = std::make_unique<LevelGenerateSystem>(nullptr, *level);
         generator->CreateLevel(3, false);

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchContent.h"
 #include "core/app/AppObjConst.h"
 #include "core/bus/GameDispatcher.h"
 #include "core/timer/TimerMgr.h"
 #include "data/player/Preferences.h"
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/puzzle/EliminateScoreVOModel.h"
-#include "data/tables/puzzle/LevelGenerateVOModel.h"
 #include "data/tables/puzzle/RewardScoresVOModel.h"
 #include "data/tables/puzzle/TargetScoresVOModel.h"
 #include "engine/app/LogConsole.h"
@@ -38,14 +38,6 @@ namespace {
 using ProjectApp::GamePlayMsg;
 using ProjectApp::LevelEntity;
 using ProjectApp::Vector2Int;
-
-constexpr const char* LevelGenerateRows = R"([
-  {"id": 1, "countArr": [14, 16, 18], "weightArr": [30, 40, 30], "minBlockSize": 4, "maxBlockSize": 10, "largeSizeChance": 0.6},
-  {"id": 2, "countArr": [12, 14, 16], "weightArr": [30, 40, 30], "minBlockSize": 3, "maxBlockSize": 9, "largeSizeChance": 0.5},
-  {"id": 3, "countArr": [11, 13, 15], "weightArr": [25, 50, 25], "minBlockSize": 3, "maxBlockSize": 8, "largeSizeChance": 0.45},
-  {"id": 4, "countArr": [10, 12, 14], "weightArr": [30, 40, 30], "minBlockSize": 2, "maxBlockSize": 7, "largeSizeChance": 0.4},
-  {"id": 5, "countArr": [8, 10, 12], "weightArr": [30, 40, 30], "minBlockSize": 2, "maxBlockSize": 6, "largeSizeChance": 0.3}
-])";
 
 void Load(QuorelCore::Data::BaseDataVOModel& table, const std::string& rows) {
     table.OnConfigParser(QuorelCore::SerializeUtil::Parse(rows));
@@ -77,7 +69,7 @@ struct BenchWorld {
         Load(*ProjectApp::Data::TargetScoresVOModel::Instance(),
              R"([{"id":1,"targetScores":100000000}])");
         Load(*ProjectApp::Data::RewardScoresVOModel::Instance(), R"([{"id":1,"rewardScores":0}])");
-        Load(*ProjectApp::Data::LevelGenerateVOModel::Instance(), LevelGenerateRows);
+        BrixelBench::LoadLevelGenerate();
         Engine::SceneObject* gamePlay = Engine::SceneObject::Create("[GamePlay]");
         world = gamePlay->AddComponent<ProjectApp::GamePlayWorld>();
         QuorelCore::GameDispatcher::Instance()->AddListener(

@@ -41,6 +41,8 @@
 #include "puzzle/board/SaveSystem.h"
 #include "puzzle/board/ScoreSystem.h"
 #include "puzzle/board/WorldMoneyGate.h"
+#include "toolkit/Button.h"
+#include "tween/Tween.h"
 #include "util/log/LogUtil.h"
 #include "util/text/StrExt.h"
 
@@ -636,7 +638,11 @@ void GamePlayWorld::ShowPassCoinReward(std::function<void()> onFinish) {
         [this, chest](CommonCongratulationUICtrl& ctrl) {
             CommonCongratulationUICtrl* window = &ctrl;
             auto collect = [this, chest, window](bool /*shown*/) {
+                const bool first = !chest->paid;
                 GetPassCoin(chest, *window, false);
+                if (first) {
+                    CountDownChest(*window, 2 * chest->single, chest->single);
+                }
             };
             if (ChannelMgr* channel = Channel()) {
                 channel->ShowMMGameBackInterstitialAd(collect);
@@ -645,7 +651,46 @@ void GamePlayWorld::ShowPassCoinReward(std::function<void()> onFinish) {
             }
         },
         "COLLECT");
+    data->openCb = [](CommonCongratulationUICtrl& ctrl) { HoldBackCollect(ctrl); };
     ToScreens(UICtrlMsg::CongratulationUI_Open, Payload(data));
+}
+
+void GamePlayWorld::HoldBackCollect(CommonCongratulationUICtrl& ctrl) {
+    CommonCongratulationUI* window = ctrl.ui();
+    if (window == nullptr || window->btn_second == nullptr) {
+        return;
+    }
+    window->btn_second->SetVisible(false);
+    // Only this window, and only while it is open: a later chest's window keeps its own delay.
+    std::weak_ptr<QuorelCore::BaseUI> weak = window->weak_from_this();
+    QuorelCore::TimerUtil::General()->AddTimer(
+        GameSettingConst::BtnDuration, [weak](QuorelCore::TimerTask&) {
+            const std::shared_ptr<QuorelCore::BaseUI> held = weak.lock();
+            auto* shown = static_cast<CommonCongratulationUI*>(held.get());
+            if (shown != nullptr && !shown->isClose && shown->btn_second != nullptr) {
+                shown->btn_second->SetVisible(true);
+            }
+        });
+}
+
+void GamePlayWorld::CountDownChest(CommonCongratulationUICtrl& ctrl, int32_t from, int32_t to) {
+    CommonCongratulationUI* window = ctrl.ui();
+    if (window == nullptr) {
+        return;
+    }
+    std::weak_ptr<QuorelCore::BaseUI> weak = window->weak_from_this();
+    auto value = std::make_shared<float>(static_cast<float>(from));
+    Tween::To([value] { return *value; },
+              [value, weak](float shown) {
+                  *value = shown;
+                  const std::shared_ptr<QuorelCore::BaseUI> held = weak.lock();
+                  auto* open = static_cast<CommonCongratulationUI*>(held.get());
+                  if (open != nullptr && !open->isClose) {
+                      open->SetRewardText(QuorelCore::StrExt::Format(
+                          "{0}", static_cast<int32_t>(std::floor(shown))));
+                  }
+              },
+              static_cast<float>(to), ChestCountDownSeconds);
 }
 
 void GamePlayWorld::GetPassCoin(const std::shared_ptr<ChestState>& chest,

@@ -57,6 +57,7 @@ class GamePlayWorld : public QuorelCore::BaseECSWorld {
     static constexpr float HintDelay = 3.0f;
     static constexpr float StartAniDelay = 2.8f;
     static constexpr const char* LevelTimeEvent = "test_times_each_level";
+    static constexpr float ChestCountDownSeconds = 0.5f;
 
     GamePlayWorld();
     ~GamePlayWorld() override;
@@ -68,6 +69,7 @@ class GamePlayWorld : public QuorelCore::BaseECSWorld {
     LevelGenerateSystem& Generator() const { return *levelGenerateSystem; }
     PropSystem& Props() const { return *propSystem; }
     SaveSystem& Saver() const { return *saveSystem; }
+    GoldFlySystem& GoldFly() const { return *goldFlySystem; }
     int32_t targetScores() const;
 
     void EnterGame();
@@ -131,6 +133,11 @@ class GamePlayWorld : public QuorelCore::BaseECSWorld {
     // Keeps a sequence alive until it finishes; finished ones are dropped on the next run.
     QuorelCore::TaskSequence& NewSequence();
     void DropFinishedSequences();
+
+    // The chest window's COLLECT stays hidden for its first BtnDuration seconds.
+    static void HoldBackCollect(CommonCongratulationUICtrl& ctrl);
+    // The shown number falls from `from` to `to`, rounded down at each update.
+    static void CountDownChest(CommonCongratulationUICtrl& ctrl, int32_t from, int32_t to);
 
     struct ChestState;
     void GetPassCoin(const std::shared_ptr<ChestState>& chest, CommonCongratulationUICtrl& ctrl,

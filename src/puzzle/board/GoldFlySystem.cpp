@@ -3,6 +3,7 @@
 #include <any>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "core/bus/GameDispatcher.h"
 #include "core/timer/TimerTask.h"
@@ -11,15 +12,25 @@
 #include "data/tables/app/AppCommonVOModel.h"
 #include "data/tables/app/AppCommonVOStatic.h"
 #include "engine/app/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "presentation/media/AudioMgr.h"
 #include "presentation/media/CameraMgr.h"
+#include "presentation/screens/UIInfo.h"
+#include "presentation/screens/pages/MmCanvas.h"
+#include "presentation/uikit/UiKitExtension.h"
 #include "puzzle/board/BlockUnitEntity.h"
+#include "puzzle/board/BoardFlight.h"
 #include "puzzle/board/BoardRewardGate.h"
 #include "puzzle/board/EffectSystem.h"
 #include "puzzle/board/GamePlayMsg.h"
+#include "puzzle/board/GameSettingConst.h"
 #include "puzzle/board/LevelEntity.h"
 #include "puzzle/board/WorldMoneyGate.h"
+#include "toolkit/Graph.h"
+#include "toolkit/ObjectRef.h"
 #include "util/log/LogUtil.h"
 
 namespace ProjectApp {
@@ -35,6 +46,9 @@ GoldFlySystem::GoldFlySystem(QuorelCore::BaseECSWorld* world) : BaseSystem(world
 }
 
 GoldFlySystem::~GoldFlySystem() {
+    for (const std::unique_ptr<BoardFlight>& trail : mTrails) {
+        trail->Release();
+    }
     if (QuorelCore::GameDispatcher* bus = QuorelCore::GameDispatcher::Instance()) {
         bus->RemoveListener(GamePlayMsg::EliminateGoldBlock,
                             Listener::Of<&GoldFlySystem::OnEliminateGoldBlock>(this));
@@ -62,18 +76,92 @@ void GoldFlySystem::OnEliminateGoldBlock(const QuorelCore::Payload& payload) {
     CreateFlyGold(LevelEntity::CoordinateToPos(config->coord.x, config->coord.y), config->color);
 }
 
-void GoldFlySystem::CreateFlyGold(Engine::Vector3 position, uint8_t /*colour*/) {
+void GoldFlySystem::CreateFlyGold(Engine::Vector3 position, uint8_t colour) {
     const bool cash = IsPaypleReward();
+    BoardFlight& trail = FreeTrailHolder();
+    const bool drawn = trail.Take(TrailPath, position);
+    if (drawn) {
+        ShowTrailIcon(*trail.Object(), cash);
+    }
+    const float jitter = Engine::Random::Range(0.0f, 0.15f);
+    const float reward = DrawCashReward();
+    if (!drawn) {
+        LandLater(position, cash, jitter, reward);
+        return;
+    }
+    FlyTrail(trail, cash, colour, jitter, reward);
+}
+
+void GoldFlySystem::FlyTrail(BoardFlight& trail, bool cash, uint8_t colour, float jitter,
+                             float reward) {
+    const Engine::Vector2 from = trail.HolderPos();
+    const Engine::Vector2 to = trail.ToHolderSpace(WorldMoneyGate::CounterAnchor(cash));
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    TintTrail(*trail.Object(), colour);
+    BoardFlight* flying = &trail;
+    trail.Fly(to, distance / FlySpeed + jitter, Tween::Ease::InBack, TrailOvershoot,
+              [this, flying, cash, reward] {
+                  flying->Release();
+                  Land(cash, reward);
+              });
+}
+
+void GoldFlySystem::ShowTrailIcon(Engine::SceneObject& trail, bool cash) {
+    auto* icon = trail.GetComponent<Engine::SpriteRenderer>();
+    if (icon == nullptr) {
+        return;
+    }
+    if (!mCoinIconRead) {
+        mCoinIconRead = true;
+        mCoinIcon = icon->sprite;
+    }
+    const QuorelCore::MmCanvas* canvas = QuorelCore::MmCanvas::Instance();
+    if (cash && canvas != nullptr && canvas->flyPaypal != nullptr) {
+        icon->sprite = canvas->flyPaypal;
+    } else if (!cash) {
+        icon->sprite = mCoinIcon;
+    }
+}
+
+void GoldFlySystem::TintTrail(Engine::SceneObject& trail, uint8_t colour) {
+    static const int32_t emisColor = Engine::Shader::PropertyToID("_EmisColor");
+    const Engine::Color tint = colour < GameSettingConst::BlockColors.size()
+                                   ? GameSettingConst::BlockColors[colour]
+                                   : GameSettingConst::BlockColors[0];
+    for (Engine::Renderer* renderer : trail.GetComponentsInChildren<Engine::Renderer>(true)) {
+        renderer->GetMaterial()->SetColor(emisColor, tint);
+    }
+}
+
+void GoldFlySystem::LandLater(Engine::Vector3 position, bool cash, float jitter, float reward) {
     const Engine::Vector2 from = QuorelCore::CameraMgr::WorldPosToUiKitPos(position);
     const Engine::Vector2 to = WorldMoneyGate::CounterAnchor(cash);
     const float dx = to.x - from.x;
     const float dy = to.y - from.y;
     const float distance = std::sqrt(dx * dx + dy * dy);
-    const float jitter = Engine::Random::Range(0.0f, 0.15f);
-    const float reward = DrawCashReward();
     QuorelCore::TimerUtil::General()->AddTimer(
         distance / FlySpeed + jitter,
         [this, cash, reward](QuorelCore::TimerTask&) { Land(cash, reward); });
+}
+
+BoardFlight& GoldFlySystem::FreeTrailHolder() {
+    for (const std::unique_ptr<BoardFlight>& trail : mTrails) {
+        if (!trail->IsHeld()) {
+            return *trail;
+        }
+    }
+    mTrails.push_back(std::make_unique<BoardFlight>());
+    return *mTrails.back();
+}
+
+int32_t GoldFlySystem::HeldTrailCount() const {
+    int32_t held = 0;
+    for (const std::unique_ptr<BoardFlight>& trail : mTrails) {
+        held += trail->IsHeld() ? 1 : 0;
+    }
+    return held;
 }
 
 void GoldFlySystem::Land(bool cash, float reward) {
@@ -86,10 +174,21 @@ void GoldFlySystem::Land(bool cash, float reward) {
             AddCoin();
         }
     };
+    // The spark flies over the screens in a holder of its own until it goes back to its pool.
+    auto holder = std::make_shared<Toolkit::ObjectRef<Toolkit::Graph>>();
+    const std::function<void()> unwrapAndPay = [holder, pay] {
+        if (Toolkit::Graph* shown = holder->Get()) {
+            QuorelCore::UiKitExtension::Unwrap(shown);
+        }
+        pay();
+    };
     // Without its spark the block is paid at once, so no coin is lost to a missing asset.
     Engine::SceneObject* spark = EffectSystem::PlayEffect(
-        SparkPath, at, SparkSeconds, pay, [this, cash](Engine::SceneObject* spark) {
+        SparkPath, at, SparkSeconds, unwrapAndPay,
+        [this, cash, holder](Engine::SceneObject* spark) {
             spark->GetTransform().SetLocalScale({1.5f, 1.5f, 1.5f});
+            *holder = QuorelCore::UiKitExtension::CreateHolder(
+                *spark, static_cast<int32_t>(QuorelCore::UILayerType::Animation));
             const int64_t frame = Engine::Time::FrameCount();
             if (mLastSfxFrame != frame) {
                 mLastSfxFrame = frame;

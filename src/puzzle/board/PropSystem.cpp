@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/bus/GameDispatcher.h"
@@ -19,9 +20,12 @@
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
 #include "presentation/media/AudioMgr.h"
+#include "presentation/uikit/UiKitExtension.h"
 #include "presentation/windows/CommonMaskUI.h"
 #include "puzzle/board/BlockUnitEntity.h"
+#include "puzzle/board/BoardFlight.h"
 #include "puzzle/board/GamePlayMsg.h"
+#include "puzzle/board/GameSettingConst.h"
 #include "puzzle/board/LevelEntity.h"
 #include "puzzle/board/LevelGenerateSystem.h"
 #include "puzzle/board/ScoreSystem.h"
@@ -103,6 +107,12 @@ PropSystem::PropSystem(QuorelCore::BaseECSWorld* world, LevelEntity& level)
 }
 
 PropSystem::~PropSystem() {
+    if (mMeteorRoutine.Running()) {
+        if (QuorelCore::RoutineMgr* routines = QuorelCore::RoutineMgr::Instance()) {
+            routines->StopRoutine(mMeteorRoutine);
+        }
+    }
+    DisposeMeteors();
     QuorelCore::GameDispatcher* bus = QuorelCore::GameDispatcher::Instance();
     if (bus == nullptr) {
         return;
@@ -239,7 +249,7 @@ void PropSystem::UseReset() {
 }
 
 void PropSystem::UseMeteor() {
-    QuorelCore::RoutineMgr::Instance()->StartRoutine(CoUseMeteor());
+    mMeteorRoutine = QuorelCore::RoutineMgr::Instance()->StartRoutine(CoUseMeteor());
 }
 
 Engine::Routine PropSystem::CoUseMeteor() {
@@ -267,6 +277,7 @@ Engine::Routine PropSystem::CoUseMeteor() {
            Payload(BlockUnitEntity::EliminateConfig(
                lastCell, ScoreSystem::CalculateScoreSingle(1) * hits, lastColour)));
     co_await Engine::Wait::Seconds{0.1f};
+    DisposeMeteors();
     co_await mLevel.ForceTamping();
     ToGame(GamePlayMsg::ConfirmUseProp);
     if (!LongTermRewardModel::CheckDayTaskFnish()) {
@@ -289,16 +300,50 @@ void PropSystem::ProduceMeteor(BlockUnitEntity& block, float seconds) {
     block.Highlight(true);
     BlockUnitEntity* target = &block;
     const uint32_t epoch = mMeteorEpoch;
-    QuorelCore::TimerUtil::General()->AddTimer(
-        seconds, [this, target, epoch](QuorelCore::TimerTask&) {
-            if (epoch != mMeteorEpoch) {
-                return;
-            }
-            target->Highlight(false);
-            if (mLevel.ExistBlock(target->coord.x, target->coord.y)) {
-                target->EliminateSelf(1, true);
-            }
-        });
+    auto strike = [this, target, epoch] {
+        if (epoch != mMeteorEpoch) {
+            return;
+        }
+        target->Highlight(false);
+        if (mLevel.ExistBlock(target->coord.x, target->coord.y)) {
+            target->EliminateSelf(1, true);
+        }
+    };
+    BoardFlight& meteor = FreeMeteorHolder();
+    const std::string path = MeteorPath + std::to_string(block.color());
+    Engine::SceneObject* blockGo = block.blockGo.Get();
+    if (blockGo == nullptr || !meteor.Take(path, GameSettingConst::MeteorPos)) {
+        // Without a meteor to draw the block is still struck after the flight time.
+        QuorelCore::TimerUtil::General()->AddTimer(seconds,
+                                                   [strike](QuorelCore::TimerTask&) { strike(); });
+        return;
+    }
+    const Engine::Vector2 at = meteor.ToHolderSpace(QuorelCore::UiKitExtension::GetUIPos(*blockGo));
+    meteor.Fly(at, seconds, Tween::Ease::InCubic, Tween::kDefaultOvershoot, strike);
+}
+
+BoardFlight& PropSystem::FreeMeteorHolder() {
+    for (const std::unique_ptr<BoardFlight>& holder : mMeteorHolders) {
+        if (!holder->IsHeld()) {
+            return *holder;
+        }
+    }
+    mMeteorHolders.push_back(std::make_unique<BoardFlight>());
+    return *mMeteorHolders.back();
+}
+
+void PropSystem::DisposeMeteors() {
+    for (const std::unique_ptr<BoardFlight>& holder : mMeteorHolders) {
+        holder->Release();
+    }
+}
+
+int32_t PropSystem::HeldMeteorCount() const {
+    int32_t held = 0;
+    for (const std::unique_ptr<BoardFlight>& holder : mMeteorHolders) {
+        held += holder->IsHeld() ? 1 : 0;
+    }
+    return held;
 }
 
 void PropSystem::OnConfirmUseProp(const Payload& /*payload*/) {
@@ -326,6 +371,7 @@ void PropSystem::OnCancelUseProp(const Payload& /*payload*/) {
 
 void PropSystem::OnEnterLevelBeforeAni(const Payload& /*payload*/) {
     ++mMeteorEpoch;
+    DisposeMeteors();
     ToScreens(UICtrlMsg::MM_CommonMaskUI_Close);
     ToGame(GamePlayMsg::CancelUseProp);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "core/bus/Payload.h"
 #include "core/entity/BaseSystem.h"
@@ -10,6 +12,7 @@
 namespace ProjectApp {
 
 class BlockUnitEntity;
+class BoardFlight;
 class LevelEntity;
 
 // The prop ids; they index propCount, curPropTimes and the per-game limits.
@@ -27,6 +30,8 @@ struct PropIdConst {
 class PropSystem : public QuorelCore::BaseSystem {
   public:
     static constexpr const char* LimitToast = "The limit has been reached";
+    // Followed by the block's colour number 1..5.
+    static constexpr const char* MeteorPath = "Prefab/MeteorEffect/MeteorEffect";
 
     PropSystem(QuorelCore::BaseECSWorld* world, LevelEntity& level);
     ~PropSystem() override;
@@ -51,6 +56,13 @@ class PropSystem : public QuorelCore::BaseSystem {
     Engine::Routine CoUseMeteor();
     // Flies one meteor to the block; the block clears itself when it lands.
     void ProduceMeteor(BlockUnitEntity& block, float seconds);
+    // Gives every meteor back to its pool, landed or not.
+    void DisposeMeteors();
+    // Meteors held now (in flight, or landed and not yet disposed).
+    int32_t HeldMeteorCount() const;
+    const std::vector<std::unique_ptr<BoardFlight>>& MeteorHolders() const {
+        return mMeteorHolders;
+    }
 
     void OnStartUseProp(const QuorelCore::Payload& payload);
     void OnCancelUseProp(const QuorelCore::Payload& payload);
@@ -59,7 +71,14 @@ class PropSystem : public QuorelCore::BaseSystem {
 
   private:
     static bool IsKnownProp(int32_t propId) { return propId >= 0 && propId < PropIdConst::Count; }
+    // A released record to fly the next meteor with, made when all are held.
+    BoardFlight& FreeMeteorHolder();
+
     LevelEntity& mLevel;
+    // The strike in progress: it stops with this system, whose board it reads.
+    Engine::RoutineHandle mMeteorRoutine;
+    // Kept for reuse once released, so the meteors of later strikes make no new records.
+    std::vector<std::unique_ptr<BoardFlight>> mMeteorHolders;
     // Counts meteor strikes, so a flight that lands after the level was left does nothing.
     uint32_t mMeteorEpoch = 0;
 };

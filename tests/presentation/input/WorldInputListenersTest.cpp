@@ -95,6 +95,16 @@ class WorldInputListenersTest : public BrixelTest::EngineFixture {
         RunFrames(1);
     }
 
+    // A press at the middle, a move 40 pixels right and the release there, a frame each.
+    void Drag() {
+        Pointer(PointerEvent::Kind::Down, 360, 640);
+        RunFrames(1);
+        Pointer(PointerEvent::Kind::Move, 400, 640);
+        RunFrames(1);
+        Pointer(PointerEvent::Kind::Up, 400, 640);
+        RunFrames(1);
+    }
+
     Journal journal_;
 };
 
@@ -334,12 +344,7 @@ TEST_F(WorldInputListenersTest, ADragListenerReportsTheDragAndItsTaps) {
     listener->onClickUp += note("up");
     listener->onClick += note("click");
 
-    Pointer(PointerEvent::Kind::Down, 360, 640);
-    RunFrames(1);
-    Pointer(PointerEvent::Kind::Move, 400, 640);
-    RunFrames(1);
-    Pointer(PointerEvent::Kind::Up, 400, 640);
-    RunFrames(1);
+    Drag();
 
     EXPECT_EQ((Journal{"down", "init", "begin", "drag", "up", "click", "drop", "end"}), journal_);
 }
@@ -365,12 +370,7 @@ TEST_F(WorldInputListenersTest, DragConnectorAndPenetraterHandTheDragOn) {
     QuorelCore::DragConnector::Get(handle)->listener = remoteListener;
     QuorelCore::DragPenetrater::Add(handle);
 
-    Pointer(PointerEvent::Kind::Down, 360, 640);
-    RunFrames(1);
-    Pointer(PointerEvent::Kind::Move, 400, 640);
-    RunFrames(1);
-    Pointer(PointerEvent::Kind::Up, 400, 640);
-    RunFrames(1);
+    Drag();
 
     EXPECT_EQ((Journal{"Remote:begin", "Beneath:begin", "Remote:drag", "Beneath:drag", "Remote:end",
                        "Beneath:end"}),
@@ -406,12 +406,7 @@ TEST_F(WorldInputListenersTest, TheAllEventsFamilyReportsConnectsAndPassesTapsAn
 
     journal_.clear();
     Clock().Advance(1);
-    Pointer(PointerEvent::Kind::Down, 360, 640);
-    RunFrames(1);
-    Pointer(PointerEvent::Kind::Move, 400, 640);
-    RunFrames(1);
-    Pointer(PointerEvent::Kind::Up, 400, 640);
-    RunFrames(1);
+    Drag();
     EXPECT_EQ((Journal{"Remote:down", "Beneath:down", "Remote:begin", "Beneath:begin", "Remote:up",
                        "Beneath:up", "Remote:click", "Beneath:click", "Remote:end", "Beneath:end"}),
               journal_);

@@ -42,6 +42,18 @@ class BoardFixture : public EngineFixture {
     };
 
     void SetUp() override {
+        SetUpPuzzle();
+        gamePlay = Engine::SceneObject::Create("[GamePlay]");
+        level = std::make_unique<ProjectApp::LevelEntity>(gamePlay);
+        Record();
+    }
+
+    void TearDown() override { level.reset(); }
+
+    // What every puzzle test stands on: the engine at 100 frames a second, tweens and timers
+    // started, the seeded generator, a new preferences document, the EliminateScore rows and
+    // the block template.
+    void SetUpPuzzle() {
         Engine::Application::SetTargetFrameRate(100);
         Tween::Init(1024, 1024);
         Engine::EventSystem::RegisterBuiltinTypes();
@@ -50,13 +62,13 @@ class BoardFixture : public EngineFixture {
         prefs = ProjectApp::PreferencesMgr::Instance();
         prefs->UsePreferences(std::make_shared<ProjectApp::Data::Preferences>());
         LoadEliminateScores();
-        WriteResource("Prefab/Block.json", ReadSource("resources/Prefab/Block.json"));
-        gamePlay = Engine::SceneObject::Create("[GamePlay]");
-        level = std::make_unique<ProjectApp::LevelEntity>(gamePlay);
-        Record();
+        CopyResource("Prefab/Block.json");
     }
 
-    void TearDown() override { level.reset(); }
+    // A file of the shipped resource folder into the test's own.
+    void CopyResource(const std::string& relativePath) const {
+        WriteResource(relativePath, ReadSource("resources/" + relativePath));
+    }
 
     static std::string ReadSource(const std::string& path) {
         std::ifstream in(std::string(BRIXEL_SOURCE_DIR) + "/" + path);
@@ -95,12 +107,13 @@ class BoardFixture : public EngineFixture {
 
     // Lays out the board from ten rows of ten digits, the top row (y = 9) first; '0' is an empty
     // cell, '1' to '5' a colour.
-    void Lay(const std::array<const char*, 10>& rows) {
+    void Lay(const std::array<const char*, 10>& rows) { LayOn(*level, rows); }
+    static void LayOn(ProjectApp::LevelEntity& board, const std::array<const char*, 10>& rows) {
         for (int y = 0; y < 10; ++y) {
             for (int x = 0; x < 10; ++x) {
                 const auto colour =
                     static_cast<uint8_t>(rows[static_cast<std::size_t>(9 - y)][x] - '0');
-                level->AddBlock(x, y, colour, ProjectApp::Data::BlockType::Normal);
+                board.AddBlock(x, y, colour, ProjectApp::Data::BlockType::Normal);
             }
         }
     }
