@@ -53,7 +53,9 @@ class ScreenFixture : public StartUpFixture {
         GiveLoginReply();
         Run(3.0);
         prefs = ProjectApp::PreferencesMgr::Instance();
+        // A new game with its board, the help already seen.
         prefs->Set(ProjectApp::PreferencesField::hasPropTutorial, true);
+        prefs->Set(ProjectApp::PreferencesField::isStartNewGame, true);
     }
     // Out of the puzzle, as the app's quit closes its screens while the toolkit still exists.
     void TearDown() override {
