@@ -1,34 +1,36 @@
 #pragma once
 
-#include <any>
 #include <memory>
 
-#include "core/bus/UICtrlDispatcher.h"
-#include "core/msg/UICtrlMsg.h"
 #include "presentation/BaseUICtrl.h"
-#include "puzzle/board/GamePlayWorld.h"
 
 namespace ProjectApp {
 
-// Filed with the module registry under its class name. Until its screen comes with the in-level
-// screens, an offer closes at once without the prop (its callback told false), so the level flow
-// goes on as when the player declines.
+class PropPushUI;
+struct PropPushData;
+
+// Opens the free-prop offer with the level flow's PropPushData.
 class PropPushUICtrl : public QuorelCore::BaseUICtrl {
+  public:
+    // The open window, or null while it is closed or closing.
+    PropPushUI* ui() const;
+
+    void OpenUI(const QuorelCore::Payload& arg) override;
+
   protected:
+    std::shared_ptr<QuorelCore::BaseUI> MakeUI() override;
     void OnInit() override {}
     void OnDispose() override {}
-    void AddListener() override {
-        listeners.Add<&PropPushUICtrl::OnOpenRequest>(uiCtrlDispatcher, UICtrlMsg::PropPushUI_Open,
-                                                      this);
-    }
+    void AddListener() override;
+    // An offer whose window cannot open is declined at once, so the level flow goes on.
+    void OnOpenUIFailed() override;
 
   private:
-    void OnOpenRequest(const QuorelCore::Payload& payload) {
-        const auto* data = std::any_cast<std::shared_ptr<PropPushData>>(&payload);
-        if (data != nullptr && *data != nullptr && (*data)->cb) {
-            (*data)->cb(false);
-        }
-    }
+    void OnOpenUI(const QuorelCore::Payload& arg) { OpenUI(arg); }
+    void OnCloseUI(const QuorelCore::Payload& arg) { CloseUI(arg); }
+
+    // The offer being opened, until its window has taken it.
+    std::shared_ptr<PropPushData> mOpening;
 };
 
 }  // namespace ProjectApp

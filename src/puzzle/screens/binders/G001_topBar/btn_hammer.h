@@ -1,0 +1,10 @@
+#pragma once
+
+#include "toolkit/ButtonPages.h"
+
+namespace UI::G001_topBar {
+
+// The page constants of the package's btn_hammer; the component itself has no class.
+class btn_hammer : public Toolkit::ButtonPages {};
+
+}  // namespace UI::G001_topBar
