@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,7 +75,8 @@ class LobbyAndTitleBarTest : public BrixelTest::StartUpFixture {
             QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"));
         ASSERT_NE(info, nullptr);
         info->basic().gifts_switch = true;
-        info->basic().SPEC_COIN.PP = 1.25f;
+        info->basic().SPEC_COIN = std::make_shared<ProjectApp::Protocol::SPEC_COIN_Basic>(
+            ProjectApp::Protocol::SPEC_COIN_Basic{.PP = 1.25f});
     }
 
     void Listen() {

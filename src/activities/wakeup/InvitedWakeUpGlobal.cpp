@@ -23,7 +23,7 @@ std::string InvitedWakeUpGlobal::InvitedCode() const {
     if (loginModel == nullptr || !loginModel->loginData) {
         return {};
     }
-    return loginModel->loginData->invite_code;
+    return loginModel->loginData->invite_code.value_or("");
 }
 
 }  // namespace ProjectApp

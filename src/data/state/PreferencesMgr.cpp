@@ -1,6 +1,7 @@
 #include "data/state/PreferencesMgr.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -247,7 +248,11 @@ void PreferencesMgr::OnSpecCoinUpdate(const BaseS2CJsonProto& message) {
         return;
     }
     if (infoModel != nullptr) {
-        infoModel->basic().SPEC_COIN.PP = update->data->spec_coin;
+        Protocol::Basic& basic = infoModel->basic();
+        if (!basic.SPEC_COIN) {
+            basic.SPEC_COIN = std::make_shared<Protocol::SPEC_COIN_Basic>();
+        }
+        basic.SPEC_COIN->PP = update->data->spec_coin;
     }
     QuorelCore::ModelDispatcher::Instance()->Dispatch(ModelMsg::Database_UpdateSpecCoin);
 }

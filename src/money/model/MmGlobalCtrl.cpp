@@ -37,7 +37,7 @@ std::string MmGlobalCtrl::inviteCode() const {
     if (login == nullptr || login->loginData == nullptr) {
         return {};
     }
-    return login->loginData->invite_code;
+    return login->loginData->invite_code.value_or("");
 }
 
 }  // namespace ProjectApp

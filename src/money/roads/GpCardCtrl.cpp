@@ -8,7 +8,7 @@ namespace ProjectApp {
 double GpCardCtrl::CurReward() {
     const MmGlobalCtrl* global = MmGlobalCtrl::instance();
     const Protocol::Basic* basic = global != nullptr ? global->basic() : nullptr;
-    return basic != nullptr ? static_cast<double>(basic->SPEC_COIN.PP) : 0.0;
+    return basic != nullptr && basic->SPEC_COIN ? static_cast<double>(basic->SPEC_COIN->PP) : 0.0;
 }
 
 }  // namespace ProjectApp

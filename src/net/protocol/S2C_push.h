@@ -1,11 +1,13 @@
 #pragma once
 
-#include "net/protocol/BaseS2CJsonProto.h"
+#include "net/protocol/S2CJsonProto.h"
+#include "util/json/JsonBox.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 
-// Names itself; its payload comes with the message catalogue.
-struct S2C_push : QuorelCore::BaseS2CJsonProto {
+// A push notice; its data is any JSON value.
+struct S2C_push : QuorelCore::S2CJsonProto<QuorelCore::JsonBox> {
     S2C_push() { type = "S2C_push"; }
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "net/protocol/BaseS2CJsonProto.h"
+#include "net/protocol/S2CJsonProto.h"
+#include "net/protocol/S2C_reg_login_data.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 
-// Names itself; its payload comes with the message catalogue.
-struct S2C_reg_login : QuorelCore::BaseS2CJsonProto {
+// The login reply.
+struct S2C_reg_login : QuorelCore::S2CJsonProto<S2C_reg_login_data> {
     S2C_reg_login() { type = "S2C_reg_login"; }
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "net/protocol/BaseS2CJsonProto.h"
+#include "net/protocol/S2CJsonProto.h"
+#include "util/json/JsonBox.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 
-// Names itself; its payload comes with the message catalogue.
-struct S2C_set_personal : QuorelCore::BaseS2CJsonProto {
+// The profile after a change; its data is any JSON value.
+struct S2C_set_personal : QuorelCore::S2CJsonProto<QuorelCore::JsonBox> {
     S2C_set_personal() { type = "S2C_set_personal"; }
 };
 

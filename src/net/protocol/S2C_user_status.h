@@ -1,11 +1,13 @@
 #pragma once
 
-#include "net/protocol/BaseS2CJsonProto.h"
+#include "net/protocol/S2CJsonProto.h"
+#include "util/json/JsonBox.h"
+#include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
 
-// Names itself; its payload comes with the message catalogue.
-struct S2C_user_status : QuorelCore::BaseS2CJsonProto {
+// The answer to the session statuses; its data is any JSON value.
+struct S2C_user_status : QuorelCore::S2CJsonProto<QuorelCore::JsonBox> {
     S2C_user_status() { type = "S2C_user_status"; }
 };
 

@@ -127,7 +127,8 @@ TEST_F(BalancesTest, CashAndEWalletUpdatesReachTheUserInfo) {
         R"({"type":"S2C_update_spec_coin","err":"","data":{"spec_coin":12.5,"change":1}})");
     EXPECT_DOUBLE_EQ(prefs->USD, 7.5);
     EXPECT_DOUBLE_EQ(infoModel->basic().USD, 7.5);
-    EXPECT_FLOAT_EQ(infoModel->basic().SPEC_COIN.PP, 12.5f);
+    ASSERT_NE(infoModel->basic().SPEC_COIN, nullptr);
+    EXPECT_FLOAT_EQ(infoModel->basic().SPEC_COIN->PP, 12.5f);
     EXPECT_EQ(modelMsgs, (std::vector<uint32_t>{ModelMsg::Database_UpdateUSD,
                                                 ModelMsg::Database_UpdateSpecCoin}));
 }
