@@ -8,7 +8,6 @@
 #include "net/InfoCtrl.h"
 #include "net/LoginUI.h"
 #include "net/LoginUICtrl.h"
-#include "net/NetTimerCtrl.h"
 #include "net/NetTimerModel.h"
 #include "net/NetworkErrorModel.h"
 #include "net/UpdataUI.h"
@@ -53,10 +52,6 @@ std::unique_ptr<QuorelCore::BaseCtrl> MakeHeartBeatCtrl() {
 
 std::unique_ptr<QuorelCore::BaseCtrl> MakeInfoCtrl() {
     return std::make_unique<InfoCtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeNetTimerCtrl() {
-    return std::make_unique<NetTimerCtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseCtrl> MakeUserSessionCtrl() {
