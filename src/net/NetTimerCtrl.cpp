@@ -69,13 +69,14 @@ void NetTimerCtrl::AddListener() {
 // --- Start-up and sync ---
 
 void NetTimerCtrl::OnSyncTimer(const QuorelCore::Payload& /*arg*/) {
-    if (timeTask) {
+    QuorelCore::Timer* timer = QuorelCore::TimerUtil::General();
+    if (timeTask || timer == nullptr) {
         return;
     }
     LogUtil::Log("[NetTimerCtrl]OnSyncTimer");
     SendProto_TimerSync(nullptr, nullptr);
-    timeTask = QuorelCore::TimerUtil::General()->AddLoopTimer(
-        TickInterval, [this](QuorelCore::TimerTask&) { OnLocalLoopTimer(); });
+    timeTask =
+        timer->AddLoopTimer(TickInterval, [this](QuorelCore::TimerTask&) { OnLocalLoopTimer(); });
 }
 
 bool NetTimerCtrl::SendProto_TimerSync(const std::vector<std::string>* ids, OverAction callback) {

@@ -46,8 +46,9 @@ bool IsDelayLogining() {
 }  // namespace
 
 void ReconnectCtrl::OnDispose() {
-    QuorelCore::TimerUtil::Simple()->RemoveTimer(
-        QuorelCore::Action::Of<&ReconnectCtrl::DelayAutoReConnectLogin>(this));
+    if (QuorelCore::SimpleTimer* timer = QuorelCore::TimerUtil::Simple(); timer != nullptr) {
+        timer->RemoveTimer(QuorelCore::Action::Of<&ReconnectCtrl::DelayAutoReConnectLogin>(this));
+    }
     if (checkConnectTimer) {
         checkConnectTimer->Dispose();
         checkConnectTimer.reset();
@@ -103,11 +104,12 @@ void ReconnectCtrl::OnConnectWebSocketException(const QuorelCore::Payload& /*arg
 }
 
 void ReconnectCtrl::OnGameStart(const QuorelCore::Payload& /*arg*/) {
-    if (checkConnectTimer) {
+    QuorelCore::Timer* timer = QuorelCore::TimerUtil::General();
+    if (checkConnectTimer || timer == nullptr) {
         return;
     }
-    checkConnectTimer = QuorelCore::TimerUtil::General()->AddLoopTimer(
-        checkConnectTime, [this](QuorelCore::TimerTask&) { OnCheckConnect(); });
+    checkConnectTimer =
+        timer->AddLoopTimer(checkConnectTime, [this](QuorelCore::TimerTask&) { OnCheckConnect(); });
 }
 
 void ReconnectCtrl::OnCheckConnect() {
@@ -146,9 +148,10 @@ void ReconnectCtrl::AutoReConnectLogin() {
     if (autoReConnectTimes >= 2) {
         autoReConnectDelayTime = std::min(2 * autoReConnectDelayTime, MaxDelayTime);
     }
-    QuorelCore::TimerUtil::Simple()->AddTimer(
-        autoReConnectDelayTime,
-        QuorelCore::Action::Of<&ReconnectCtrl::DelayAutoReConnectLogin>(this));
+    if (QuorelCore::SimpleTimer* timer = QuorelCore::TimerUtil::Simple(); timer != nullptr) {
+        timer->AddTimer(autoReConnectDelayTime,
+                        QuorelCore::Action::Of<&ReconnectCtrl::DelayAutoReConnectLogin>(this));
+    }
 }
 
 void ReconnectCtrl::DelayAutoReConnectLogin() {

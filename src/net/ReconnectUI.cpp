@@ -97,10 +97,11 @@ void ReconnectUI::SetReconnectStatus(WSNetState state) {
         return;
     }
     wSNetState = state;
-    QuorelCore::SimpleTimer* timer = QuorelCore::TimerUtil::Simple();
-    timer->RemoveTimer(QuorelCore::Action::Of<&ReconnectUI::DelayCallback>(this));
-    timer->AddTimer(StatusReportDelay,
-                    QuorelCore::Action::Of<&ReconnectUI::DelayCallback>(this, weak_from_this()));
+    if (QuorelCore::SimpleTimer* timer = QuorelCore::TimerUtil::Simple(); timer != nullptr) {
+        timer->RemoveTimer(QuorelCore::Action::Of<&ReconnectUI::DelayCallback>(this));
+        timer->AddTimer(StatusReportDelay, QuorelCore::Action::Of<&ReconnectUI::DelayCallback>(
+                                               this, weak_from_this()));
+    }
     if (text_status != nullptr) {
         text_status->SetText(std::string("Status :") + StateName(state));
     }
@@ -139,8 +140,9 @@ void ReconnectUI::DelayCallback() {
 }
 
 void ReconnectUI::OnClose() {
-    QuorelCore::TimerUtil::Simple()->RemoveTimer(
-        QuorelCore::Action::Of<&ReconnectUI::DelayCallback>(this));
+    if (QuorelCore::SimpleTimer* timer = QuorelCore::TimerUtil::Simple(); timer != nullptr) {
+        timer->RemoveTimer(QuorelCore::Action::Of<&ReconnectUI::DelayCallback>(this));
+    }
     wSNetState = WSNetState::None;
 }
 

@@ -46,8 +46,9 @@ void ReconnectUICtrl::Dispose() {
 }
 
 void ReconnectUICtrl::OnDispose() {
-    QuorelCore::TimerUtil::Simple()->RemoveTimer(
-        QuorelCore::Action::Of<&ReconnectUICtrl::OpenReconnectFunc>(this));
+    if (QuorelCore::SimpleTimer* timer = QuorelCore::TimerUtil::Simple(); timer != nullptr) {
+        timer->RemoveTimer(QuorelCore::Action::Of<&ReconnectUICtrl::OpenReconnectFunc>(this));
+    }
 }
 
 std::shared_ptr<QuorelCore::BaseUI> ReconnectUICtrl::MakeUI() {
@@ -152,13 +153,16 @@ void ReconnectUICtrl::EnableReconnect(const QuorelCore::Payload& /*arg*/) {
 }
 
 void ReconnectUICtrl::DelayOpen(const QuorelCore::Payload& /*arg*/) {
-    QuorelCore::TimerUtil::Simple()->AddTimer(
-        DelayOpenTime, QuorelCore::Action::Of<&ReconnectUICtrl::OpenReconnectFunc>(this));
+    if (QuorelCore::SimpleTimer* timer = QuorelCore::TimerUtil::Simple(); timer != nullptr) {
+        timer->AddTimer(DelayOpenTime,
+                        QuorelCore::Action::Of<&ReconnectUICtrl::OpenReconnectFunc>(this));
+    }
 }
 
 void ReconnectUICtrl::ConnectSuccess(const QuorelCore::Payload& /*arg*/) {
-    QuorelCore::TimerUtil::Simple()->RemoveTimer(
-        QuorelCore::Action::Of<&ReconnectUICtrl::OpenReconnectFunc>(this));
+    if (QuorelCore::SimpleTimer* timer = QuorelCore::TimerUtil::Simple(); timer != nullptr) {
+        timer->RemoveTimer(QuorelCore::Action::Of<&ReconnectUICtrl::OpenReconnectFunc>(this));
+    }
 }
 
 void ReconnectUICtrl::ReconnectStatusChange(const QuorelCore::Payload& /*arg*/) {
