@@ -8,16 +8,8 @@
 #include "net/InfoCtrl.h"
 #include "net/LoginUI.h"
 #include "net/LoginUICtrl.h"
-#include "net/NetTimerCtrl.h"
 #include "net/NetTimerModel.h"
-#include "net/NetworkErrorCtrl.h"
 #include "net/NetworkErrorModel.h"
-#include "net/NetworkErrorUI.h"
-#include "net/NetworkErrorUICtrl.h"
-#include "net/OfflineTimeCtrl.h"
-#include "net/ReconnectCtrl.h"
-#include "net/ReconnectUI.h"
-#include "net/ReconnectUICtrl.h"
 #include "net/UpdataUI.h"
 #include "net/UpdataUICtrl.h"
 #include "net/UserSessionCtrl.h"
@@ -50,16 +42,8 @@ std::unique_ptr<QuorelCore::BaseUI> MakeLoginUI(QuorelCore::BaseUICtrl& uiCtrl) 
     return std::make_unique<LoginUI>(uiCtrl);
 }
 
-std::unique_ptr<QuorelCore::BaseUI> MakeReconnectUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<ReconnectUI>(uiCtrl);
-}
-
 std::unique_ptr<QuorelCore::BaseUI> MakeUpdataUI(QuorelCore::BaseUICtrl& uiCtrl) {
     return std::make_unique<UpdataUI>(uiCtrl);
-}
-
-std::unique_ptr<QuorelCore::BaseUI> MakeNetworkErrorUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<NetworkErrorUI>(uiCtrl);
 }
 
 std::unique_ptr<QuorelCore::BaseCtrl> MakeHeartBeatCtrl() {
@@ -68,22 +52,6 @@ std::unique_ptr<QuorelCore::BaseCtrl> MakeHeartBeatCtrl() {
 
 std::unique_ptr<QuorelCore::BaseCtrl> MakeInfoCtrl() {
     return std::make_unique<InfoCtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeNetTimerCtrl() {
-    return std::make_unique<NetTimerCtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeNetworkErrorCtrl() {
-    return std::make_unique<NetworkErrorCtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeOfflineTimeCtrl() {
-    return std::make_unique<OfflineTimeCtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeReconnectCtrl() {
-    return std::make_unique<ReconnectCtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseCtrl> MakeUserSessionCtrl() {
@@ -106,16 +74,8 @@ std::unique_ptr<QuorelCore::BaseUICtrl> MakeLoginUICtrl() {
     return std::make_unique<LoginUICtrl>();
 }
 
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeReconnectUICtrl() {
-    return std::make_unique<ReconnectUICtrl>();
-}
-
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeUpdataUICtrl() {
     return std::make_unique<UpdataUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeNetworkErrorUICtrl() {
-    return std::make_unique<NetworkErrorUICtrl>();
 }
 
 }  // namespace ProjectApp

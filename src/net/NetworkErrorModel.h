@@ -4,9 +4,14 @@
 
 namespace ProjectApp {
 
-// Filed with the module registry under its class name; its state and phases come with
-// the server session.
+// The player's answer to the network-error screen, kept for this run only: whether to be asked
+// again, and whether the last choice was to log in again now (strong) or to carry on without the
+// server (weak).
 class NetworkErrorModel : public QuorelCore::BaseModel {
+  public:
+    bool isNoLongerPrompt = false;
+    bool isStrongConnect = true;
+
   protected:
     void OnInit() override {}
     void OnReset() override {}

@@ -1,29 +1,74 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+#include "core/bus/Payload.h"
 #include "core/module/BaseCtrl.h"
+#include "net/protocol/C2S_preferences.h"
+#include "util/json/JsonFwd.h"
 
 namespace ProjectApp {
 
-// The weak-network controller. So far only the offline test the reward
-// reports ask before they go out.
+class LoginModel;
+
+namespace Data {
+struct Preferences;
+}  // namespace Data
+namespace Protocol {
+struct S2C_reg_login;
+}  // namespace Protocol
+
+// The weak-network ("offline") mode: a game started and played from the last login reply and
+// preferences kept on the device, with the device's and the server's preferences merged by their
+// data_ver at each login and flush. It runs only in builds whose AppFacade_Frame::IsWeakNetwork
+// is set; elsewhere the login's calls keep the mode off. The offline test of money changes and
+// the reconnect screen's gate serve every build. Main thread only.
 class WeakNetworkCtrl : public QuorelCore::BaseCtrl {
   public:
     // Set between OnInit and OnDispose.
     static WeakNetworkCtrl* Instance() { return s_instance; }
 
-    // True when the player is not logged in; then it also asks for the
-    // connection prompt (CtrlMsg::WeakNetwork_ShowConnectUI).
+    bool isCanOfflineMode = false;
+    bool isNeedNetLogin = false;
+    LoginModel* loginModel = nullptr;
+    Protocol::C2S_preferences c2s_preferencesMsg;
+    // The preferences as the server last had them (null until the first merge).
+    std::shared_ptr<QuorelCore::Json> jCacheServerPreferences;
+    int32_t holdNetOnlineRefCount = 0;
+
+    bool IsInWeakNetworkMode() const { return isInWeakNetworkMode; }
+    // Logs every assignment.
+    void SetIsInWeakNetworkMode(bool value);
+
+    // True when the player is not logged in. Then, unless the player chose not to be asked
+    // again, it asks for the network-error screen; after that choice, a player who chose to
+    // reconnect gets a login instead.
     bool IsOffline();
+    bool IsCanShowReconnectUI() const;
+    void NetConnectLogin();
     // Only weak-network builds can log in offline, and this build is not one.
     bool IsCanOfflineLogin() const { return false; }
     // The offline login from the cached reply; never reached outside weak-network builds.
     void SendOfflineLoginReq() {}
 
+    // Sends the top-level fields of `newJson` that `oldJson` lacks or holds with another value;
+    // true when there was nothing to send or the send was accepted.
+    bool ComparisonUpdateServerPreferences(const QuorelCore::Json& oldJson,
+                                           const QuorelCore::Json& newJson);
+
+    void EnableHoldNetOnline();
+    void EndHoldNetOnline();
+
   protected:
-    void OnInit() override { s_instance = this; }
+    void OnInit() override;
     void OnDispose() override;
+    void AddListener() override;
 
   private:
+    void OnWeakNetworkUI_Click(const QuorelCore::Payload& payload);
+
+    bool isInWeakNetworkMode = false;
     static inline WeakNetworkCtrl* s_instance = nullptr;
 };
 
