@@ -13,6 +13,7 @@
 
 #include "BoardTestScene.h"
 #include "LobbyTestLogin.h"
+#include "PlayTestScene.h"
 #include "core/app/Settings.h"
 #include "core/launch/AppMain.h"
 #include "core/launch/MainLauncher.h"
@@ -50,7 +51,8 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(
         out,
         "usage: brixel [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-        "              [--settings FILE] [--screenshot FILE] [--test-scene board|lobby] [--help]\n"
+        "              [--settings FILE] [--screenshot FILE] [--test-scene board|lobby|play] "
+        "[--help]\n"
         "  --headless        run without a window (also wherever there is no display)\n"
         "  --frames N        run N frames (N > 0), then quit (default: until quit)\n"
         "  --screenshot FILE draw the frames (off-screen without a window), write the\n"
@@ -62,6 +64,8 @@ void PrintUsage(std::FILE* out) {
         "  --test-scene board  show one generated board instead of the game (test support)\n"
         "  --test-scene lobby  the game with a built-in login reply in place of the server\n"
         "                      (test support)\n"
+        "  --test-scene play   the lobby run into play: a click through the window on a group\n"
+        "                      and a check of the top bar's score (test support)\n"
         "  --help            print this text and exit\n");
 }
 
@@ -133,7 +137,8 @@ Parsed ParseArguments(int argc, char** argv, Options& options) {
         *option->target = argv[++i];
     }
     if (!options.testScene.empty() && options.testScene != "board" &&
-        options.testScene != LobbyTestLogin::SceneName) {
+        options.testScene != LobbyTestLogin::SceneName &&
+        options.testScene != PlayTestScene::SceneName) {
         return Refuse("unknown test scene " + options.testScene);
     }
     return {};
@@ -281,7 +286,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The lobby run is the game itself with the login reply given from here.
-    const bool lobbyRun = options.testScene == LobbyTestLogin::SceneName;
+    const bool playRun = options.testScene == PlayTestScene::SceneName;
+    const bool lobbyRun = options.testScene == LobbyTestLogin::SceneName || playRun;
+    PlayTestScene play;
     const bool testScene = !options.testScene.empty() && !lobbyRun;
     runtime.Start(testScene ? BoardTestScene::SceneName
                             : ProjectApp::Main::MainLauncher::MainScene);
@@ -301,12 +308,20 @@ int main(int argc, char** argv) {
             if (lobbyRun && !replied && i >= LobbyTestLogin::ReplyFrame) {
                 replied = LobbyTestLogin::Give();
             }
+            if (playRun && replied) {
+                play.BeforeFrame();
+            }
             runtime.RunFrame();
             // Paced like the app loop so that timers see real time pass.
             runtime.GetClock().Sleep(runtime.FrameInterval());
         }
     } else {
         runtime.Run();
+    }
+    if (playRun) {
+        std::printf("%s\n", play.Outcome().empty() ? "[PlayTestScene]the road did not finish"
+                                                   : play.Outcome().c_str());
+        std::fflush(stdout);
     }
     const bool shot = options.screenshot.empty() || WriteScreenshot(options.screenshot);
     if (testScene) {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "toolkit/ButtonPages.h"
+
+namespace UI::G006_gameSetting {
+
+// The page constants of the package's btn_restart; the component itself has no class.
+class btn_restart : public Toolkit::ButtonPages {};
+
+}  // namespace UI::G006_gameSetting
