@@ -54,7 +54,7 @@ void MaskValue(Json& value) {
 bool ProtoLogMask::IsPrivateKey(const std::string& key) {
     const std::string lower = Lower(key);
     return lower == "crypt_info" || lower == "uid" || lower == "orderid" || lower == "code" ||
-           lower.find("token") != std::string::npos || lower.find("phone") != std::string::npos ||
+           lower.find("token") != std::string::npos || lower.find("phone") != std::string::npos || lower == "mobile" ||
            lower.find("email") != std::string::npos || lower == "mail";
 }
 

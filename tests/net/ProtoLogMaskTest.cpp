@@ -22,6 +22,8 @@ TEST(ProtoLogMaskTest, PrivateValuesAreHiddenAndTheRestKept) {
          R"({"data":{"token":"***","fcm_Token":"***","bind_token":"***"}})"},
         {R"({"data":{"orderId":"GPA.1","phone":"+15550100","phone_number":"1","code":"123456"}})",
          R"({"data":{"orderId":"***","phone":"***","phone_number":"***","code":"***"}})"},
+        {R"({"data":{"personal":{"mobile":"+6281200000","nick":"Ana"}}})",
+         R"({"data":{"personal":{"mobile":"***","nick":"Ana"}}})"},
         {R"({"data":{"email":"a@b.example","note":"mail me at x@y.example","list":["p@q.io"]}})",
          R"({"data":{"email":"***","note":"mail me at x@y.example","list":["***"]}})"},
         {R"({"type":"S2C_heartbeat","err":"","data":{"now":1700000000000,"decode":"x"}})",
