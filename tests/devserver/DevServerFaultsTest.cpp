@@ -18,7 +18,7 @@ class DevServerFaults : public DevServerFixture {
 
 TEST_F(DevServerFaults, CloseEndsEveryConnection) {
     auto a = Connect();
-    auto b = Connect();
+    auto b = ConnectRegistered();
     ASSERT_TRUE(a && b);
     LogIn(*a, std::nullopt);
     ASSERT_EQ(server.Command("fault close"), "ok");
@@ -53,7 +53,7 @@ TEST_F(DevServerFaults, SilentStopsReadingSendingAndPongsForItsSeconds) {
 }
 
 TEST_F(DevServerFaults, UnregisteredAndMalformedPushesReachTheClient) {
-    auto client = Connect();
+    auto client = ConnectRegistered();
     ASSERT_TRUE(client);
     ASSERT_EQ(server.Command("fault unregistered"), "ok");
     const std::optional<Json> odd = Next(*client);
@@ -108,7 +108,7 @@ TEST_F(DevServerFaults, LoginFaultsTakeTheNextLoginOnly) {
 }
 
 TEST_F(DevServerFaults, PushSendsTheJsonAsItIs) {
-    auto client = Connect();
+    auto client = ConnectRegistered();
     ASSERT_TRUE(client);
     ASSERT_EQ(server.Command(R"(push {"type":"S2C_push","err":"","data":{"n":1}})"), "ok");
     const std::optional<Json> pushed = Next(*client);

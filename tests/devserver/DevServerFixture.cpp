@@ -79,6 +79,17 @@ std::unique_ptr<BrixelTest::DevServerClient> DevServerFixture::Connect(bool plai
     return connected ? std::move(client) : nullptr;
 }
 
+std::unique_ptr<BrixelTest::DevServerClient> DevServerFixture::ConnectRegistered() {
+    auto client = Connect();
+    if (client == nullptr) {
+        return nullptr;
+    }
+    const bool answered =
+        Send(*client, "C2S_heartbeat", Json()) && NextOf(*client, "S2C_heartbeat").has_value();
+    EXPECT_TRUE(answered) << "no heartbeat reply";
+    return answered ? std::move(client) : nullptr;
+}
+
 bool DevServerFixture::Send(BrixelTest::DevServerClient& client, const std::string& type,
                             const Json& data) {
     Json message = Json::object();

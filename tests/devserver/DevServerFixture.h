@@ -35,6 +35,10 @@ class DevServerFixture : public ::testing::Test {
     // A client on the TLS port, or on the cleartext one when `plain`.
     std::unique_ptr<BrixelTest::DevServerClient> Connect(bool plain = false,
                                                          const std::string& path = "/8006/");
+    // A client the server has registered: its upgrade completes on the server a moment after
+    // the client sees it, and a push or fault sent to every client before that would miss it.
+    // One heartbeat round trip settles it.
+    std::unique_ptr<BrixelTest::DevServerClient> ConnectRegistered();
     static bool Send(BrixelTest::DevServerClient& client, const std::string& type,
                      const Json& data);
     // The next message as JSON (text, or a server binary frame decoded with
