@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <deque>
 #include <stdexcept>
 
 #include "engine/app/LogConsole.h"
@@ -30,21 +31,53 @@ std::string_view NextSegment(std::string_view& path) {
     return segment;
 }
 
+// Weak handles to the items of an owned list, taken before a walk that may change the list.
+// The storage is kept from earlier walks, one buffer per nesting depth (a deque keeps the
+// buffers of the walks still running in place while a deeper one is added), so activating and
+// deactivating objects allocates only when a walk goes deeper or wider than any before.
 template <class T>
-std::vector<Ref<T>> RefsOf(const std::vector<std::unique_ptr<T>>& owned) {
-    std::vector<Ref<T>> refs;
-    refs.reserve(owned.size());
-    for (const auto& item : owned) {
-        refs.emplace_back(item.get());
+class Snapshot {
+  public:
+    explicit Snapshot(const std::vector<std::unique_ptr<T>>& owned) : depth_(Depth()++) {
+        std::deque<std::vector<Ref<T>>>& buffers = Buffers();
+        if (buffers.size() <= depth_) {
+            buffers.resize(depth_ + 1);
+        }
+        refs_ = &buffers[depth_];
+        refs_->clear();
+        for (const auto& item : owned) {
+            refs_->emplace_back(item.get());
+        }
     }
-    return refs;
-}
+    ~Snapshot() {
+        refs_->clear();
+        --Depth();
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    std::vector<Ref<T>>& Refs() { return *refs_; }
+
+  private:
+    static std::size_t& Depth() {
+        thread_local std::size_t depth = 0;
+        return depth;
+    }
+    static std::deque<std::vector<Ref<T>>>& Buffers() {
+        thread_local std::deque<std::vector<Ref<T>>> buffers;
+        return buffers;
+    }
+
+    std::size_t depth_;
+    std::vector<Ref<T>>* refs_ = nullptr;
+};
 
 // Calls `visit` on each still living item of a snapshot of `owned`, last first.
 template <class T, class F>
 void ForEachLastFirst(const std::vector<std::unique_ptr<T>>& owned, F visit) {
-    std::vector<Ref<T>> snapshot = RefsOf(owned);
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+    Snapshot<T> snapshot(owned);
+    std::vector<Ref<T>>& refs = snapshot.Refs();
+    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
         if (T* item = it->Get()) {
             visit(*item);
         }
@@ -256,7 +289,8 @@ void SceneObject::SyncActivity() {
 
 void SceneObject::SyncEnable() {
     Ref<SceneObject> self(this);
-    for (Ref<Component>& ref : RefsOf(components_)) {
+    Snapshot<Component> components(components_);
+    for (Ref<Component>& ref : components.Refs()) {
         Component* c = ref.Get();
         if (c == nullptr || c->tornDown_ || !self || !ActiveInHierarchy()) {
             continue;
@@ -275,7 +309,8 @@ void SceneObject::SyncEnable() {
     if (!self) {
         return;
     }
-    for (Ref<SceneObject>& child : RefsOf(children_)) {
+    Snapshot<SceneObject> children(children_);
+    for (Ref<SceneObject>& child : children.Refs()) {
         if (child && child->ActiveInHierarchy() && !child->destroying_) {
             child->SyncEnable();
         }

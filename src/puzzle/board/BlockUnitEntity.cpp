@@ -1,6 +1,7 @@
 #include "puzzle/board/BlockUnitEntity.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/bus/GameDispatcher.h"
@@ -166,9 +167,17 @@ void BlockUnitEntity::PlayEliminateSfx(int32_t index) {
         return;
     }
     mLastSfxFrame = frame;
+    // The names are made once: a pop's sound costs no text of its own.
+    static const std::array<std::string, EffectSoundCount> names = [] {
+        std::array<std::string, EffectSoundCount> made;
+        for (int32_t i = 0; i < EffectSoundCount; ++i) {
+            made[static_cast<std::size_t>(i)] = EffectSound + std::to_string(i + 1);
+        }
+        return made;
+    }();
     const int32_t sound = std::clamp(index, 1, EffectSoundCount);
-    QuorelCore::AudioMgr::Instance()->PlayDynamicEffect(EffectSound + std::to_string(sound), 0,
-                                                        false);
+    QuorelCore::AudioMgr::Instance()->PlayDynamicEffect(names[static_cast<std::size_t>(sound - 1)],
+                                                        0, false);
 }
 
 void BlockUnitEntity::Highlight(bool on) {

@@ -1,6 +1,9 @@
 #include "puzzle/board/EffectSystem.h"
 
 #include <any>
+#include <functional>
+#include <set>
+#include <string>
 
 #include "core/bus/GameDispatcher.h"
 #include "core/timer/Action.h"
@@ -22,6 +25,7 @@ struct EffectPools {
     Engine::Ref<Engine::SceneObject> releaseRoot;
     std::unique_ptr<QuorelCore::DynamicAssetLoader> loader;
     std::unique_ptr<QuorelCore::GObjectsPool> pools;
+    std::set<std::string, std::less<>> missing;
 };
 
 EffectPools& State() {
@@ -87,7 +91,12 @@ Engine::SceneObject* EffectSystem::PlayEffect(
     QuorelCore::GObjectsPool* pools = Pools();
     Engine::SceneObject* effect = pools->Get(path);
     if (effect == nullptr) {
-        LogUtil::LogWarning("[EffectSystem] effect template not found: " + std::string(path));
+        // Said once per path: a missing asset must not cost a log line on every pop.
+        std::set<std::string, std::less<>>& missing = State().missing;
+        if (!missing.contains(path)) {
+            missing.emplace(path);
+            LogUtil::LogWarning("[EffectSystem] effect template not found: " + std::string(path));
+        }
         return nullptr;
     }
     effect->GetTransform().SetPosition(pos);

@@ -58,6 +58,7 @@ LevelEntity::LevelEntity(Engine::SceneObject* gamePlay) {
     mEliminated.reserve(Index(GameSettingConst::TotalBlockCount));
     mRangeList.reserve(8);
     mQueue.reserve(Index(4 * GameSettingConst::TotalBlockCount));
+    mTapGroup.reserve(Index(GameSettingConst::TotalBlockCount));
     for (int32_t x = 0; x < Size; ++x) {
         for (int32_t y = 0; y < Size; ++y) {
             auto block = std::make_unique<BlockUnitEntity>(GameSettingConst::BlockColorStart, this);
@@ -188,11 +189,13 @@ bool LevelEntity::EliminateConnected(Vector2Int start) {
                                   start.y);
         return false;
     }
-    Group group = FindConnected(start);
-    if (group.size() < 2) {
+    // The search reuses kept storage: a tap without a group allocates nothing, and a clear
+    // copies its group once, at its size, for its own routine.
+    FindConnected(start, mTapGroup, mQueue);
+    if (mTapGroup.size() < 2) {
         return false;
     }
-    StartOnRoutineMgr(CoStartEliminate(std::move(group)));
+    StartOnRoutineMgr(CoStartEliminate(Group(mTapGroup.begin(), mTapGroup.end())));
     return true;
 }
 

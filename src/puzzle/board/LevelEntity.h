@@ -157,6 +157,7 @@ class LevelEntity : public QuorelCore::BaseEntity {
     std::vector<Engine::RoutineHandle> mRoutines;
     // Scratch of FindConnected, kept between calls.
     mutable Group mQueue;
+    Group mTapGroup;
 };
 
 }  // namespace ProjectApp
