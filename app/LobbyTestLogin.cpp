@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/app/AppConst.h"
+#include "core/app/AppGlobal.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/module/ModuleMgr.h"
 #include "core/msg/CtrlMsg.h"
@@ -36,8 +37,10 @@ bool LobbyTestLogin::Give() {
     if (login == nullptr || info == nullptr) {
         return false;
     }
-    // Without a server the built-in configuration stands in for the downloaded one.
+    // Without a server the built-in configuration stands in for the downloaded one, and the
+    // connection the scene never has is no news to show the player over the screens it draws.
     QuorelCore::AppConst::IsConfigRollback = true;
+    QuorelCore::AppGlobal::IsShowDisconnectionTips = false;
     login->loginData = QuorelCore::SerializeUtil::ToObject<
         std::shared_ptr<ProjectApp::Protocol::S2C_reg_login_data>>(kLoginReply);
     if (login->loginData != nullptr && login->loginData->basic != nullptr) {
