@@ -4,8 +4,6 @@
 #include "net/CountryListDialogUICtrl.h"
 #include "net/GetVerifyCodeUI.h"
 #include "net/GetVerifyCodeUICtrl.h"
-#include "net/HeartBeatCtrl.h"
-#include "net/InfoCtrl.h"
 #include "net/LoginUI.h"
 #include "net/LoginUICtrl.h"
 #include "net/NetTimerCtrl.h"
@@ -20,7 +18,6 @@
 #include "net/ReconnectUICtrl.h"
 #include "net/UpdataUI.h"
 #include "net/UpdataUICtrl.h"
-#include "net/UserSessionCtrl.h"
 #include "net/VerifyCodeUI.h"
 #include "net/VerifyCodeUICtrl.h"
 
@@ -62,14 +59,6 @@ std::unique_ptr<QuorelCore::BaseUI> MakeNetworkErrorUI(QuorelCore::BaseUICtrl& u
     return std::make_unique<NetworkErrorUI>(uiCtrl);
 }
 
-std::unique_ptr<QuorelCore::BaseCtrl> MakeHeartBeatCtrl() {
-    return std::make_unique<HeartBeatCtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeInfoCtrl() {
-    return std::make_unique<InfoCtrl>();
-}
-
 std::unique_ptr<QuorelCore::BaseCtrl> MakeNetTimerCtrl() {
     return std::make_unique<NetTimerCtrl>();
 }
@@ -84,10 +73,6 @@ std::unique_ptr<QuorelCore::BaseCtrl> MakeOfflineTimeCtrl() {
 
 std::unique_ptr<QuorelCore::BaseCtrl> MakeReconnectCtrl() {
     return std::make_unique<ReconnectCtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeUserSessionCtrl() {
-    return std::make_unique<UserSessionCtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeGetVerifyCodeUICtrl() {
