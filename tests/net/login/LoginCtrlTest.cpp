@@ -43,6 +43,20 @@ class DeviceChannel : public QuorelCore::BaseChannel {
     bool isProxy() override { return proxy; }
     bool isVPN() override { return vpn; }
     std::string hash() override { return "device-hash"; }
+    void sendUID(std::string_view uid) override { calls.push_back("sendUID " + std::string(uid)); }
+    void onProfileSignIn(std::string_view id) override {
+        calls.push_back("onProfileSignIn " + std::string(id));
+    }
+    void setAdLimitConfig(std::string_view json) override {
+        calls.push_back("setAdLimitConfig " + std::string(json));
+    }
+    void setIntstitlAdInterval(int32_t seconds) override {
+        calls.push_back("setIntstitlAdInterval " + std::to_string(seconds));
+    }
+    void setAdConfig(std::string_view json) override {
+        calls.push_back("setAdConfig " + std::string(json));
+    }
+    std::vector<std::string> calls;
 };
 
 std::shared_ptr<ProjectApp::Protocol::S2C_reg_login> Reply(const std::string& err,
@@ -242,6 +256,20 @@ TEST_F(LoginCtrlTest, AnOptionalUpdateIsOfferedOnTheFirstLoginOnlyAndAForcedOneA
     heard.clear();
     Answer(Reply("MUST UPDATE", "null"));
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(LoginCtrlTest, TheUidAndTheAdvertSettingsOfTheReplyGoToTheNativeSide) {
+    Answer(Reply("", R"({"uid":"u7","invite_code":"CODE7","conf_hash":"c2","conf":{)"
+                     R"("ads":{"banner":"b1"},)"
+                     R"("client":{"interstitial_time_interval":45,"ad_limit":{"video":20}}}})"));
+    EXPECT_EQ(channel->calls,
+              (std::vector<std::string>{
+                  "sendUID u7", "onProfileSignIn CODE7", R"(setAdLimitConfig {"video":20})",
+                  "setIntstitlAdInterval 45", R"(setAdConfig {"banner":"b1"})"}));
+    channel->calls.clear();
+    // Without advert settings only the uid and the code go.
+    login.OnLoginResp(*Reply("", R"({"uid":"u7","invite_code":"CODE7","conf":{"ads":null}})"));
+    EXPECT_EQ(channel->calls, (std::vector<std::string>{"sendUID u7", "onProfileSignIn CODE7"}));
 }
 
 }  // namespace
