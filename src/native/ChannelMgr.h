@@ -52,6 +52,10 @@ class ChannelMgr : public QuorelCore::BaseMgr<ChannelMgr> {
     // Reports the stored install channel as a user state when there is one.
     void StatisticSdkChannel();
 
+    // Reports the install referrer to the game server after a login. The report and its
+    // request come with the advert facade; until then there is nothing to report.
+    void SendAdwords() {}
+
     // The bridge's parameter event.
     void SendStatisticEventWithParam(std::string_view eventName, std::string_view param);
 

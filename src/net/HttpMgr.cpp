@@ -81,6 +81,9 @@ void HttpMgr::Request(const std::string& url, Callback callback, int timeout, bo
         request.form.emplace_back("", json);
     }
     request.timeoutSeconds = timeout;
+    // Downloads come from the game server's hosts: they are checked against the same authority
+    // as the server channel (the system's store when the settings name none).
+    Net::HttpClient::SetCaFile(ProjectApp::Settings::Current().WebSocketCAFile.string());
     Net::HttpClient::Send(std::move(request), std::move(deliver));
 }
 

@@ -4,15 +4,12 @@
 #include "net/CountryListDialogUICtrl.h"
 #include "net/GetVerifyCodeUI.h"
 #include "net/GetVerifyCodeUICtrl.h"
-#include "net/HeartBeatCtrl.h"
-#include "net/InfoCtrl.h"
 #include "net/LoginUI.h"
 #include "net/LoginUICtrl.h"
 #include "net/NetTimerModel.h"
 #include "net/NetworkErrorModel.h"
 #include "net/UpdataUI.h"
 #include "net/UpdataUICtrl.h"
-#include "net/UserSessionCtrl.h"
 #include "net/VerifyCodeUI.h"
 #include "net/VerifyCodeUICtrl.h"
 
@@ -44,18 +41,6 @@ std::unique_ptr<QuorelCore::BaseUI> MakeLoginUI(QuorelCore::BaseUICtrl& uiCtrl) 
 
 std::unique_ptr<QuorelCore::BaseUI> MakeUpdataUI(QuorelCore::BaseUICtrl& uiCtrl) {
     return std::make_unique<UpdataUI>(uiCtrl);
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeHeartBeatCtrl() {
-    return std::make_unique<HeartBeatCtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeInfoCtrl() {
-    return std::make_unique<InfoCtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeUserSessionCtrl() {
-    return std::make_unique<UserSessionCtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeGetVerifyCodeUICtrl() {

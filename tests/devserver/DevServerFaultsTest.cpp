@@ -75,9 +75,11 @@ TEST_F(DevServerFaults, LoginFaultsTakeTheNextLoginOnly) {
     struct Case {
         std::string line;
         std::string err;
+        double delay = 0;
     };
     const std::vector<Case> cases = {
-        {"fault relogin-delay 3", "RELOGIN MUST DELAY"},
+        {"fault relogin-delay 3", "RELOGIN MUST DELAY", 3},
+        {"fault relogin-delay 2.2", "RELOGIN MUST DELAY", 2.2},
         {"fault must-update", "MUST UPDATE"},
         {"fault update-offer", ""},
         {"fault login-error The server is resting", "The server is resting"}};
@@ -91,7 +93,7 @@ TEST_F(DevServerFaults, LoginFaultsTakeTheNextLoginOnly) {
         EXPECT_EQ((*reply)["err"], c.err);
         const Json& data = (*reply)["data"];
         if (c.err == "RELOGIN MUST DELAY") {
-            EXPECT_EQ(data["must_delay"], 3);
+            EXPECT_EQ(data["must_delay"].get<double>(), c.delay);
         } else if (c.err == "MUST UPDATE") {
             EXPECT_EQ(data["update"]["must"], true);
         } else if (c.err.empty()) {
@@ -143,6 +145,8 @@ TEST_F(DevServerFaults, WrongControlLinesAreAnsweredWithAnError) {
         {"fault nothing", "error: unknown command"},
         {"fault silent soon", "error: "},
         {"fault relogin-delay -2", "error: "},
+        {"fault relogin-delay soon", "error: "},
+        {"fault relogin-delay nan", "error: "},
         {"fault login-error", "error: "},
         {"frames loud", "error: "},
         {"clock 5x", "error: "},

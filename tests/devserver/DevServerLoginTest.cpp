@@ -393,3 +393,31 @@ TEST_F(DevServerLogin, AnUnreadableDatabaseStopsTheServerAndIsLeftAsItWas) {
 
 }  // namespace
 }  // namespace DevServerTests
+
+namespace DevServerTests {
+namespace {
+
+// The server prints each login request as it came, so that the client's tests can check the
+// fields the client sends.
+TEST_F(DevServerLogin, EachLoginRequestIsPrintedAsItCame) {
+    StartServer();
+    auto client = Connect();
+    ASSERT_TRUE(client);
+    const Json request = LoginRequest(std::nullopt);
+    const std::size_t from = server.Lines().size();
+    ASSERT_TRUE(Send(*client, "C2S_reg_login", request));
+    ASSERT_TRUE(NextOf(*client, "S2C_reg_login"));
+    ASSERT_TRUE(server.WaitForLine("Login request: ", from));
+    std::optional<Json> printed;
+    for (const std::string& line : server.Lines()) {
+        const std::size_t at = line.find("Login request: ");
+        if (at != std::string::npos) {
+            printed = QuorelCore::SerializeUtil::Parse(line.substr(at + 15));
+        }
+    }
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(*printed, request);
+}
+
+}  // namespace
+}  // namespace DevServerTests

@@ -260,6 +260,8 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
 }
 
 void GameService::Login(uint64_t client, Session& session, const Json& data) {
+    // The request as it came, for the tests that check what the client sends.
+    Log("Login request: " + QuorelCore::SerializeUtil::Dump(data));
     const LoginFault fault = std::exchange(loginFault_, LoginFault{});
     if (fault.reloginDelay) {
         Reply(client, "S2C_reg_login", Json{{"must_delay", *fault.reloginDelay}},
@@ -785,6 +787,19 @@ std::string GameService::Command(std::string_view line) {
     return "error: unknown command";
 }
 
+// A wait the server asks for: a finite number of seconds, 0 or more, fractions allowed.
+std::optional<double> GameService::DelaySeconds(std::string_view argument) {
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(std::string(argument), &used);
+        if (used == argument.size() && std::isfinite(value) && value >= 0) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
 std::string GameService::Fault(std::string_view what, std::string_view argument) {
     const auto seconds = [&]() -> std::optional<int> {
         try {
@@ -799,17 +814,19 @@ std::string GameService::Fault(std::string_view what, std::string_view argument)
         for (const auto& [client, session] : sessions_) {
             transport_.Drop(client);
         }
-    } else if (what == "silent" || what == "relogin-delay") {
+    } else if (what == "relogin-delay") {
+        const std::optional<double> value = DelaySeconds(argument);
+        if (!value) {
+            return "error: fault relogin-delay needs seconds (0 or more)";
+        }
+        loginFault_.reloginDelay = *value;
+    } else if (what == "silent") {
         const std::optional<int> value = seconds();
         if (!value) {
-            return "error: fault " + std::string(what) + " needs whole seconds";
+            return "error: fault silent needs whole seconds";
         }
-        if (what == "relogin-delay") {
-            loginFault_.reloginDelay = *value;
-        } else {
-            for (const auto& [client, session] : sessions_) {
-                transport_.Silence(client, *value);
-            }
+        for (const auto& [client, session] : sessions_) {
+            transport_.Silence(client, *value);
         }
     } else if (what == "unregistered") {
         SendAll(R"({"type":"S2C_devserver_unregistered","err":"","data":null})");

@@ -75,7 +75,8 @@ class GameService {
     };
     // Faults the next login reply takes.
     struct LoginFault {
-        std::optional<int> reloginDelay;
+        // Seconds, fractions allowed (the client rounds them up).
+        std::optional<double> reloginDelay;
         bool mustUpdate = false;
         bool updateOffer = false;
         std::optional<std::string> error;
@@ -101,6 +102,7 @@ class GameService {
     void TimerSync(uint64_t client, const std::string& uid, const Json& data);
     void PushExpired(uint64_t client, const std::string& uid);
     std::string Fault(std::string_view what, std::string_view argument);
+    static std::optional<double> DelaySeconds(std::string_view argument);
     std::string Grant(std::string_view argument);
     void SendAll(const std::string& text);
     std::string RandomText(std::string_view alphabet, int length);

@@ -55,6 +55,15 @@ class ListenerSet {
         AddPriority(bus, id, Bus::ListenerType::template Of<Handler>(receiver));
     }
 
+    // Into the bus's finally table, which runs after the others.
+    template <class Bus, class Id>
+    void AddFinally(Bus* bus, const Id& id, const typename Bus::ListenerType& listener) {
+        Record<Table::Finally>(bus, id, listener);
+    }
+    template <auto Handler, class Bus, class Id, class Receiver>
+    void AddFinally(Bus* bus, const Id& id, Receiver* receiver) {
+        AddFinally(bus, id, Bus::ListenerType::template Of<Handler>(receiver));
+    }
     // Removes every recorded listener, in the order added, and forgets them all. Safe without
     // any Add, and a second time.
     void RemoveAll() {
@@ -69,7 +78,7 @@ class ListenerSet {
     bool Empty() const { return m_connections.empty(); }
 
   private:
-    enum class Table { Normal, Priority };
+    enum class Table { Normal, Priority, Finally };
 
     struct Connection {
         virtual ~Connection() = default;
@@ -106,6 +115,8 @@ class ListenerSet {
             }
             if constexpr (Which == Table::Priority) {
                 bus->RemovePriorityListener(m_id, m_listener);
+            } else if constexpr (Which == Table::Finally) {
+                bus->RemoveFinallyListener(m_id, m_listener);
             } else {
                 bus->RemoveListener(m_id, m_listener);
             }
@@ -127,6 +138,8 @@ class ListenerSet {
         try {
             if constexpr (Which == Table::Priority) {
                 bus->AddPriorityListener(id, listener);
+            } else if constexpr (Which == Table::Finally) {
+                bus->AddFinallyListener(id, listener);
             } else {
                 bus->AddListener(id, listener);
             }

@@ -10,6 +10,8 @@
 #include "core/app/AppFacade_Frame.h"
 #include "core/app/AppGlobal.h"
 #include "core/app/QCApplication.h"
+#include "core/application/AppHelper.h"
+#include "core/application/ProjectApplication.h"
 #include "core/bus/WSNetDispatcher.h"
 #include "core/launch/EngineLauncher.h"
 #include "core/startup/MainScene.h"
@@ -27,6 +29,7 @@
 #include "native/FBStatisticUtil.h"
 #include "native/PlatformOS.h"
 #include "net/LoginLocalCache.h"
+#include "net/LoginSeams.h"
 #include "net/NetConst.h"
 #include "net/ProtoLogMask.h"
 #include "net/WSNetMgr.h"
@@ -205,7 +208,23 @@ void FillShellSeams() {
     };
 }
 
+// The login's update prompts and the new-install flag belong to the application object.
+void FillLoginSeams() {
+    LoginSeams::isNewInstall = [] {
+        const ProjectApplication* application = ProjectApplication::Current();
+        return application != nullptr && application->IsNewInstall;
+    };
+    LoginSeams::showMustUpdateUI = [](const Protocol::Update& update) {
+        QuorelCore::AppHelper::ShowMustUpdateUI(update);
+    };
+    LoginSeams::showNeedUpdateUI = [](const Protocol::Update& update,
+                                      std::function<void()> cancelFunc) {
+        QuorelCore::AppHelper::ShowNeedUpdateUI(update, std::move(cancelFunc));
+    };
+}
+
 void LayerSeams::Fill() {
+    FillLoginSeams();
     FillShellSeams();
     FillFrameworkHooks();
     FillConfigLoadHooks();

@@ -97,7 +97,7 @@ std::string DateTimeMgr::GetCurrTimestampInfo() {
 
 void DateTimeMgr::SetServerCurrTimestamp(int64_t serverTimestamp) {
     m_serverTickTimestamp = serverTimestamp;
-    m_serverTimeOffset = static_cast<int32_t>(GetCurrTimestamp() - serverTimestamp);
+    m_serverTimeOffset = GetCurrTimestamp() - serverTimestamp;
 }
 
 int64_t DateTimeMgr::GetServerCurrTimestamp() const {

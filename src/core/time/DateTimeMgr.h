@@ -24,8 +24,8 @@ class DateTimeMgr : public BaseMgr<DateTimeMgr> {
     // Seconds between heartbeats, read by the heartbeat controller.
     float heartBeatInterval = 6.0f;
 
-    // Device timestamp minus server timestamp at the last synchronisation; 0 before any.
-    int32_t ServerTimeOffset() const { return m_serverTimeOffset; }
+    // Device timestamp minus server timestamp at the last synchronisation (seconds); 0 before any.
+    int64_t ServerTimeOffset() const { return m_serverTimeOffset; }
     // The last server timestamp received; 0 before any.
     int64_t ServerTickTimestamp() const { return m_serverTickTimestamp; }
 
@@ -33,7 +33,8 @@ class DateTimeMgr : public BaseMgr<DateTimeMgr> {
     // Whole seconds from StartTimestampDT to the device's now, truncated toward zero.
     static int64_t GetCurrTimestamp();
     static std::string GetCurrTimestampInfo();
-    // Learns the offset from a server timestamp (Unix seconds); the offset keeps the low 32 bits.
+    // Learns the offset from a server timestamp (Unix seconds), in 64 bits: a server time past
+    // 2038 or far from the device clock keeps its whole offset.
     void SetServerCurrTimestamp(int64_t serverTimestamp);
     float GetServerTimeOffset() const { return static_cast<float>(m_serverTimeOffset); }
     int64_t GetServerTickTimestamp() const { return m_serverTickTimestamp; }
@@ -110,7 +111,7 @@ class DateTimeMgr : public BaseMgr<DateTimeMgr> {
     static std::string DateTimeToDetailString(DateTime dateTime);
 
   private:
-    int32_t m_serverTimeOffset = 0;
+    int64_t m_serverTimeOffset = 0;
     int64_t m_serverTickTimestamp = 0;
 };
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
 
 #include "util/codec/AESEncryptUtil.h"
 #include "util/codec/Base64EncodeUtil.h"
@@ -132,6 +136,30 @@ std::string JsonEncryptUtil::DecryptString(std::string_view /*name*/, std::strin
 std::string JsonEncryptUtil::DecryptedString(std::string_view path, std::string_view text,
                                              std::string_view key) {
     return DecryptString(path, text, key);
+}
+
+void JsonEncryptUtil::WriteInLocalFile(std::string_view path, std::string_view text,
+                                       std::string_view key) {
+    const std::string enciphered = EncryptString(path, text, key);
+    const std::filesystem::path target{std::string(path)};
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(enciphered.data(), static_cast<std::streamsize>(enciphered.size()));
+        file.close();
+        if (!file) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw std::runtime_error("cannot write " + temporary.string());
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        throw std::runtime_error("cannot replace " + target.string());
+    }
 }
 
 }  // namespace QuorelCore

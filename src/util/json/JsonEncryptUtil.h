@@ -103,6 +103,13 @@ class JsonEncryptUtil {
         return SerializeUtil::ToObject<T>(json);
     }
 
+    // Writes the text enciphered with the cipher that ReadFormText and ReadFormLocalFile read
+    // with (the path names it, the key is its associated data): first to path + ".tmp", then
+    // renamed over the path, so that a failed write never leaves half a file where a good one
+    // was. The folder must exist. Throws std::runtime_error when the file cannot be written.
+    static void WriteInLocalFile(std::string_view path, std::string_view text,
+                                 std::string_view key);
+
   private:
     // The device's decryption of a local file's text. Without a native cipher
     // (the desktop form of the bridge) it is the framework's DecryptString.
