@@ -9,10 +9,14 @@
 #include "core/module/ModuleMgr.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
+#include "data/player/Preferences.h"
 #include "net/LoginCtrl.h"
+#include "net/LoginLocalCache.h"
+#include "net/LoginWssConfig.h"
 #include "net/NetModuleFactories.h"
 #include "net/NetworkErrorModel.h"
 #include "net/WSNetMgr.h"
+#include "net/protocol/S2C_reg_login.h"
 #include "net/session/LoginModel.h"
 #include "util/json/JsonCodec.h"
 #include "util/log/LogUtil.h"
@@ -79,6 +83,111 @@ void WeakNetworkCtrl::OnWeakNetworkUI_Click(const QuorelCore::Payload& payload) 
     if (isStrong != nullptr && *isStrong && !AppGlobal::IsLoginSucceed()) {
         NetConnectLogin();
     }
+}
+
+bool WeakNetworkCtrl::AreOfflineCachesReadable() {
+    const bool configUsable =
+        !LoginWssConfig::IsExistWssConfig() || LoginWssConfig::IsCanReadWssConfig();
+    return configUsable && LoginLocalCache::IsExistOperationConfigLocalCache() &&
+           LoginLocalCache::IsCanReadOperationConfigLocalCache() &&
+           LoginLocalCache::IsExistS2CLoginMsgLocalCache() &&
+           LoginLocalCache::IsCanReadS2CLoginMsgLocalCache() &&
+           LoginLocalCache::IsExistServerPreferencesCache() &&
+           LoginLocalCache::IsCanReadServerPreferencesCache() &&
+           LoginLocalCache::IsExistLocalPreferencesCache() &&
+           LoginLocalCache::IsCanReadLocalPreferencesCache();
+}
+
+bool WeakNetworkCtrl::IsCanOfflineLogin() {
+    if (!AppFacade_Frame::IsWeakNetwork || AppGlobal::IsLoginSucceed()) {
+        return false;
+    }
+    return isInWeakNetworkMode || AreOfflineCachesReadable();
+}
+
+void WeakNetworkCtrl::SendOfflineLoginReq() {
+    if (LoginCtrl* login = LoginCtrl::Instance(); login != nullptr) {
+        login->SendOfflineLoginReq();
+    }
+}
+
+bool WeakNetworkCtrl::IsCanOfflineMode() {
+    if (!AppFacade_Frame::IsWeakNetwork) {
+        isCanOfflineMode = false;
+    } else {
+        isCanOfflineMode = isInWeakNetworkMode || AreOfflineCachesReadable();
+    }
+    return isCanOfflineMode;
+}
+
+void WeakNetworkCtrl::InitSaveLoginCache(const Protocol::S2C_reg_login& reply) {
+    if (AppFacade_Frame::IsWeakNetwork) {
+        LoginLocalCache::SaveS2CLoginMsgLocalCache(reply);
+    }
+}
+
+void WeakNetworkCtrl::KeepServerPreferences(const Data::Preferences& document) {
+    LoginLocalCache::SaveServerPreferencesCache(document);
+    jCacheServerPreferences = std::make_shared<Json>(QuorelCore::JsonCodec::Write(document));
+}
+
+void WeakNetworkCtrl::InitSavePreferencesCache(Protocol::S2C_reg_login& reply) {
+    if (!AppFacade_Frame::IsWeakNetwork || reply.data == nullptr) {
+        return;
+    }
+    if (reply.data->preferences == nullptr) {
+        reply.data->preferences = std::make_shared<Data::Preferences>();
+    }
+    const std::shared_ptr<Data::Preferences> server = reply.data->preferences;
+    KeepServerPreferences(*server);
+    const std::shared_ptr<Data::Preferences> local =
+        LoginLocalCache::IsExistLocalPreferencesCache()
+            ? LoginLocalCache::ReadLocalPreferencesCache()
+            : nullptr;
+    if (local == nullptr) {
+        LogUtil::Log("[WeakNetworkCtrl]没有本地缓存Preferences, 使用服务器的Preferences为最新");
+        LoginLocalCache::SaveLocalPreferencesCache(*server);
+        return;
+    }
+    LogUtil::LogFormat(
+        "[WeakNetworkCtrl]ServerPreferences.data_ver: {0} | ClientCachePreferences.data_ver: {1}",
+        server->data_ver, local->data_ver);
+    if (local->data_ver < server->data_ver) {
+        LogUtil::Log("[WeakNetworkCtrl]使用服务器的Preferences为最新");
+        LoginLocalCache::SaveLocalPreferencesCache(*server);
+        return;
+    }
+    LogUtil::Log("[WeakNetworkCtrl]使用客户端的Preferences为最新");
+    reply.data->preferences = local;
+    UpdateServerPreferences(*local);
+}
+
+std::shared_ptr<Protocol::S2C_reg_login> WeakNetworkCtrl::ReadLocalCacheS2CRegLoginMsg() {
+    if (!AppFacade_Frame::IsWeakNetwork) {
+        return nullptr;
+    }
+    std::shared_ptr<Protocol::S2C_reg_login> reply = LoginLocalCache::ReadS2CLoginMsgLocalCache();
+    if (reply != nullptr && reply->data != nullptr) {
+        reply->data->preferences = LoginLocalCache::ReadServerPreferencesCache();
+    }
+    return reply;
+}
+
+void WeakNetworkCtrl::UpdatePreferences(const Data::Preferences& document) {
+    LoginLocalCache::SaveLocalPreferencesCache(document);
+    UpdateServerPreferences(document);
+}
+
+void WeakNetworkCtrl::UpdateServerPreferences(const Data::Preferences& document) {
+    const Json current = QuorelCore::JsonCodec::Write(document);
+    const Json none = Json::object();
+    if (!ComparisonUpdateServerPreferences(
+            jCacheServerPreferences != nullptr ? *jCacheServerPreferences : none, current)) {
+        return;
+    }
+    LogUtil::Log("[WeakNetworkCtrl]更新服务器的Preferences");
+    LoginLocalCache::SaveServerPreferencesCache(document);
+    jCacheServerPreferences = std::make_shared<Json>(current);
 }
 
 bool WeakNetworkCtrl::ComparisonUpdateServerPreferences(const Json& oldJson, const Json& newJson) {

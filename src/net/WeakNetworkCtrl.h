@@ -47,10 +47,29 @@ class WeakNetworkCtrl : public QuorelCore::BaseCtrl {
     bool IsOffline();
     bool IsCanShowReconnectUI() const;
     void NetConnectLogin();
-    // Only weak-network builds can log in offline, and this build is not one.
-    bool IsCanOfflineLogin() const { return false; }
-    // The offline login from the cached reply; never reached outside weak-network builds.
-    void SendOfflineLoginReq() {}
+    // True only in weak-network builds while not logged in: in the mode already, or with every
+    // cache an offline start needs readable.
+    bool IsCanOfflineLogin();
+    // A login answered from the device caches instead of the server.
+    void SendOfflineLoginReq();
+    // Stores and returns whether an offline start is possible now (false outside weak-network
+    // builds).
+    bool IsCanOfflineMode();
+
+    // The login's calls on each reply; they act only in weak-network builds.
+    void InitSaveLoginCache(const Protocol::S2C_reg_login& reply);
+    // Merges the device's and the server's preferences by data_ver into the reply.
+    void InitSavePreferencesCache(Protocol::S2C_reg_login& reply);
+    // The cached reply with the cached server preferences in it; null outside weak-network
+    // builds or without a readable cached reply.
+    std::shared_ptr<Protocol::S2C_reg_login> ReadLocalCacheS2CRegLoginMsg();
+
+    // The preferences flush of weak-network builds: the document becomes the local cache, then
+    // its differences go to the server.
+    void UpdatePreferences(const Data::Preferences& document);
+    // Sends the differences from the server's last copy; once accepted the document is the
+    // server cache.
+    void UpdateServerPreferences(const Data::Preferences& document);
 
     // Sends the top-level fields of `newJson` that `oldJson` lacks or holds with another value;
     // true when there was nothing to send or the send was accepted.
@@ -67,6 +86,9 @@ class WeakNetworkCtrl : public QuorelCore::BaseCtrl {
 
   private:
     void OnWeakNetworkUI_Click(const QuorelCore::Payload& payload);
+    // The configuration file is absent or readable and the four login caches all read.
+    static bool AreOfflineCachesReadable();
+    void KeepServerPreferences(const Data::Preferences& document);
 
     bool isInWeakNetworkMode = false;
     static inline WeakNetworkCtrl* s_instance = nullptr;

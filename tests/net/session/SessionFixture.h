@@ -15,6 +15,8 @@
 #include "engine/time/Time.h"
 #include "native/BaseChannel.h"
 #include "native/Channel.h"
+#include "net/WSNetMgr.h"
+#include "net/WSNetProxyMgr.h"
 #include "presentation/BaseUI.h"
 #include "presentation/BaseUICtrl.h"
 #include "support/DevServerProcess.h"
@@ -50,6 +52,11 @@ class SessionFixture : public StartUpFixture {
             "WebSocketCAFile": ")"
             << DevServerProcess::CAFile().string() << R"(", "Domain": "localhost"})";
         ProjectApp::Settings::Load(settings);
+    }
+    // The channel's I/O threads end before the process does, so nothing of theirs outlives it.
+    ~SessionFixture() override {
+        QuorelCore::WSNetMgr::Instance()->Dispose();
+        QuorelCore::WSNetProxyMgr::Instance()->Dispose();
     }
 
     // Uses the local game server's address instead (call before Start).

@@ -54,6 +54,10 @@ TEST_F(WeakNetworkCtrlTest, TheReconnectScreenIsHeldBackOnlyInAnOfflinePlayableW
 }
 
 TEST_F(WeakNetworkCtrlTest, OutsideWeakBuildsTheOfflineModeIsOff) {
+    weak->isCanOfflineMode = true;
+    EXPECT_FALSE(weak->IsCanOfflineMode());
+    EXPECT_FALSE(weak->isCanOfflineMode);
+    EXPECT_EQ(weak->ReadLocalCacheS2CRegLoginMsg(), nullptr);
     EXPECT_FALSE(weak->IsCanOfflineLogin());
     weak->SetIsInWeakNetworkMode(false);
     EXPECT_TRUE(Log().Has("[WeakNetworkCtrl]IsInWeakNetworkMode: False"));
