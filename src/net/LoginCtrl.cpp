@@ -32,6 +32,7 @@
 #include "net/NetModuleFactories.h"
 #include "net/ReconnectCtrl.h"
 #include "net/WSNetMgr.h"
+#include "net/WeakNetworkCtrl.h"
 #include "net/session/InfoModel.h"
 #include "net/session/LoginModel.h"
 #include "util/app/ScreenConst.h"
@@ -111,9 +112,19 @@ void LoginCtrl::SendLoginReq(bool weak) {
     WSNetMgr* net = WSNetMgr::Instance();
     Statistics().SendStatisticEventWithParam("ws_best_url", net->GetNewestConnectionUrl());
     Statistics().EndStatisticTimeEvent("networkavailable_connect_delay", NoCeiling, true);
+    WeakNetworkCtrl* weakNetwork = WeakNetworkCtrl::Instance();
+    if (weakNetwork != nullptr) {
+        weakNetwork->SetIsInWeakNetworkMode(weak);
+    }
     Protocol::C2S_reg_login request = BuildLoginRequest();
     if (weak) {
-        // Only weak-network builds answer a login from the device caches, and this is not one.
+        // An offline login answers from the device caches; nothing goes out. Outside
+        // weak-network builds there is no cached reply and nothing happens.
+        if (weakNetwork != nullptr) {
+            if (std::shared_ptr<S2C_reg_login> cached = weakNetwork->ReadLocalCacheS2CRegLoginMsg()) {
+                OnLoginResp(*cached);
+            }
+        }
         return;
     }
     if (ReconnectCtrl* reconnect = ReconnectCtrl::Instance()) {
@@ -315,11 +326,19 @@ void LoginCtrl::LoginProcess(const std::shared_ptr<S2C_reg_login>& reply) {
     hasUpdateApkUIDisplay = false;
     const Protocol::S2C_reg_login_data& data = *reply->data;
     QuorelCore::App::UserInfo = QuorelCore::UserInfo{data.uid.value_or("")};
+    if (WeakNetworkCtrl* weakNetwork = WeakNetworkCtrl::Instance()) {
+        weakNetwork->InitSaveLoginCache(*reply);
+        weakNetwork->InitSavePreferencesCache(*reply);
+    }
     LoginLocalCache::SetLocalUid(data.uid.value_or(""));
     LoginLocalCache::SetOperationConfigLocalCache(*reply);
     InitModelData(reply);
     SendNativeSettings(*reply);
     QuorelCore::CtrlDispatcher::Instance()->Dispatch(CtrlMsg::UserConfiguration_Init);
+    if (IsWeakNetworkLogin()) {
+        LoginLogicComplete();
+        return;
+    }
     const QuorelCore::Action complete =
         QuorelCore::Action::Of<&LoginCtrl::LoginLogicComplete>(this, life);
     if (WSNetMgr::Instance()->IsAppWssUrl()) {
@@ -372,7 +391,22 @@ void LoginCtrl::SendNativeSettings(const S2C_reg_login& reply) const {
     }
 }
 
+bool LoginCtrl::IsWeakNetworkLogin() {
+    const WeakNetworkCtrl* weakNetwork = WeakNetworkCtrl::Instance();
+    return weakNetwork != nullptr && weakNetwork->IsInWeakNetworkMode();
+}
+
 void LoginCtrl::LoginLogicComplete() {
+    if (WeakNetworkCtrl* weakNetwork = WeakNetworkCtrl::Instance();
+        weakNetwork != nullptr && weakNetwork->IsCanOfflineMode()) {
+        LogUtil::Log("[LoginCtrl]Can Offline Mode");
+    }
+    if (IsWeakNetworkLogin()) {
+        LogUtil::Log("[LoginCtrl]WeakNetworkLogin");
+        QuorelCore::CtrlDispatcher::Instance()->Dispatch(CtrlMsg::WeakNetwork_LoginSucceed);
+        Statistics().SendFBEvent(FBStatisticConst::EVENT_NAME_ACTIVATED_APP);
+        return;
+    }
     if (loginModel != nullptr && loginModel->loginData) {
         LogUtil::Log("[LoginCtrl]InvitedCode: " + loginModel->loginData->invite_code.value_or(""));
     }

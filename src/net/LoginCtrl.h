@@ -69,6 +69,8 @@ class LoginCtrl : public QuorelCore::BaseCtrl {
     void InitModelData(const std::shared_ptr<Protocol::S2C_reg_login>& reply);
     // Announces the login; the completion of the configuration step.
     void LoginLogicComplete();
+    // The current login was made from the device caches (weak-network builds only).
+    static bool IsWeakNetworkLogin();
 
     // The whole seconds of a server-imposed wait: rounded up, within 1 … 3600; a missing or
     // non-finite value waits 1 s.
