@@ -1,5 +1,5 @@
-// The reading of a peer connection: whole messages, recorded and echoed when
-// asked. Included by one unit per stream kind.
+// The reading of a peer connection: whole messages, recorded and echoed or
+// answered when asked. Included by one unit per stream kind.
 #pragma once
 
 #include "support/LoopbackConnection.h"
@@ -15,10 +15,14 @@ void LoopbackStreamConnection<Ws>::Read() {
         LoopbackPeer::Message message{self->ws_.got_text(),
                                       boost::beast::buffers_to_string(self->buffer_.data())};
         self->buffer_.consume(self->buffer_.size());
-        if (self->owner_.echo) {
+        if (self->owner_.reply) {
+            self->Queue(*self->owner_.reply);
+        } else if (self->owner_.echo) {
             self->Queue(message);
         }
-        self->owner_.Record(std::move(message));
+        if (self->owner_.record) {
+            self->owner_.Record(std::move(message));
+        }
         self->Read();
     });
 }

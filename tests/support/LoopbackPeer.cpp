@@ -19,7 +19,17 @@ void AcceptNext(LoopbackPeer::State* state);
 
 }  // namespace
 
+LoopbackPeer::LoopbackPeer(Options options, Message reply) : state_(std::make_shared<State>()) {
+    state_->reply = std::move(reply);
+    state_->record = false;
+    Start(std::move(options));
+}
+
 LoopbackPeer::LoopbackPeer(Options options) : state_(std::make_shared<State>()) {
+    Start(std::move(options));
+}
+
+void LoopbackPeer::Start(Options options) {
     state_->echo = options.echo;
     if (options.tls) {
         state_->tls.emplace(ssl::context::tls_server);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,22 +11,26 @@ namespace BrixelTest {
 
 // A WebSocket server on 127.0.0.1 for the client tests, plain or TLS, on an
 // I/O thread of its own. It records what it receives and, when told, echoes
-// it back, stops reading (so pings go unanswered), sends frames, closes with a
-// code or drops the TCP connection without a close. Any thread.
+// it back (or answers with a fixed message), stops reading (so pings go
+// unanswered), sends frames, closes with a code or drops the TCP connection
+// without a close. Any thread.
 class LoopbackPeer {
   public:
+    struct Message {
+        bool text = false;
+        std::string data;
+    };
     struct Options {
         bool tls = false;
         std::string certPem;
         std::string keyPem;
         bool echo = false;
     };
-    struct Message {
-        bool text = false;
-        std::string data;
-    };
 
     explicit LoopbackPeer(Options options);
+    // A peer that answers each message received with `reply` and keeps
+    // nothing of what arrives (for long runs).
+    LoopbackPeer(Options options, Message reply);
     ~LoopbackPeer();
     LoopbackPeer(const LoopbackPeer&) = delete;
     LoopbackPeer& operator=(const LoopbackPeer&) = delete;
@@ -53,6 +58,8 @@ class LoopbackPeer {
     struct State;
 
   private:
+    void Start(Options options);
+
     std::shared_ptr<State> state_;
 };
 

@@ -35,6 +35,8 @@ struct LoopbackPeer::State {
     std::optional<boost::asio::ssl::context> tls;
     boost::asio::ip::tcp::acceptor acceptor{ioc};
     bool echo = false;
+    std::optional<Message> reply;
+    bool record = true;
     std::atomic<bool> mute{false};
 
     mutable std::mutex mutex;
