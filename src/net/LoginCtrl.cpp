@@ -121,7 +121,8 @@ void LoginCtrl::SendLoginReq(bool weak) {
         // An offline login answers from the device caches; nothing goes out. Outside
         // weak-network builds there is no cached reply and nothing happens.
         if (weakNetwork != nullptr) {
-            if (std::shared_ptr<S2C_reg_login> cached = weakNetwork->ReadLocalCacheS2CRegLoginMsg()) {
+            if (std::shared_ptr<S2C_reg_login> cached =
+                    weakNetwork->ReadLocalCacheS2CRegLoginMsg()) {
                 OnLoginResp(*cached);
             }
         }

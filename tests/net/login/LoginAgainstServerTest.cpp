@@ -26,6 +26,7 @@
 #include "net/LoginLocalCache.h"
 #include "net/UpdateUIData.h"
 #include "net/WSNetMgr.h"
+#include "net/WSNetProxyMgr.h"
 #include "net/session/LoginModel.h"
 #include "support/DevServerProcess.h"
 
@@ -69,11 +70,13 @@ class LoginAgainstServerTest : public BrixelTest::StartUpFixture {
         });
     }
 
-    // The game leaves its socket to the end of the process; the test ends it first, so that the
-    // client's TLS state goes with it.
+    // The game leaves its sockets to the end of the process; the test ends them first (the live
+    // one and any still held by the connect strategy), so that the clients' TLS state goes with
+    // them.
     ~LoginAgainstServerTest() override {
         WSNetMgr::Instance()->Close();
         RunReal(300ms);
+        QuorelCore::WSNetProxyMgr::Instance()->Dispose();
     }
 
     void StartAndLaunch(DevServerProcess::Options options = {}) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/AppFacade_Frame.h"
 #include "core/app/AppGlobal.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/bus/CtrlDispatcher.h"
@@ -24,6 +25,7 @@
 #include "net/LoginCtrl.h"
 #include "net/LoginLocalCache.h"
 #include "net/UpdateUIData.h"
+#include "net/WeakNetworkCtrl.h"
 #include "net/protocol/S2C_reg_login.h"
 #include "net/session/InfoModel.h"
 #include "util/codec/EncryptConst.h"
@@ -270,6 +272,51 @@ TEST_F(LoginCtrlTest, TheUidAndTheAdvertSettingsOfTheReplyGoToTheNativeSide) {
     // Without advert settings only the uid and the code go.
     login.OnLoginResp(*Reply("", R"({"uid":"u7","invite_code":"CODE7","conf":{"ads":null}})"));
     EXPECT_EQ(channel->calls, (std::vector<std::string>{"sendUID u7", "onProfileSignIn CODE7"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The login's weak-network steps: a weak build keeps the reply on the device and can later log
+// in from it with nothing sent; any other build sends and announces nothing for such a login.
+class LoginWeakNetworkTest : public LoginCtrlTest {
+  protected:
+    LoginWeakNetworkTest() {
+        weak.Init();
+        Hear(QuorelCore::CtrlDispatcher::Instance(), CtrlMsg::WeakNetwork_LoginSucceed,
+             "WeakNetwork_LoginSucceed");
+    }
+    ~LoginWeakNetworkTest() override {
+        weak.Dispose();
+        QuorelCore::AppFacade_Frame::IsWeakNetwork = false;
+    }
+    ProjectApp::WeakNetworkCtrl weak;
+};
+
+TEST_F(LoginWeakNetworkTest, AWeakBuildLogsInFromTheKeptReplyWithNothingSent) {
+    QuorelCore::AppFacade_Frame::IsWeakNetwork = true;
+    Answer(Reply("", GoodData));
+    ASSERT_EQ(heard, (std::vector<std::string>{"UserConfiguration_Init", "Login_Succeed"}));
+    heard.clear();
+    const std::size_t sent = SentOf("C2S_reg_login").size();
+    login.SendOfflineLoginReq();
+    EXPECT_EQ(SentOf("C2S_reg_login").size(), sent);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"UserConfiguration_Init", "WeakNetwork_LoginSucceed"}));
+    EXPECT_TRUE(Log().Has("[LoginCtrl]WeakNetworkLogin"));
+    EXPECT_TRUE(Log().Has("[WeakNetworkCtrl]IsInWeakNetworkMode: True"));
+}
+
+TEST_F(LoginWeakNetworkTest, OutsideWeakBuildsAnOfflineLoginDoesNothing) {
+    Answer(Reply("", GoodData));
+    heard.clear();
+    const std::size_t sent = SentOf("C2S_reg_login").size();
+    login.SendOfflineLoginReq();
+    EXPECT_EQ(SentOf("C2S_reg_login").size(), sent);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(Log().Has("[WeakNetworkCtrl]IsInWeakNetworkMode: False"));
+    EXPECT_FALSE(Log().Has("[LoginCtrl]WeakNetworkLogin"));
 }
 
 }  // namespace
