@@ -200,18 +200,8 @@ bool LoginObsoleteConfig::SaveObsoleteConfig(const std::string& url, const std::
 }
 
 bool LoginObsoleteConfig::IsExistObsoleteConfig() {
-    std::error_code error;
-    const std::string folder = PathConst::ObsoleteConfigDir();
-    if (!std::filesystem::is_directory(folder, error) ||
-        !PrefsUtil::HasKey(PrefsKeys::LoginCtrl_configLocalUrl)) {
-        return false;
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error)) {
-            return true;
-        }
-    }
-    return false;
+    return LoginWssConfig::HasStoredSet(PathConst::ObsoleteConfigDir(),
+                                        PrefsKeys::LoginCtrl_configLocalUrl);
 }
 
 bool LoginObsoleteConfig::IsCanReadObsoleteConfig() {

@@ -184,10 +184,12 @@ bool LoginWssConfig::SaveLocalWssGameConfig(const std::string& hash, std::string
 }
 
 bool LoginWssConfig::IsExistWssConfig() {
+    return HasStoredSet(PathConst::WssConfigDir(), PrefsKeys::LoginCtrl_wssGameConfigLocalHash);
+}
+
+bool LoginWssConfig::HasStoredSet(const std::string& folder, const char* key) {
     std::error_code error;
-    const std::string folder = PathConst::WssConfigDir();
-    if (!std::filesystem::is_directory(folder, error) ||
-        !PrefsUtil::HasKey(PrefsKeys::LoginCtrl_wssGameConfigLocalHash)) {
+    if (!std::filesystem::is_directory(folder, error) || !PrefsUtil::HasKey(key)) {
         return false;
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {

@@ -44,6 +44,8 @@ class LoginWssConfig {
     static bool IsSafeFileName(std::string_view name);
     // Deletes every file in `folder` but `keep`.
     static void RemoveOtherFiles(const std::string& folder, const std::string& keep);
+    // A stored set: the preference `key` names one and `folder` holds a file.
+    static bool HasStoredSet(const std::string& folder, const char* key);
 };
 
 }  // namespace ProjectApp
