@@ -16,6 +16,7 @@
 #include "core/msg/UICtrlMsg.h"
 #include "core/startup/StartUpFixture.h"
 #include "data/state/PreferencesMgr.h"
+#include "engine/app/Random.h"
 #include "puzzle/board/GamePlayMsg.h"
 #include "puzzle/board/GamePlayWorld.h"
 #include "puzzle/board/LevelEntity.h"
@@ -49,6 +50,9 @@ class ScreenFixture : public StartUpFixture {
                 }
             };
         Launch();
+        // One board for every run: a generated level that happens to offer a prop or end at
+        // once would otherwise change what the screens see.
+        Engine::Random::InitState(20261228);
         Run(1.0);
         GiveLoginReply();
         Run(3.0);
