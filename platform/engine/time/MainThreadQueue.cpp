@@ -17,9 +17,11 @@ struct Queue {
     std::vector<MainThreadQueue::Work> running;
 };
 
+// Never destroyed: a socket's or worker's thread may still post while the process ends,
+// after static destruction; such work is kept and never run.
 Queue& TheQueue() {
-    static Queue queue;
-    return queue;
+    static Queue* const queue = new Queue;
+    return *queue;
 }
 
 }  // namespace
