@@ -8,13 +8,16 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include "core/app/Settings.h"
 #include "data/config/ConfigPacker.h"
 #include "data/config/JsonConfigParser.h"
 #include "data/tables/puzzle/LevelGenerateVOModel.h"
+#include "puzzle/board/LevelEntity.h"
 #include "util/codec/EncryptConst.h"
 #include "util/json/SerializeUtil.h"
 
@@ -50,6 +53,29 @@ inline void LoadLevelGenerate() {
         throw std::runtime_error("the client document has no table " + name);
     }
     table.OnConfigParser(tables.at(name));
+}
+
+// The board's bare clear logic for each tap in turn: the group search and its effect range,
+// on kept storage.
+inline void RunTapLogic(benchmark::State& state, ProjectApp::LevelEntity& level) {
+    using ProjectApp::LevelEntity;
+    const std::vector<ProjectApp::Vector2Int> taps = level.GetAllEliminateCell();
+    if (taps.empty()) {
+        state.SkipWithError("the board has no group");
+        return;
+    }
+    LevelEntity::Group group;
+    LevelEntity::Group queue;
+    group.reserve(100);
+    queue.reserve(400);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const ProjectApp::Vector2Int tap = taps[next];
+        next = (next + 1) % taps.size();
+        level.FindConnected(tap, group, queue);
+        const LevelEntity::IntBounds bounds = LevelEntity::GetBounds(group);
+        benchmark::DoNotOptimize(level.GetEffectRange(bounds, group));
+    }
 }
 
 }  // namespace BrixelBench

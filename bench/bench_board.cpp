@@ -59,23 +59,7 @@ struct BenchBoard {
 
 void BM_TapLogic(benchmark::State& state) {
     BenchBoard board;
-    const std::vector<Vector2Int> taps = board.level->GetAllEliminateCell();
-    if (taps.empty()) {
-        state.SkipWithError("the board has no group");
-        return;
-    }
-    LevelEntity::Group group;
-    LevelEntity::Group queue;
-    group.reserve(100);
-    queue.reserve(400);
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const Vector2Int tap = taps[next];
-        next = (next + 1) % taps.size();
-        board.level->FindConnected(tap, group, queue);
-        const LevelEntity::IntBounds bounds = LevelEntity::GetBounds(group);
-        benchmark::DoNotOptimize(board.level->GetEffectRange(bounds, group));
-    }
+    BrixelBench::RunTapLogic(state, *board.level);
 }
 BENCHMARK(BM_TapLogic);
 

@@ -137,23 +137,7 @@ BENCHMARK(BM_WorldAfterClear);
 void BM_BoardTapLogic(benchmark::State& state) {
     BenchWorld bench;
     LevelEntity& level = bench.world->Level();
-    const std::vector<Vector2Int> taps = level.GetAllEliminateCell();
-    if (taps.empty()) {
-        state.SkipWithError("the board has no group");
-        return;
-    }
-    LevelEntity::Group group;
-    LevelEntity::Group queue;
-    group.reserve(100);
-    queue.reserve(400);
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const Vector2Int tap = taps[next];
-        next = (next + 1) % taps.size();
-        level.FindConnected(tap, group, queue);
-        const LevelEntity::IntBounds bounds = LevelEntity::GetBounds(group);
-        benchmark::DoNotOptimize(level.GetEffectRange(bounds, group));
-    }
+    BrixelBench::RunTapLogic(state, level);
 }
 BENCHMARK(BM_BoardTapLogic);
 
