@@ -10,6 +10,7 @@
 #include "toolkit/ObjectKind.h"
 #include "toolkit/Package.h"
 #include "toolkit/PackageWidgetSetup.h"
+#include "toolkit/ProgressBar.h"
 #include "toolkit/Transition.h"
 
 namespace Toolkit {
@@ -123,6 +124,11 @@ void PackageBuilder::Fill(Component& component, const PackageItem& item) {
     }
     for (const PackageChild& data : item.children) {
         Object* child = component.AddChild(BuildChild(data));
+        if (data.followBar && child != nullptr) {
+            if (auto* bar = dynamic_cast<ProgressBar*>(&component); bar != nullptr) {
+                bar->AddBarFollower(child->id);
+            }
+        }
         if (data.gear && child != nullptr) {
             std::vector<std::string> pageIds;
             for (int page : data.gear->pages) {

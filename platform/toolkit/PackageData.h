@@ -88,6 +88,8 @@ struct PackageChild {
     bool touchable = true;
     // The text the author attached to this child.
     std::string customData;
+    // Inside a progress bar: rides the end of the filled bar.
+    bool followBar = false;
     std::optional<PackageGear> gear;
 
     // The item shown or built from (components, images, loaders).

@@ -88,7 +88,7 @@ constexpr std::string_view kChildFields[] = {
     "pivot",   "pivotAsAnchor", "rotation",   "alpha",     "visible",  "touchable",   "gear",
     "url",     "text",          "color",      "fontSize",  "align",    "vertAlign",   "singleLine",
     "icon",    "shape",         "promptText", "maxLength", "password", "defaultItem", "layout",
-    "lineGap", "columnGap",     "fill",       "value",     "items",    "customData"};
+    "lineGap", "columnGap",     "fill",       "value",     "items",    "customData",  "followBar"};
 constexpr std::string_view kKeyframeFields[] = {"target", "time",  "action", "label", "duration",
                                                 "ease",   "from",  "to",     "value", "controller",
                                                 "page",   "sound", "volume"};
@@ -479,6 +479,7 @@ class Reader {
         child.visible = Flag(json, "visible", true);
         child.touchable = Flag(json, "touchable", true);
         child.customData = Text(json, "customData");
+        child.followBar = Flag(json, "followBar", false);
         child.gear = ReadGear(json, item);
         child.url = Text(json, "url");
         child.text = Text(json, "text");

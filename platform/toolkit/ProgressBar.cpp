@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "toolkit/Image.h"
 #include "toolkit/TextField.h"
@@ -119,6 +120,26 @@ void ProgressBar::Update(double value) {
         image->SetFillAmount(static_cast<float>(shownPercent_));
     } else if (barFullWidth_ >= 0) {
         bar->SetWidth(static_cast<float>(barFullWidth_ * shownPercent_));
+    }
+    PlaceMarkers(*bar);
+}
+
+void ProgressBar::PlaceMarkers(const Object& bar) {
+    if (barFullWidth_ < 0) {
+        return;
+    }
+    const float end = bar.X() + static_cast<float>(barFullWidth_ * shownPercent_);
+    for (const std::string& id : followerIds_) {
+        if (Object* child = GetChildById(id); child != nullptr) {
+            child->SetX(end - child->Width() * 0.5f);
+        }
+    }
+}
+
+void ProgressBar::AddBarFollower(std::string id) {
+    followerIds_.push_back(std::move(id));
+    if (Object* bar = GetChild(kBarChild); bar != nullptr) {
+        PlaceMarkers(*bar);
     }
 }
 

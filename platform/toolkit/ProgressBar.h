@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "toolkit/Component.h"
 #include "toolkit/Tweener.h"
@@ -18,7 +19,8 @@ enum class ProgressTitleType : std::uint8_t {
 
 // A bar between min and max: the child "bar" is as wide as the value's share
 // of its full width (a partly filled image takes the share as its fill
-// amount instead) and the child text field "title" shows the value.
+// amount instead) and the child text field "title" shows the value. Children
+// named as bar followers (a marker riding the bar) stay centred on its end.
 class ProgressBar : public Component {
   public:
     static constexpr std::string_view kBarChild = "bar";
@@ -39,6 +41,9 @@ class ProgressBar : public Component {
     Tweener* TweenValue(double value, float duration);
     // Shows `value` without changing Value() (what a tween draws each frame).
     void Update(double value);
+    // The child of this id (a marker) is kept centred on the end of the filled bar.
+    void AddBarFollower(std::string id);
+
     // The share of the bar the shown value fills, in [0, 1].
     double ShownPercent() const { return shownPercent_; }
 
@@ -49,6 +54,8 @@ class ProgressBar : public Component {
 
   private:
     void MeasureBar();
+    // Children marked to follow the bar are centred on the end of its filled part.
+    void PlaceMarkers(const Object& bar);
     std::string TitleText(double value) const;
 
     double min_ = 0;
@@ -59,6 +66,7 @@ class ProgressBar : public Component {
     float barFullWidth_ = -1;
     float widthAtMeasure_ = 0;
     ProgressTitleType titleType_ = ProgressTitleType::Percent;
+    std::vector<std::string> followerIds_;
     TweenHandle tween_;
 };
 

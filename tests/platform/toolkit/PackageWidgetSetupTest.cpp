@@ -68,7 +68,9 @@ constexpr std::string_view kWidgets = R"({
      "value": 50,
      "children": [{"index": 0, "kind": "image", "name": "bar", "url": "ui://widget00i1",
                    "size": [200, 20]},
-                  {"index": 1, "kind": "text", "name": "title"}]}
+                  {"index": 1, "kind": "text", "name": "title"},
+                  {"index": 2, "kind": "image", "name": "marker", "url": "ui://widget00i1",
+                   "size": [10, 10], "followBar": true}]}
   ]})";
 
 class PackageWidgetSetupTest : public BrixelTest::EngineFixture {
@@ -139,6 +141,22 @@ TEST_F(PackageWidgetSetupTest, ProgressBarsTakeTheItemRangeAndTheChildValue) {
     std::unique_ptr<Object> alone = Package::CreateObject("Widgets", "pb_bar");
     ASSERT_NE(dynamic_cast<Toolkit::ProgressBar*>(alone.get()), nullptr);
     EXPECT_DOUBLE_EQ(dynamic_cast<Toolkit::ProgressBar*>(alone.get())->Value(), 50);
+}
+
+// A marker child rides the end of the filled bar as the value moves.
+TEST_F(PackageWidgetSetupTest, AMarkerFollowingTheBarStaysCentredOnItsEnd) {
+    auto* bar = Child<Toolkit::ProgressBar>(8);
+    ASSERT_NE(bar, nullptr);
+    Object* marker = bar->GetChild("marker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FLOAT_EQ(marker->X(), 150 - 5) << "150 of 200 fills 150 of the 200-wide bar";
+    bar->SetValue(0);
+    EXPECT_FLOAT_EQ(marker->X(), -5);
+    bar->SetValue(500);
+    EXPECT_FLOAT_EQ(marker->X(), 200 - 5) << "clamped to the full bar";
+    Object* title = bar->GetChild("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->X(), 0) << "only marked children move";
 }
 
 // List entries come from the package through the factory, like any child.
