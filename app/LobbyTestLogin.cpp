@@ -1,28 +1,39 @@
 #include "LobbyTestLogin.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/app/AppConst.h"
 #include "core/app/AppGlobal.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/module/ModuleMgr.h"
 #include "core/msg/CtrlMsg.h"
+#include "data/player/Preferences.h"
 #include "net/protocol/S2C_info.h"
 #include "net/protocol/S2C_reg_login_data.h"
 #include "net/session/InfoModel.h"
 #include "net/session/LoginModel.h"
-#include "util/json/SerializeUtil.h"
 
 namespace {
 
-constexpr const char* kLoginReply = R"({
-  "basic": {"USD": 0, "credit": 1200, "SPEC_COIN": {"PP": 0.35}, "gifts_switch": true},
-  "preferences": {"max_score": 2480},
-  "game_data": null,
-  "now": 1766800000,
-  "login_days": 1,
-  "invite_code": "LOBBY"
-})";
+// The reply the scene logs in with, built in place: decoding the whole login reply from text
+// would compile its decoder into this unit a second time.
+std::shared_ptr<ProjectApp::Protocol::S2C_reg_login_data> LobbyLoginReply() {
+    auto reply = std::make_shared<ProjectApp::Protocol::S2C_reg_login_data>();
+    auto basic = std::make_shared<ProjectApp::Protocol::Basic>();
+    basic->USD = 0;
+    basic->credit = 1200;
+    basic->SPEC_COIN = std::make_shared<ProjectApp::Protocol::SPEC_COIN_Basic>();
+    basic->SPEC_COIN->PP = 0.35f;
+    basic->gifts_switch = true;
+    reply->basic = std::move(basic);
+    reply->preferences = std::make_shared<ProjectApp::Data::Preferences>();
+    reply->preferences->max_score = 2480;
+    reply->now = 1766800000;
+    reply->login_days = 1;
+    reply->invite_code = "LOBBY";
+    return reply;
+}
 
 }  // namespace
 
@@ -41,11 +52,8 @@ bool LobbyTestLogin::Give() {
     // connection the scene never has is no news to show the player over the screens it draws.
     QuorelCore::AppConst::IsConfigRollback = true;
     QuorelCore::AppGlobal::IsShowDisconnectionTips = false;
-    login->loginData = QuorelCore::SerializeUtil::ToObject<
-        std::shared_ptr<ProjectApp::Protocol::S2C_reg_login_data>>(kLoginReply);
-    if (login->loginData != nullptr && login->loginData->basic != nullptr) {
-        info->basic() = *login->loginData->basic;
-    }
+    login->loginData = LobbyLoginReply();
+    info->basic() = *login->loginData->basic;
     QuorelCore::CtrlDispatcher::Instance()->Dispatch(ProjectApp::CtrlMsg::Login_Succeed);
     return true;
 }

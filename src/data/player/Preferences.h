@@ -14,6 +14,7 @@
 #include "data/player/PreferencesRecords.h"
 #include "data/player/TaskReward.h"
 #include "data/tables/SpecialOfferBoxVOStatic.h"
+#include "util/json/JsonApart.h"
 #include "util/json/JsonFields.h"
 
 namespace ProjectApp::Data {
@@ -53,5 +54,7 @@ struct Preferences {
         PROJECTAPP_PREFERENCES_JSON_FIELD, PROJECTAPP_PREFERENCES_JSON_FIELD)};
 #undef PROJECTAPP_PREFERENCES_JSON_FIELD
 };
+
+BRIXEL_JSON_APART(Preferences);
 
 }  // namespace ProjectApp::Data

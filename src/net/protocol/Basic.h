@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/protocol/IAPItem.h"
+#include "util/json/JsonApart.h"
 #include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
@@ -130,5 +131,7 @@ struct Basic {
         BRIXEL_JSON_FIELD(Basic, REDEEM_INVITEs),
     };
 };
+
+BRIXEL_JSON_APART(Basic);
 
 }  // namespace ProjectApp::Protocol

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "util/json/JsonApart.h"
 #include "util/json/JsonBox.h"
 #include "util/json/JsonFields.h"
 
@@ -303,5 +304,7 @@ struct Conf {
         BRIXEL_JSON_FIELD(Conf, modules_conf),
     };
 };
+
+BRIXEL_JSON_APART(Conf);
 
 }  // namespace ProjectApp::Protocol

@@ -8,6 +8,7 @@
 #include "net/protocol/Personal.h"
 #include "net/protocol/PlayerInfoRecords.h"
 #include "net/protocol/S2CJsonProto.h"
+#include "util/json/JsonApart.h"
 #include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
@@ -49,5 +50,7 @@ struct S2C_info_data {
 struct S2C_info : QuorelCore::S2CJsonProto<S2C_info_data> {
     S2C_info() { type = "S2C_info"; }
 };
+
+BRIXEL_JSON_APART(S2C_info_data);
 
 }  // namespace ProjectApp::Protocol

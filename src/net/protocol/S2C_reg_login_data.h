@@ -11,6 +11,7 @@
 #include "net/protocol/Conf.h"
 #include "net/protocol/S2C_info.h"
 #include "net/protocol/Update.h"
+#include "util/json/JsonApart.h"
 #include "util/json/JsonFields.h"
 
 namespace ProjectApp::Protocol {
@@ -125,5 +126,7 @@ struct S2C_reg_login_data {
         BRIXEL_JSON_FIELD(S2C_reg_login_data, daily_sign_in),
     };
 };
+
+BRIXEL_JSON_APART(S2C_reg_login_data);
 
 }  // namespace ProjectApp::Protocol

@@ -113,6 +113,17 @@ class JsonCodec {
         return value;
     }
 
+    // A record's members, read or written here; what the functions of a record converted apart
+    // (BRIXEL_JSON_APART) run.
+    template <class V>
+    static void ReadApart(const Json& json, V& value) {
+        ReadRecord(json, value);
+    }
+    template <class V>
+    static Json WriteApart(const V& value) {
+        return WriteRecord(value);
+    }
+
     // The number a float is written as: the double nearest its shortest text.
     static double FloatNumber(float value);
     // "yyyy-MM-dd HH:mm:ss" of seconds since the epoch of the clock.
@@ -189,6 +200,8 @@ Json JsonCodec::Write(const V& value) {
     } else if constexpr (IsDateTime<V>::value) {
         const auto seconds = std::chrono::floor<std::chrono::seconds>(value.time_since_epoch());
         return Json(DateTimeText(seconds.count()));
+    } else if constexpr (requires { JsonWriteApart(value); }) {
+        return JsonWriteApart(value);
     } else if constexpr (JsonRecord<V>) {
         return WriteRecord(value);
     } else if constexpr (Map<V>) {
@@ -241,6 +254,8 @@ void JsonCodec::Read(const Json& json, V& value) {
     } else if constexpr (IsDateTime<V>::value) {
         value = V(std::chrono::duration_cast<typename V::duration>(
             std::chrono::seconds(ReadDateTime(json))));
+    } else if constexpr (requires { JsonReadApart(json, value); }) {
+        JsonReadApart(json, value);
     } else if constexpr (JsonRecord<V>) {
         ReadRecord(json, value);
     } else if constexpr (Map<V>) {
@@ -412,3 +427,12 @@ struct adl_serializer<T, void> {
     }
 };
 }  // namespace nlohmann
+
+// The definitions of BRIXEL_JSON_APART's pair, in the record's own source and namespace.
+#define BRIXEL_JSON_APART_DEFINE(Type)                                \
+    void JsonReadApart(const ::QuorelCore::Json& json, Type& value) { \
+        ::QuorelCore::JsonCodec::ReadApart(json, value);              \
+    }                                                                 \
+    ::QuorelCore::Json JsonWriteApart(const Type& value) {            \
+        return ::QuorelCore::JsonCodec::WriteApart(value);            \
+    }

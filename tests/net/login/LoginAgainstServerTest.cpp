@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -39,6 +39,17 @@ using ProjectApp::LoginCtrl;
 using QuorelCore::Json;
 using QuorelCore::WSNetMgr;
 using QuorelCore::WSNetState;
+
+// "<width>x<height>", both whole numbers (std::regex would double this unit's compile).
+bool IsResolution(const std::string& text) {
+    const std::size_t x = text.find('x');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return x != std::string::npos && digits(std::string_view(text).substr(0, x)) &&
+           digits(std::string_view(text).substr(x + 1));
+}
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -180,8 +191,8 @@ TEST_F(LoginAgainstServerTest, TheFirstLoginSendsTheDeviceFactsAndWalksToTheGame
               Json::array({"invite_wakeup", "invite", "redeem_spec_coin_history"}));
     // The desktop bridge reports both a proxy and a VPN.
     EXPECT_EQ(request["network_config"], Json::array({"Proxy", "VPN"}));
-    EXPECT_TRUE(std::regex_match(request["info"]["resolution"].get<std::string>(),
-                                 std::regex("[0-9]+x[0-9]+")));
+    EXPECT_TRUE(IsResolution(request["info"]["resolution"].get<std::string>()))
+        << request["info"]["resolution"];
     EXPECT_EQ(request["info"]["root"], 0);
     EXPECT_EQ(request["info"]["pg"], request["pg"]);
     EXPECT_EQ(request["info"]["ver_code"], request["ver_code"]);
