@@ -1,7 +1,8 @@
 // Screen-package bindings: the lobby (com_main) and the profile (com_profile) built from their
 // loaded packages as their bound classes, whose construction takes every bound member by
 // index, beside the same components built plainly with every one of those members (and the
-// members of the nested bound classes and list entries) then looked up by name.
+// members of the nested bound classes and list entries) then looked up by name; and, on a
+// component built once, only the finding of those members by index against by name.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -73,33 +74,57 @@ std::span<const BoundMember> TableOf(std::string_view urlOrName) {
     return {};
 }
 
-// Looks every member of the table up by name, checks its kind as the binding does, and walks
-// into nested bound classes and list entries; the count of members found.
-int LookUpByName(Component& component, std::span<const BoundMember> members) {
+// Finds a member as a bound class does: by its index in its group.
+struct ByIndex {
+    static Object* Child(Component& c, const BoundMember& m) { return c.GetChildAt(m.index); }
+    static bool Controller(Component& c, const BoundMember& m) {
+        return c.GetControllerAt(m.index) != nullptr;
+    }
+    static bool Transition(Component& c, const BoundMember& m) {
+        return c.GetTransitionAt(m.index) != nullptr;
+    }
+};
+
+// Finds a member as a screen without bindings would: by its name.
+struct ByName {
+    static Object* Child(Component& c, const BoundMember& m) { return c.GetChild(m.name); }
+    static bool Controller(Component& c, const BoundMember& m) {
+        return c.GetController(m.name) != nullptr;
+    }
+    static bool Transition(Component& c, const BoundMember& m) {
+        return c.GetTransition(m.name) != nullptr;
+    }
+};
+
+// Finds every member of the table, checks a child's kind as the binding does, and walks into
+// nested bound classes and list entries; the count of members found.
+template <class Find>
+int FindMembers(Component& component, std::span<const BoundMember> members) {
     int found = 0;
     for (const BoundMember& member : members) {
         switch (member.group) {
             case BoundMember::Group::Controller:
-                found += component.GetController(member.name) != nullptr ? 1 : 0;
+                found += Find::Controller(component, member) ? 1 : 0;
                 break;
             case BoundMember::Group::Transition:
-                found += component.GetTransition(member.name) != nullptr ? 1 : 0;
+                found += Find::Transition(component, member) ? 1 : 0;
                 break;
             case BoundMember::Group::Child: {
-                Object* child = component.GetChild(member.name);
+                Object* child = Find::Child(component, member);
                 if (child == nullptr || !Toolkit::ObjectKind::Is(*child, member.kind)) {
                     break;
                 }
                 ++found;
                 if (Component* nested = child->AsComponent(); nested != nullptr) {
                     if (!member.url.empty()) {
-                        found += LookUpByName(*nested, TableOf(member.url));
+                        found += FindMembers<Find>(*nested, TableOf(member.url));
                     }
                     if (member.kind == Toolkit::ChildKind::List) {
                         for (int i = 0; i < nested->NumChildren(); ++i) {
                             Object* entry = nested->GetChildAt(i);
                             if (entry->AsComponent() != nullptr) {
-                                found += LookUpByName(*entry->AsComponent(), TableOf(entry->name));
+                                found +=
+                                    FindMembers<Find>(*entry->AsComponent(), TableOf(entry->name));
                             }
                         }
                     }
@@ -155,10 +180,29 @@ void BM_BuildThenLookUpByName(benchmark::State& state, std::string_view package,
     int members = 0;
     for (auto _ : state) {
         std::unique_ptr<Object> made = Package::CreateObject(package, component);
-        members = LookUpByName(*made->AsComponent(), T::kBoundMembers);
+        members = FindMembers<ByName>(*made->AsComponent(), T::kBoundMembers);
         benchmark::DoNotOptimize(members);
         made.reset();
         Toolkit::Root::FreeDisposedObjects();
+    }
+    state.counters["members"] = members;
+}
+
+// Only the finding of the members, on a component built once: by index against by name.
+template <class T, class Find>
+void BM_FindMembers(benchmark::State& state, std::string_view package, std::string_view component) {
+    LoadedPackages packages;
+    Toolkit::ObjectFactory::Clear();
+    std::unique_ptr<Object> made =
+        packages.loaded ? Package::CreateObject(package, component) : nullptr;
+    if (made == nullptr) {
+        state.SkipWithError("the package did not load");
+        return;
+    }
+    int members = 0;
+    for (auto _ : state) {
+        members = FindMembers<Find>(*made->AsComponent(), T::kBoundMembers);
+        benchmark::DoNotOptimize(members);
     }
     state.counters["members"] = members;
 }
@@ -176,11 +220,28 @@ void BM_ComProfileLookedUpByName(benchmark::State& state) {
     BM_BuildThenLookUpByName<UI::MM503_profile::com_profile>(state, "MM503_profile", "com_profile");
 }
 
+void BM_ComMainFindByIndex(benchmark::State& state) {
+    BM_FindMembers<UI::MM508_main::com_main, ByIndex>(state, "MM508_main", "com_main");
+}
+void BM_ComMainFindByName(benchmark::State& state) {
+    BM_FindMembers<UI::MM508_main::com_main, ByName>(state, "MM508_main", "com_main");
+}
+void BM_ComProfileFindByIndex(benchmark::State& state) {
+    BM_FindMembers<UI::MM503_profile::com_profile, ByIndex>(state, "MM503_profile", "com_profile");
+}
+void BM_ComProfileFindByName(benchmark::State& state) {
+    BM_FindMembers<UI::MM503_profile::com_profile, ByName>(state, "MM503_profile", "com_profile");
+}
+
 }  // namespace
 
 BENCHMARK(BM_ComMainBoundByIndex);
 BENCHMARK(BM_ComMainLookedUpByName);
 BENCHMARK(BM_ComProfileBoundByIndex);
 BENCHMARK(BM_ComProfileLookedUpByName);
+BENCHMARK(BM_ComMainFindByIndex);
+BENCHMARK(BM_ComMainFindByName);
+BENCHMARK(BM_ComProfileFindByIndex);
+BENCHMARK(BM_ComProfileFindByName);
 
 BENCHMARK_MAIN();
