@@ -20,7 +20,7 @@
 #include "puzzle/screens/binders/G007_help/com_help.h"
 #include "shell/MainUI.h"
 #include "shell/MainUICtrl.h"
-#include "shell/binders/MM508_main/com_main.h"
+#include "shell/ui/MM508_main/com_main.h"
 #include "toolkit/Button.h"
 #include "toolkit/Root.h"
 #include "toolkit/TextField.h"

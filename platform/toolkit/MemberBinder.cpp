@@ -2,9 +2,13 @@
 
 #include "toolkit/Component.h"
 #include "toolkit/ObjectKind.h"
+#include "toolkit/Package.h"
 
 namespace Toolkit {
 namespace {
+
+constexpr std::string_view kUrlPrefix = "ui://";
+constexpr std::size_t kPackageIdLength = 8;
 
 std::string_view GroupName(BoundMember::Group group) {
     switch (group) {
@@ -66,7 +70,25 @@ void MemberBinder::FailCast(std::size_t entry, const Object* child) const {
 }
 
 void MemberBinder::Fail(const std::string& what) const {
-    throw CastError("cast error: " + component_.name + " (" + std::string(url_) + "): " + what);
+    throw CastError("cast error: " + Where() + ": " + what);
+}
+
+// The package and item of the bound class when its package is loaded (the
+// instance may bear another name, as a child does), else the instance's name.
+std::string MemberBinder::Where() const {
+    std::string where = component_.name;
+    const PackageItem* item = Package::GetItemByURL(url_);
+    const Package* package =
+        url_.size() >= kUrlPrefix.size() + kPackageIdLength
+            ? Package::GetById(url_.substr(kUrlPrefix.size(), kPackageIdLength))
+            : nullptr;
+    if (item != nullptr && package != nullptr) {
+        where = package->Name() + "/" + item->name;
+        if (!component_.name.empty() && component_.name != item->name) {
+            where += " as " + component_.name;
+        }
+    }
+    return where + " (" + std::string(url_) + ")";
 }
 
 void MemberBinder::FailCreate(std::string_view packageName, std::string_view itemName,

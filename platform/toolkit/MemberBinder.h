@@ -45,6 +45,7 @@ class MemberBinder {
     Object* Child(std::size_t entry) const;
     [[noreturn]] void FailCast(std::size_t entry, const Object* child) const;
     [[noreturn]] void Fail(const std::string& what) const;
+    std::string Where() const;
 
     Component& component_;
     std::string_view url_;

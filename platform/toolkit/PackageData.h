@@ -118,7 +118,7 @@ struct PackageChild {
     PackageFormat::LoaderFill fill = PackageFormat::LoaderFill::None;
     // Progress bars and sliders.
     std::optional<double> value;
-    // Combo boxes.
+    // Combo boxes: the texts; lists: the URLs of the entries the list starts with.
     std::vector<std::string> items;
 };
 

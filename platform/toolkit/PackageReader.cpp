@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/render/ColorUtility.h"
 
@@ -720,31 +722,48 @@ class Reader {
             !MustResolve(child.defaultItem, "defaultItem").IsComponent()) {
             Fail("defaultItem " + Quoted(child.defaultItem) + " names an image");
         }
+        if (child.kind == ChildKind::List) {
+            for (const std::string& entry : child.items) {
+                if (!MustResolve(entry, "list item").IsComponent()) {
+                    Fail("list item " + Quoted(entry) + " names an image");
+                }
+            }
+        }
     }
 
     // A component may not contain itself, however deep: building it would never end.
+    // The items a child is built from when its component is: its own item, or a list's entries.
+    static std::vector<std::string_view> BuiltFrom(const PackageChild& child) {
+        if (IsBuiltFromItem(child.kind)) {
+            return {child.url};
+        }
+        if (child.kind == ChildKind::List) {
+            return {child.items.begin(), child.items.end()};
+        }
+        return {};
+    }
+
     void CheckCycles(const PackageData& package) {
         enum class Mark { None, Open, Done };
         std::vector<Mark> marks(package.items.size(), Mark::None);
         std::function<void(std::size_t)> visit = [&](std::size_t i) {
             marks[i] = Mark::Open;
             for (const PackageChild& child : package.items[i].children) {
-                if (!IsBuiltFromItem(child.kind)) {
-                    continue;
-                }
-                const PackageItem* target = Resolve(child.url);
-                if (target < package.items.data() ||
-                    target >= package.items.data() + package.items.size()) {
-                    continue;  // another package's: it cannot name this one
-                }
-                auto t = static_cast<std::size_t>(target - package.items.data());
-                if (marks[t] == Mark::Open) {
-                    item_ = &package.items[i];
-                    child_ = child.index;
-                    Fail("the component contains itself through " + Quoted(child.url));
-                }
-                if (marks[t] == Mark::None) {
-                    visit(t);
+                for (std::string_view url : BuiltFrom(child)) {
+                    const PackageItem* target = Resolve(url);
+                    if (target < package.items.data() ||
+                        target >= package.items.data() + package.items.size()) {
+                        continue;  // another package's: it cannot name this one
+                    }
+                    auto t = static_cast<std::size_t>(target - package.items.data());
+                    if (marks[t] == Mark::Open) {
+                        item_ = &package.items[i];
+                        child_ = child.index;
+                        Fail("the component contains itself through " + Quoted(url));
+                    }
+                    if (marks[t] == Mark::None) {
+                        visit(t);
+                    }
                 }
             }
             marks[i] = Mark::Done;

@@ -184,6 +184,9 @@ void PackageWidgetSetup::ApplyChild(Object& object, const PackageChild& child) {
         list->SetLayout(LayoutOf(child.layout));
         list->SetLineGap(child.lineGap);
         list->SetColumnGap(child.columnGap);
+        for (const std::string& entry : child.items) {
+            list->AddItemFromPool(entry);
+        }
     } else if (auto* bar = dynamic_cast<ProgressBar*>(&object); bar != nullptr && child.value) {
         bar->SetValue(*child.value);
     } else if (auto* slider = dynamic_cast<Slider*>(&object); slider != nullptr && child.value) {

@@ -22,7 +22,7 @@
 #include "shell/MainModel.h"
 #include "shell/MainUICtrl.h"
 #include "shell/ShellSeams.h"
-#include "shell/binders/MM508_main/com_main.h"
+#include "shell/ui/MM508_main/com_main.h"
 #include "toolkit/Button.h"
 #include "toolkit/Controller.h"
 #include "toolkit/EventContext.h"

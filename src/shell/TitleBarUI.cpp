@@ -17,7 +17,7 @@
 #include "shell/ShellSeams.h"
 #include "shell/TitleBarModel.h"
 #include "shell/TitleBarUICtrl.h"
-#include "shell/binders/MM101_basicInfo/com_basicInfo.h"
+#include "shell/ui/MM101_basicInfo/com_basicInfo.h"
 #include "toolkit/Button.h"
 #include "toolkit/Controller.h"
 #include "toolkit/EventContext.h"

@@ -10,10 +10,13 @@
 
 #include "ScreenTestSupport.h"
 #include "core/EngineSingletonFixture.h"
+#include "toolkit/BoundMember.h"
 #include "toolkit/Button.h"
 #include "toolkit/Component.h"
 #include "toolkit/Config.h"
 #include "toolkit/Graph.h"
+#include "toolkit/MemberBinder.h"
+#include "toolkit/ObjectFactory.h"
 #include "toolkit/Package.h"
 #include "toolkit/Root.h"
 #include "toolkit/Window.h"
@@ -271,6 +274,34 @@ TEST_F(UIMgrScreenTest, EmptyNameIsRefusedWithTheTypeAndNames) {
         Log().HasContaining("[UIMgr]Create JournalUI T900_screens/com_screen UI Name Is Null"));
     EXPECT_EQ(mgr->GetExistDynamicUICount(), 0);
     EXPECT_EQ(ctrl.HeldUI(), nullptr);
+}
+
+// The screen class of a package exported again without the child it binds.
+class MisboundScreen : public Toolkit::Component {
+  public:
+    static constexpr Toolkit::BoundMember kMembers[] = {
+        Toolkit::BoundMember::Child(7, "btn_gone", Toolkit::ChildKind::Button)};
+    void OnConstructed() override {
+        Toolkit::Component::OnConstructed();
+        Toolkit::MemberBinder(*this, "ui://t900scrnscr0", kMembers).ChildAt<Toolkit::Button>(0);
+    }
+};
+
+// A screen whose package disagrees with its binding does not open: the cast error is logged
+// naming the package, the component and the index, and the controller holds no screen.
+TEST_F(UIMgrScreenTest, AScreenWhosePackageDisagreesWithItsBindingIsRefused) {
+    Toolkit::ObjectFactory::SetExtension("ui://T900_screens/com_screen",
+                                         [] { return std::make_unique<MisboundScreen>(); });
+    JournalUICtrl ctrl("MisboundUI", ScreenInfo());
+    ctrl.OpenUI({});
+    EXPECT_TRUE(
+        Log().HasContaining("[UIMgr]Create T900_screens/com_screen Failed: cast error: "
+                            "T900_screens/com_screen (ui://t900scrnscr0): child 7 "
+                            "(btn_gone) is missing"));
+    EXPECT_FALSE(mgr->IsExistUI("MisboundUI"));
+    EXPECT_EQ(mgr->GetExistDynamicUICount(), 0);
+    EXPECT_EQ(ctrl.HeldUI(), nullptr);
+    Toolkit::ObjectFactory::Clear();
 }
 
 TEST_F(UIMgrScreenTest, TickedScreensUpdateEveryFrameAndOneClosedMidWalkIsSkipped) {

@@ -16,6 +16,7 @@
 #include "presentation/media/CameraMgr.h"
 #include "presentation/screens/UIMgrConst.h"
 #include "toolkit/Button.h"
+#include "toolkit/CastError.h"
 #include "toolkit/Component.h"
 #include "toolkit/Config.h"
 #include "toolkit/Graph.h"
@@ -26,7 +27,22 @@
 #include "util/scene/LayerMaskConst.h"
 
 namespace QuorelCore {
+
 namespace {
+
+// A bound class whose package disagrees with it (a member missing or of another kind at its
+// index) fails its construction; the error is logged and nothing is built, so the screen is
+// refused like a missing one instead of the error leaving the open request half done.
+std::unique_ptr<Toolkit::Object> CreatePackageObject(std::string_view packageName,
+                                                     std::string_view assetName) {
+    try {
+        return Toolkit::Package::CreateObject(packageName, assetName);
+    } catch (const Toolkit::CastError& error) {
+        LogUtil::LogErrorFormat("[UIMgr]Create {0}/{1} Failed: {2}", packageName, assetName,
+                                std::string(error.what()));
+        return nullptr;
+    }
+}
 
 // Where the screen toolkit's camera looks, far from the world.
 constexpr Engine::Vector3 UICameraPos{10000, 10000, 0};
@@ -223,7 +239,7 @@ bool UIMgr::CreateUI(BaseUI& ui) {
     Toolkit::Window* window = GetLayerWindow(static_cast<int32_t>(info.layerType));
     std::unique_ptr<Toolkit::Object> object;
     if (AddUIPackage(info.packageName)) {
-        object = Toolkit::Package::CreateObject(info.packageName, info.assetName);
+        object = CreatePackageObject(info.packageName, info.assetName);
     }
     Toolkit::Component* component = object != nullptr ? object->AsComponent() : nullptr;
     if (component == nullptr || window == nullptr) {
@@ -550,7 +566,7 @@ SubUI* UIMgr::OpenSubUI(BaseUI& ui, std::string_view packageName, std::string_vi
     }
     std::unique_ptr<Toolkit::Object> object;
     if (AddUIPackage(packageName)) {
-        object = Toolkit::Package::CreateObject(packageName, assetName);
+        object = CreatePackageObject(packageName, assetName);
     }
     Toolkit::Component* component = object != nullptr ? object->AsComponent() : nullptr;
     if (component == nullptr) {

@@ -10,6 +10,7 @@
 #include "toolkit/CastError.h"
 #include "toolkit/Component.h"
 #include "toolkit/Controller.h"
+#include "toolkit/List.h"
 #include "toolkit/MemberBinder.h"
 #include "toolkit/ObjectFactory.h"
 #include "toolkit/Package.h"
@@ -196,7 +197,7 @@ TEST_F(PackageBuilderTest, BindingTheWrongMemberIsACastErrorNamingIt) {
         {BoundMember::Controller(0, "cont_mode"), {}},
         {BoundMember::Transition(0, "t0"), {}},
         {BoundMember::Child(0, "bg", ChildKind::Component),
-         {"com_main (ui://dem00000c1)", "child 0 (bg)", "is a graph", "bound as a component"}},
+         {"Demo/com_main (ui://dem00000c1)", "child 0 (bg)", "is a graph", "bound as a component"}},
         {BoundMember::Child(7, "extra", ChildKind::Component), {"child 7 (extra) is missing"}},
         {BoundMember::Controller(1, "cont_other"), {"controller 1 (cont_other) is missing"}},
         {BoundMember::Transition(2, "t2"), {"transition 2 (t2) is missing"}},
@@ -219,6 +220,34 @@ TEST_F(PackageBuilderTest, BindingTheWrongMemberIsACastErrorNamingIt) {
             }
         }
     }
+}
+
+// A list authored with its entries starts with them, in order, each built
+// from the factory as any child is (the screens take them as their classes).
+TEST_F(PackageBuilderTest, AListStartsWithItsAuthoredEntries) {
+    ASSERT_NE(Package::AddPackageFromText(R"({"name": "Lists", "id": "lst00000", "items": [
+        {"id": "e1", "name": "com_entry", "kind": "component", "size": [100, 20]},
+        {"id": "c1", "name": "com_lists", "kind": "component", "size": [720, 1280],
+         "children": [
+           {"index": 0, "kind": "list", "name": "list_a",
+            "items": ["ui://lst00000e1", "ui://Demo/btn_ok", "ui://Lists/com_entry"]},
+           {"index": 1, "kind": "list", "name": "list_empty"}]}]})",
+                                          "UI/Lists"),
+              nullptr)
+        << Package::LastError();
+    ObjectFactory::SetExtension("ui://Demo/btn_ok", [] { return std::make_unique<OkButton>(); });
+    std::unique_ptr<Object> made = Package::CreateObject("Lists", "com_lists");
+    ASSERT_NE(made, nullptr);
+    auto* list = dynamic_cast<Toolkit::List*>(made->AsComponent()->GetChildAt(0));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->NumItems(), 3);
+    EXPECT_EQ(list->GetChildAt(0)->name, "com_entry");
+    EXPECT_NE(dynamic_cast<OkButton*>(list->GetChildAt(1)), nullptr);
+    EXPECT_EQ(dynamic_cast<OkButton*>(list->GetChildAt(2)), nullptr);
+    EXPECT_EQ(list->GetChildAt(2)->name, "com_entry");
+    auto* empty = dynamic_cast<Toolkit::List*>(made->AsComponent()->GetChildAt(1));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->NumItems(), 0);
 }
 
 TEST_F(PackageBuilderTest, APlainChildWhereABoundClassIsExpectedIsACastError) {

@@ -168,6 +168,17 @@ TEST_F(PackageTest, BrokenFilesAreRefusedNamingFileAndItem) {
         {"component containing itself",
          package(component(R"({"index": 0, "kind": "component", "url": "ui://br0ken00c1"})")),
          {"item \"com_a\" (c1), child 0", "contains itself"}},
+        {"component containing itself as a list entry",
+         package(component(R"({"index": 0, "kind": "list", "items": ["ui://br0ken00c1"]})")),
+         {"item \"com_a\" (c1), child 0", "contains itself"}},
+        {"list entry naming nothing",
+         package(component(R"({"index": 0, "kind": "list", "items": ["ui://br0ken00zz"]})")),
+         {"item \"com_a\" (c1), child 0", "list item \"ui://br0ken00zz\" resolves nowhere"}},
+        {"list entry naming an image",
+         package(R"({"id": "i1", "name": "img_a", "kind": "image", "size": [1, 1],
+                     "color": "#ffffff"},)" +
+                 component(R"({"index": 0, "kind": "list", "items": ["ui://br0ken00i1"]})")),
+         {"item \"com_a\" (c1), child 0", "list item \"ui://br0ken00i1\" names an image"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,7 +24,7 @@
 #include "puzzle/screens/PuzzleScreenUtil.h"
 #include "shell/MainUI.h"
 #include "shell/MainUICtrl.h"
-#include "shell/binders/MM508_main/com_main.h"
+#include "shell/ui/MM508_main/com_main.h"
 #include "toolkit/Object.h"
 
 namespace BrixelTest {

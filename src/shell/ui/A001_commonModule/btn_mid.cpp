@@ -1,0 +1,20 @@
+#include "shell/ui/A001_commonModule/btn_mid.h"
+
+#include "toolkit/BoundClass.h"
+#include "toolkit/Controller.h"
+#include "toolkit/MemberBinder.h"
+
+namespace UI::A001_commonModule {
+
+std::unique_ptr<btn_mid> btn_mid::CreateInstance() {
+    return Toolkit::CreateAs<btn_mid>("A001_commonModule", "btn_mid");
+}
+
+void btn_mid::OnConstructed() {
+    Toolkit::Button::OnConstructed();
+    const Toolkit::MemberBinder bind(*this, URL, kBoundMembers);
+    cont_icon = bind.ControllerAt(0);
+    cont_style = bind.ControllerAt(1);
+}
+
+}  // namespace UI::A001_commonModule

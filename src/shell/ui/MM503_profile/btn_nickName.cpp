@@ -1,0 +1,20 @@
+#include "shell/ui/MM503_profile/btn_nickName.h"
+
+#include "toolkit/BoundClass.h"
+#include "toolkit/MemberBinder.h"
+#include "toolkit/TextField.h"
+
+namespace UI::MM503_profile {
+
+std::unique_ptr<btn_nickName> btn_nickName::CreateInstance() {
+    return Toolkit::CreateAs<btn_nickName>("MM503_profile", "btn_nickName");
+}
+
+void btn_nickName::OnConstructed() {
+    Toolkit::Button::OnConstructed();
+    const Toolkit::MemberBinder bind(*this, URL, kBoundMembers);
+    text_title = bind.ChildAt<Toolkit::TextField>(0);
+    text_content = bind.ChildAt<Toolkit::TextField>(1);
+}
+
+}  // namespace UI::MM503_profile

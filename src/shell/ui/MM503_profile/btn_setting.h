@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "toolkit/BoundMember.h"
+#include "toolkit/Button.h"
+
+namespace Toolkit {
+class TextField;
+}  // namespace Toolkit
+
+namespace UI::MM503_profile {
+
+// The support list's settings entry.
+class btn_setting : public Toolkit::Button {
+  public:
+    static constexpr std::string_view URL = "ui://k50otf78ljvbd";
+
+    // What the construction hook binds, entry by entry in field order.
+    static constexpr Toolkit::BoundMember kBoundMembers[] = {
+        Toolkit::BoundMember::Child(0, "text_title", Toolkit::ChildKind::Text),
+        Toolkit::BoundMember::Child(1, "text_content", Toolkit::ChildKind::Text),
+    };
+
+    Toolkit::TextField* text_title = nullptr;
+    Toolkit::TextField* text_content = nullptr;
+
+    // The package's component built as this class; a CastError when the binder has not run.
+    static std::unique_ptr<btn_setting> CreateInstance();
+
+    void OnConstructed() override;
+};
+
+}  // namespace UI::MM503_profile
