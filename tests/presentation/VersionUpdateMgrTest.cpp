@@ -24,7 +24,12 @@
 #include "core/msg/AppMsg.h"
 #include "core/prefs/PrefsKeys.h"
 #include "core/prefs/PrefsUtil.h"
+#include "engine/app/Application.h"
+#include "engine/storage/AssetBundle.h"
+#include "engine/storage/AssetBundleManifest.h"
 #include "net/HttpClient.h"
+#include "presentation/resources/AssetBundleLoader.h"
+#include "presentation/resources/AssetBundleMgr.h"
 #include "presentation/resources/VersionMgr.h"
 #include "support/LoopbackHttpPeer.h"
 #include "support/TestCertificates.h"
@@ -126,9 +131,9 @@ class VersionUpdateMgrTest : public BrixelTest::EngineSingletonFixture {
     // The server's version file, file list and files.
     void ServeAssets(const std::string& version, const Files& files) {
         ServeAt("/version.txt", version);
-        ServeAt("/www/Android/abfiles.txt", ListOf(files));
+        ServeAt("/www/" + platformName + "/abfiles.txt", ListOf(files));
         for (const auto& [name, bytes] : files) {
-            ServeAt("/www/Android/" + name, bytes);
+            ServeAt("/www/" + platformName + "/" + name, bytes);
         }
     }
     // The server's address without its closing "/".
@@ -145,7 +150,7 @@ class VersionUpdateMgrTest : public BrixelTest::EngineSingletonFixture {
         return targets;
     }
 
-    fs::path Platform() const { return DataDir() / "www" / "Android"; }
+    fs::path Platform() const { return DataDir() / "www" / platformName; }
     fs::path Shipped() const { return ResourceDir() / "StreamingAssets"; }
 
     // An earlier pass's result in the data folder.
@@ -159,9 +164,9 @@ class VersionUpdateMgrTest : public BrixelTest::EngineSingletonFixture {
     // The shipped version file and the archive of the platform folder with its list.
     void Ship(const std::string& version, const Files& files) const {
         const fs::path folder = DataDir() / "pack" / "www";
-        WriteFile(folder / "Android" / "abfiles.txt", ListOf(files));
+        WriteFile(folder / platformName / "abfiles.txt", ListOf(files));
         for (const auto& [name, bytes] : files) {
-            WriteFile(folder / "Android" / name, bytes);
+            WriteFile(folder / platformName / name, bytes);
         }
         fs::create_directories(Shipped());
         ASSERT_TRUE(QuorelCore::GZipHelper::ZipAll(folder, Shipped() / "www.zip"));
@@ -204,6 +209,8 @@ class VersionUpdateMgrTest : public BrixelTest::EngineSingletonFixture {
     }
 
     std::string baseUrl;
+    // The platform folder's name: the engine's platform is Android unless a test sets another.
+    std::string platformName = "Android";
     bool confirm = true;
     int completions = 0;
     int quits = 0;
@@ -242,6 +249,24 @@ TEST_F(VersionUpdateMgrTest, AFirstStartUnpacksTheShippedArchiveThenFetchesOnlyT
     EXPECT_EQ((std::vector<std::string>{"1", "0", "2"}), *AppConst::LocalAssetVersions);
     EXPECT_TRUE(LeftDownloads().empty());
     EXPECT_TRUE(Log().Has("[VersionUpdateMgr]Extract www.zip Inside Asset Complete Result : True"));
+}
+
+// Off Android the shipped archive and version file are read where they are, not copied first.
+TEST_F(VersionUpdateMgrTest, OffAndroidTheShippedArchiveIsUnpackedInPlace) {
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::WindowsPlayer);
+    platformName = "Windows";
+    Ship("assets=1.0.4", {{"a.bytes", "alpha"}});
+    ServeAssets("assets=1.0.4", {{"a.bytes", "alpha"}});
+
+    RunPass();
+
+    EXPECT_EQ(1, completions);
+    EXPECT_EQ("alpha", ReadFile(Platform() / "a.bytes"));
+    EXPECT_EQ("assets=1.0.4", ReadFile(DataDir() / "version.txt"));
+    EXPECT_EQ((std::vector<std::string>{"/version.txt"}), Targets());
+    EXPECT_EQ((std::vector<int32_t>{5, 10}), progress);
+    EXPECT_FALSE(Log().Has("[VersionUpdateMgr]Clear Android External AssetZip"));
+    EXPECT_TRUE(fs::exists(Shipped() / "www.zip")) << "the shipped archive stays";
 }
 
 TEST_F(VersionUpdateMgrTest, AnEqualSmallVersionCompletesWithoutAskingForTheList) {
@@ -323,6 +348,31 @@ TEST_F(VersionUpdateMgrTest, ACleartextServerIsRefusedBeforeAnyRequest) {
     }
     EXPECT_TRUE(ErrorNames("http://assets.example.com/"));
     EXPECT_EQ(0, completions);
+}
+
+// The updater fills the folder the bundle road reads: bundles it downloads load by name.
+TEST_F(VersionUpdateMgrTest, DownloadedBundlesAreWhatTheBundleRoadLoads) {
+    Install("assets=1.0.1", {});
+    const std::string manifest = Engine::AssetBundleManifest::Write(
+        {{"prefab/common.bytes", {"atlas/common.bytes"}}, {"atlas/common.bytes", {}}});
+    ServeAssets(
+        "assets=1.0.2",
+        {{"Android", Engine::AssetBundle::Write({{"AssetBundleManifest", manifest}})},
+         {"prefab/common.bytes", Engine::AssetBundle::Write({{"Prefab/Common/Btn.txt", "button"}})},
+         {"atlas/common.bytes",
+          Engine::AssetBundle::Write({{"Atlas/Common/Icons.txt", "icons"}})}});
+
+    RunPass();
+    ASSERT_EQ(1, completions);
+
+    QuorelCore::AssetBundleMgr::Instance()->InitAssetBundle(QuorelCore::Action());
+    auto text = QuorelCore::AssetBundleLoader::Instance()->SyncLoadTextAsset("Prefab/Common.bytes",
+                                                                             "Prefab/Common/Btn");
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ("button", text->text);
+    EXPECT_EQ(1, QuorelCore::AssetBundleMgr::Instance()
+                     ->loadedABItemDic.at("atlas/common.bytes")
+                     ->Referenced);
 }
 
 struct FaultCase {

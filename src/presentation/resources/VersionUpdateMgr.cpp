@@ -16,6 +16,7 @@
 #include "core/prefs/PrefsUtil.h"
 #include "core/timer/WaitForThreadedTask.h"
 #include "engine/app/Application.h"
+#include "engine/scene/Ref.h"
 #include "engine/storage/WebLoader.h"
 #include "net/HttpClient.h"
 #include "net/NetUrl.h"
@@ -207,7 +208,11 @@ void VersionUpdateMgr::StartUpProcess(const Action& complete) {
 }
 
 void VersionUpdateMgr::Init(const Action& complete) {
+    // A pass starts from nothing of an earlier one.
     m_failed = false;
+    updateDatas.clear();
+    servVerData.clear();
+    servCompleteABFilesTxtBytes.clear();
     streamingPath = PathUtil::StreamingAssetsPath();
     dataPath = PathUtil::DataPath();
     webAssetsUrl = AssetsWebUrlSource ? AssetsWebUrlSource() : std::string();
@@ -332,10 +337,21 @@ void VersionUpdateMgr::OpenHotUpdateView() {
         OnHotUpdateComplete();
         return;
     }
+    // The question may be answered after the updater is gone (at quit): the answer then does
+    // nothing.
+    const Engine::Ref<VersionUpdateMgr> self(this);
     AffirmUIData question{
         TextFormat::Format("检测到有{0}资源更新，是否更新？", {GetFileSizeInfo(total)}), "更新",
-        "退出", Action::FromFunction([this] { this->StartRoutine(OnHotUpdateDown()); }),
-        Action::FromFunction([this] { Quit(); })};
+        "退出", Action::FromFunction([self] {
+            if (VersionUpdateMgr* updater = self.Get()) {
+                updater->StartRoutine(updater->OnHotUpdateDown());
+            }
+        }),
+        Action::FromFunction([self] {
+            if (const VersionUpdateMgr* updater = self.Get()) {
+                updater->Quit();
+            }
+        })};
     if (AskUpdate) {
         AskUpdate(question);
         return;
