@@ -245,7 +245,10 @@ TEST_F(VersionUpdateMgrTest, AFirstStartUnpacksTheShippedArchiveThenFetchesOnlyT
     EXPECT_FALSE(fs::exists(DataDir() / "www.zip")) << "the copied archive is cleared";
     EXPECT_EQ((std::vector<std::string>{"检测到有10B资源更新，是否更新？|更新|退出"}), questions);
     EXPECT_EQ((std::vector<int32_t>{5, 10, 49, 89}), progress);
-    EXPECT_NE(infos.end(), std::find(infos.begin(), infos.end(), "更新资源c.bytes 5B"));
+    for (const char* info : {"载入资源包...", "解压资源包...", "检测资源...", "资源更新中...",
+                             "更新资源c.bytes 5B", "更新资源sub/b.bytes 5B"}) {
+        EXPECT_NE(infos.end(), std::find(infos.begin(), infos.end(), info)) << info;
+    }
     EXPECT_EQ((std::vector<std::string>{"1", "0", "2"}), *AppConst::LocalAssetVersions);
     EXPECT_TRUE(LeftDownloads().empty());
     EXPECT_TRUE(Log().Has("[VersionUpdateMgr]Extract www.zip Inside Asset Complete Result : True"));
