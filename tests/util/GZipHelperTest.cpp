@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -158,6 +159,30 @@ TEST_F(GZipHelperTest, EntriesLeavingTheTargetFolderAreNotExtracted) {
         EXPECT_FALSE(fs::exists(temp / name)) << name;
     }
     EXPECT_EQ(4u, log.Texts(Engine::LogType::Error).size());
+}
+
+// The check that lets a caller refuse a whole archive names the first entry UnZip would skip.
+TEST_F(GZipHelperTest, FindEntryOutsideNamesTheFirstEscapingEntry) {
+    struct Case {
+        std::vector<ArchiveEntry> entries;
+        std::optional<std::string> outside;
+    };
+    const std::vector<Case> cases = {
+        {{{"ok.txt", "fine"}, {"d/", ""}, {"d/in.txt", "fine"}, {"d/../back.txt", "fine"}},
+         std::nullopt},
+        {{{"ok.txt", "fine"}, {"a/../../y", "escaped"}, {"../x", "escaped"}},
+         std::string("a/../../y")},
+        {{{(temp / "absolute.txt").string(), "escaped"}}, (temp / "absolute.txt").string()},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const fs::path zip = temp / ("case" + std::to_string(i) + ".zip");
+        BuildArchive(zip, cases[i].entries);
+        EXPECT_EQ(cases[i].outside, GZipHelper::FindEntryOutside(zip, temp / "target")) << i;
+    }
+    EXPECT_FALSE(fs::exists(temp / "target")) << "nothing is extracted";
+    temp.Write("foreign.zip", "this is no archive at all");
+    EXPECT_EQ(std::nullopt, GZipHelper::FindEntryOutside(temp / "foreign.zip", temp / "target"));
+    EXPECT_EQ(std::nullopt, GZipHelper::FindEntryOutside(temp / "missing.zip", temp / "target"));
 }
 
 TEST_F(GZipHelperTest, ALinkInTheTargetFolderCannotCarryAnEntryOutside) {

@@ -21,6 +21,7 @@
 #include "native/services/AssistDebugMgr.h"
 #include "native/services/ConsoleMgr.h"
 #include "net/HttpMgr.h"
+#include "net/NetConst.h"
 #include "net/WSNetMgr.h"
 #include "net/WSNetProxyMgr.h"
 #include "presentation/media/GraphicsMgr.h"
@@ -62,6 +63,8 @@ void ManagerBaseRegister::Register() {
     global->AddMgr(TickMgr::Instance());
     global->AddMgr(TimerMgr::Instance());
     global->AddMgr(VersionUpdateMgr::Instance());
+    VersionUpdateMgr::AssetsWebUrlSource = [] { return NetConst::AssetsWebUrl.value_or(""); };
+    VersionUpdateMgr::QuitGame = [] { GameMgr::Instance()->Quit(); };
     global->AddMgr(WorldSpaceMgr::Instance());
     global->AddMgr(ChannelMgr::Instance());
     global->AddMgr(GameDataMgr::Instance());

@@ -1,6 +1,8 @@
 #include "presentation/resources/VersionMgr.h"
 
+#include <charconv>
 #include <string_view>
+
 #include "core/app/AppInfoConst.h"
 
 namespace QuorelCore {
@@ -19,9 +21,43 @@ std::vector<std::string> SplitAtDots(std::string_view text) {
     return pieces;
 }
 
+int32_t PartNumber(const std::vector<std::string>& versions, std::size_t index) {
+    if (index >= versions.size()) {
+        return 0;
+    }
+    const std::string& text = versions[index];
+    int32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return (error == std::errc() && end == text.data() + text.size()) ? value : 0;
+}
+
 }  // namespace
 
 void VersionMgr::Init() {
+    InitVersion();
+}
+
+int32_t VersionMgr::GetMainVersion(const std::vector<std::string>& versions) {
+    return PartNumber(versions, 0);
+}
+
+int32_t VersionMgr::GetSubVersion(const std::vector<std::string>& versions) {
+    return PartNumber(versions, 1);
+}
+
+int32_t VersionMgr::GetSmallVersion(const std::vector<std::string>& versions) {
+    return PartNumber(versions, 2);
+}
+
+std::string VersionMgr::GetVersionJoinText(const std::vector<std::string>& versions) {
+    std::string text;
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        text += (i == 0 ? "" : ".") + versions[i];
+    }
+    return text;
+}
+
+void VersionMgr::InitVersion() {
     using QuorelPlugin::AppInfoConst;
     AppName = AppInfoConst::AppName;
     ChannelType = AppInfoConst::ChannelType;

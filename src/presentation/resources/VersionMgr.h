@@ -9,8 +9,8 @@
 
 namespace QuorelCore {
 
-// The build's version record, taken from the app-info values when the managers initialise. The
-// asset versions and the updater's use of them come with the asset updater. Main thread only.
+// The build's version record, taken from the app-info values when the managers initialise; the
+// asset updater compares versions with its helpers. Main thread only.
 class VersionMgr : public BaseMgr<VersionMgr> {
   public:
     std::string AppName;
@@ -22,8 +22,16 @@ class VersionMgr : public BaseMgr<VersionMgr> {
     // AppVersion split at the dots.
     std::vector<std::string> AppVersions;
 
-    // Copies AppInfoConst.
+    // Copies AppInfoConst, then calls InitVersion.
     void Init() override;
+    void InitVersion();
+
+    // The first, second or third part as a number (0 when missing or not a number).
+    static int32_t GetMainVersion(const std::vector<std::string>& versions);
+    static int32_t GetSubVersion(const std::vector<std::string>& versions);
+    static int32_t GetSmallVersion(const std::vector<std::string>& versions);
+    // The parts joined with ".".
+    static std::string GetVersionJoinText(const std::vector<std::string>& versions);
 };
 
 }  // namespace QuorelCore

@@ -207,6 +207,14 @@ void ExtractFile(zip_t* archive, zip_uint64_t index, const std::string& path, Wr
     }
 }
 
+fs::path RootFolder(const fs::path& zipedFolder) {
+    return WithoutTrailingSeparator(fs::weakly_canonical(fs::absolute(zipedFolder)));
+}
+
+bool StaysInside(const fs::path& root, const fs::path& zipedFolder, const std::string& name) {
+    return IsInside(root, fs::weakly_canonical(fs::absolute(CombinedPath(zipedFolder, name))));
+}
+
 void ExtractAll(const fs::path& fileToUnZip, const fs::path& zipedFolder,
                 std::optional<std::string_view> password) {
     fs::create_directories(zipedFolder);
@@ -215,7 +223,7 @@ void ExtractAll(const fs::path& fileToUnZip, const fs::path& zipedFolder,
         zip_set_default_password(archive.get(), std::string(*password).c_str()) != 0) {
         throw std::runtime_error(zip_strerror(archive.get()));
     }
-    const fs::path root = WithoutTrailingSeparator(fs::weakly_canonical(fs::absolute(zipedFolder)));
+    const fs::path root = RootFolder(zipedFolder);
     WriteBudget budget(fileToUnZip, GZipHelper::MaxUnZipBytes());
     zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -230,7 +238,7 @@ void ExtractAll(const fs::path& fileToUnZip, const fs::path& zipedFolder,
             continue;
         }
         std::string path = CombinedPath(zipedFolder, name);
-        if (!IsInside(root, fs::weakly_canonical(fs::absolute(path)))) {
+        if (!StaysInside(root, zipedFolder, name)) {
             LogUtil::LogError("[GZipHelper]UnZip skips an entry outside the target folder: " +
                               name);
             continue;
@@ -341,6 +349,30 @@ bool GZipHelper::UnZip(const fs::path& fileToUnZip, const fs::path& zipedFolder,
         LogUtil::LogException(e);
         return false;
     }
+}
+
+}  // namespace QuorelCore
+
+namespace QuorelCore {
+
+std::optional<std::string> GZipHelper::FindEntryOutside(const fs::path& fileToUnZip,
+                                                        const fs::path& zipedFolder) {
+    try {
+        Archive archive = OpenArchive(fileToUnZip, ZIP_RDONLY);
+        const fs::path root = RootFolder(zipedFolder);
+        const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+        for (zip_int64_t i = 0; i < count; ++i) {
+            const char* rawName =
+                zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+            if (rawName != nullptr && *rawName != '\0' &&
+                !StaysInside(root, zipedFolder, rawName)) {
+                return std::string(rawName);
+            }
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace QuorelCore

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace QuorelCore {
@@ -34,6 +35,10 @@ class GZipHelper {
     static bool UnZip(const std::filesystem::path& fileToUnZip,
                       const std::filesystem::path& zipedFolder,
                       std::optional<std::string_view> password = std::nullopt);
+    // The name of the first entry that UnZip into `zipedFolder` would skip for leaving it; none
+    // when every entry stays inside or the archive cannot be read (UnZip then reports that).
+    static std::optional<std::string> FindEntryOutside(const std::filesystem::path& fileToUnZip,
+                                                       const std::filesystem::path& zipedFolder);
 
     class ZipRecursiver;
 

@@ -23,8 +23,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/time/Time.h"
+#include "presentation/resources/ABPakConst.h"
+#include "presentation/resources/AssetBundleMgr.h"
 #include "presentation/resources/ResMgr.h"
 #include "presentation/resources/SceneMgr.h"
+#include "presentation/resources/VersionMgr.h"
 
 namespace {
 
@@ -68,6 +71,27 @@ TEST_F(StartUpChainTest, WithoutAServerTheChainWaitsAtTheLoginStep) {
     EXPECT_TRUE(QuorelCore::GlobalMgr::Instance()->allMgr.empty());
     EXPECT_TRUE(Log().Has("[Application]OnApplicationQuit"));
     EXPECT_TRUE(Log().Texts(Engine::LogType::Error).empty());
+}
+
+// In develop mode the start-up builds the pack rules and copies the version record, and leaves
+// the bundle road and the asset updater idle.
+TEST_F(StartUpChainTest, TheBundleRoadAndTheUpdaterStayIdleInDevelopMode) {
+    QuorelCore::ABPakConst::PakTypeDic.clear();
+    Launch();
+    Run(3.0);
+    EXPECT_EQ(17u, QuorelCore::ABPakConst::PakTypeDic.size());
+    EXPECT_EQ(4u, QuorelCore::ABPakConst::OneSharedPakDic.size());
+    const QuorelCore::VersionMgr* version = QuorelCore::VersionMgr::Instance();
+    EXPECT_FALSE(version->AppVersions.empty());
+    EXPECT_EQ(version->AppVersions, AppConst::AppVersions);
+    EXPECT_EQ(version->IsRelease, AppConst::IsReleaseApp);
+    const QuorelCore::AssetBundleMgr* bundles = QuorelCore::AssetBundleMgr::Instance();
+    EXPECT_TRUE(bundles->m_abPakList.empty());
+    EXPECT_TRUE(bundles->loadedABItemDic.empty());
+    for (const std::string& line : Log().Texts()) {
+        EXPECT_EQ(std::string::npos, line.find("[VersionUpdateMgr]")) << line;
+        EXPECT_EQ(std::string::npos, line.find("[AssetBundleMgr]Init")) << line;
+    }
 }
 
 TEST_F(StartUpChainTest, TheWorldSpaceRootHangsUnderTheFrameworkRootFromTheStart) {
