@@ -1,6 +1,8 @@
-#include "shell/CommonGlobal.h"
+#include "native/common/CommonGlobal.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "core/module/ModuleMgr.h"
 #include "core/prefs/PrefsKeys.h"
@@ -22,6 +24,34 @@ void CommonGlobal::Init() {
         QuorelCore::PrefsUtil::ReadBool(QuorelCore::PrefsKeys::Common_isOpenVibration,
                                         QuorelCore::VibrationHelper::IsOpenVibration()));
     isInit = true;
+}
+
+Protocol::S2C_info_data& CommonGlobal::InfoData() const {
+    if (infoModel == nullptr || !infoModel->infoData) {
+        throw std::logic_error("CommonGlobal.InfoData read without user info");
+    }
+    return *infoModel->infoData;
+}
+
+Protocol::Personal* CommonGlobal::UserPersonal() const {
+    return InfoData().personal.get();
+}
+
+Protocol::S2C_reg_login_data* CommonGlobal::LoginData() const {
+    return loginModel != nullptr ? loginModel->loginData.get() : nullptr;
+}
+
+Protocol::Conf* CommonGlobal::ConfData() const {
+    const Protocol::S2C_reg_login_data* login = LoginData();
+    return login != nullptr ? login->conf.get() : nullptr;
+}
+
+const Protocol::S2C_reg_login_data& CommonGlobal::RequireLogin(const char* member) const {
+    const Protocol::S2C_reg_login_data* login = LoginData();
+    if (login == nullptr) {
+        throw std::logic_error(std::string("CommonGlobal.") + member + " read before a login");
+    }
+    return *login;
 }
 
 bool CommonGlobal::CanShowOffline() const {
