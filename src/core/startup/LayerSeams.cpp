@@ -14,6 +14,7 @@
 #include "core/application/ProjectApplication.h"
 #include "core/bus/WSNetDispatcher.h"
 #include "core/launch/EngineLauncher.h"
+#include "core/module/ModuleMgr.h"
 #include "core/startup/MainScene.h"
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
@@ -22,6 +23,7 @@
 #include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
+#include "money/roads/GPCardExchangeModel.h"
 #include "money/roads/GpCardCtrl.h"
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
@@ -29,6 +31,7 @@
 #include "native/FBStatisticUtil.h"
 #include "native/PlatformOS.h"
 #include "native/common/CommonGlobal.h"
+#include "native/common/CommonGlobalSeams.h"
 #include "net/LoginLocalCache.h"
 #include "net/LoginSeams.h"
 #include "net/NetConst.h"
@@ -176,6 +179,15 @@ void FillMmPageSeams() {
     };
 }
 
+// The common globals read the card value the money module collects.
+void FillCommonGlobalSeams() {
+    CommonGlobalSeams::totalGooglePlayCard = [] {
+        const auto* model = dynamic_cast<const GPCardExchangeModel*>(
+            QuorelCore::ModuleMgr::Instance()->GetModel("GPCardExchangeModel"));
+        return model != nullptr ? model->TotalGooglePlayCard() : 0.0f;
+    };
+}
+
 }  // namespace
 
 // The lobby and the title bar reach the money module and the reward flights' anchors.
@@ -232,6 +244,7 @@ void LayerSeams::Fill() {
     FillPuzzleHooks();
     FillSharedWindowSeams();
     FillMmPageSeams();
+    FillCommonGlobalSeams();
 }
 
 }  // namespace ProjectApp

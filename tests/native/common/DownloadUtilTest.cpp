@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "native/common/CommonGlobal.h"
 #include "net/HttpClient.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackHttpPeer.h"
@@ -13,6 +14,7 @@
 #include "support/TempDir.h"
 #include "support/TestCertificates.h"
 #include "support/TestImages.h"
+#include "toolkit/Loader.h"
 
 namespace {
 
@@ -157,6 +159,19 @@ TEST_F(DownloadUtilTest, OnlyHttpsOrLoopbackHttpAddressesAreFetched) {
                                             true);
     Settle(plain_, 1);
     EXPECT_EQ(1, local.count);
+}
+
+TEST_F(DownloadUtilTest, APlayerHeadArrivesInItsLoaderUnlessTheLoaderWasDisposed) {
+    ProjectApp::CommonGlobal* common = ProjectApp::CommonGlobal::Instance();
+    Toolkit::Loader shown;
+    common->GetPlayerHead(&shown, Url("/quad.png"));
+    auto gone = std::make_unique<Toolkit::Loader>();
+    common->GetPlayerHead(gone.get(), Url("/quad.png"));
+    gone.reset();
+    Settle(peer_, 1);
+    ASSERT_NE(nullptr, shown.Texture());
+    EXPECT_EQ(Url("/quad.png"), shown.TextureName());
+    EXPECT_EQ(shown.Texture(), DownloadUtil::Instance()->cacheDic.at(Url("/quad.png")));
 }
 
 }  // namespace
