@@ -19,6 +19,7 @@
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/puzzle/RewardsMaxVOModel.h"
 #include "native/Channel.h"
+#include "native/ChannelMgr.h"
 #include "native/common/CommonGlobalSeams.h"
 #include "native/common/DownloadUtil.h"
 #include "net/protocol/C2S_broadcast.h"
@@ -503,6 +504,18 @@ bool CommonGlobal::IsVip() const {
     return items &&
            std::any_of(items->begin(), items->end(),
                        [](const QuorelCore::Data::IAPItem& item) { return item.id == "vip"; });
+}
+
+bool CommonGlobal::ShowInterstitialAd(int32_t /*type*/, const AdCallback& callback) {
+    ChannelMgr* ads = ChannelMgr::Instance();
+    if (!IsVip() && ads->CanShowInterstitial() && ads->IsPreLoadIntersititialAd()) {
+        ads->ShowClosePanelInterstitialAd(callback);
+        return true;
+    }
+    if (callback) {
+        callback(false);
+    }
+    return false;
 }
 
 }  // namespace ProjectApp

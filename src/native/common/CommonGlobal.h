@@ -147,6 +147,9 @@ class CommonGlobal : public QuorelCore::Singleton<CommonGlobal> {
     void SendBroadcastToSever(std::string text) const;
     // The player holds the "vip" subscription item.
     bool IsVip() const;
+    // The close-panel interstitial for a player who is not VIP when its gate passes and it is
+    // loaded; otherwise the callback (when given) gets false. `type` is not used.
+    bool ShowInterstitialAd(int32_t type, const AdCallback& callback);
 
   private:
     static constexpr int64_t OfflineShowSeconds = 300;

@@ -24,6 +24,8 @@
 #include "net/protocol/Conf.h"
 #include "net/protocol/S2C_broadcast.h"
 #include "net/protocol/S2C_reg_login_data.h"
+#include "presentation/media/AudioMgr.h"
+#include "toolkit/Config.h"
 #include "toolkit/Loader.h"
 #include "toolkit/Package.h"
 
@@ -451,6 +453,23 @@ TEST_F(CommonGlobalTest, SwitchesAndTipsReachTheirOwners) {
     EXPECT_TRUE(common->BindMobileStatus());
     common->ShowTips("hello");
     EXPECT_EQ(std::vector<std::string>{"hello"}, tips);
+}
+
+TEST_F(CommonGlobalTest, MusicAndSoundSwitchesSetTheirVolumesToo) {
+    QuorelCore::AudioMgr* audio = QuorelCore::AudioMgr::Instance();
+    audio->Init();
+    common->SetMusicStatus(false);
+    EXPECT_FALSE(audio->IsOpenBGM());
+    EXPECT_FLOAT_EQ(0.0f, audio->BgmVolume());
+    common->SetSoundStatus(false);
+    EXPECT_FALSE(audio->IsOpenEffect());
+    EXPECT_FLOAT_EQ(0.0f, Toolkit::Config::buttonSoundVolumeScale);
+    common->SetMusicStatus(true);
+    common->SetSoundStatus(true);
+    EXPECT_TRUE(audio->IsOpenBGM());
+    EXPECT_FLOAT_EQ(1.0f, audio->BgmVolume());
+    EXPECT_TRUE(audio->IsOpenEffect());
+    EXPECT_FLOAT_EQ(1.0f, Toolkit::Config::buttonSoundVolumeScale);
 }
 
 TEST_F(CommonGlobalTest, AnEmptyPictureAddressShowsTheDefaultHead) {
