@@ -122,6 +122,41 @@ TEST_F(HttpClientTest, ABodyAboveSixteenMebibytesFailsTheRequest) {
     EXPECT_TRUE(over.body.empty());
 }
 
+TEST_F(HttpClientTest, ARequestsOwnBodyLimitFailsALargerBody) {
+    LoopbackHttpPeer peer([](const LoopbackHttpPeer::Request& request) {
+        return LoopbackHttpPeer::Response{200,
+                                          std::string(request.target == "/over" ? 11 : 10, 'z')};
+    });
+    Net::HttpRequest request{peer.Url("127.0.0.1", "/exact"), {}, false, 5};
+    request.maxBodyBytes = 10;
+    auto exact = Exchange(request);
+    EXPECT_TRUE(exact.completed) << exact.error;
+    EXPECT_EQ(exact.body.size(), 10u);
+    request.url = peer.Url("127.0.0.1", "/over");
+    auto over = Exchange(request);
+    EXPECT_FALSE(over.completed);
+    EXPECT_EQ(over.error, "response body above 10 bytes");
+}
+
+TEST_F(HttpClientTest, ARedirectToPlainHttpIsRefusedWhenOnlySecureRedirectsAreAllowed) {
+    LoopbackHttpPeer peer([](const LoopbackHttpPeer::Request& request) {
+        if (request.target == "/moved") {
+            LoopbackHttpPeer::Response moved{302, ""};
+            moved.location = "/here";
+            return moved;
+        }
+        return LoopbackHttpPeer::Response{200, "arrived"};
+    });
+    Net::HttpRequest request{peer.Url("127.0.0.1", "/moved"), {}, false, 5};
+    auto followed = Exchange(request);
+    EXPECT_TRUE(followed.completed) << followed.error;
+    EXPECT_EQ(followed.body, "arrived");
+    request.secureRedirectsOnly = true;
+    auto refused = Exchange(request);
+    EXPECT_FALSE(refused.completed);
+    EXPECT_EQ(peer.Requests().size(), 3u);
+}
+
 TEST_F(HttpClientTest, HttpsIsVerifiedAgainstTheTrustAnchorAndTheHostName) {
     auto pki = BrixelTest::TestCertificates::Make({"localhost"}, {});
     LoopbackHttpPeer peer(

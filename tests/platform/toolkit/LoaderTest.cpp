@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,31 @@ TEST_F(LoaderTest, PictureUrlShowsItsSprite) {
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].image, "Sprite/UI/icon_box_c");
     EXPECT_FLOAT_EQ(images[0].rect.width, 100) << "fill None keeps the picture's size";
+}
+
+TEST_F(LoaderTest, ATextureTakesThePlaceOfTheUrlUntilAUrlIsSetAgain) {
+    Loader* loader = MakeLoader();
+    loader->SetUrl("ui://A000_common/icon_box_c");
+    Engine::PixelImage pixels;
+    pixels.Resize(40, 20);
+    auto texture = std::make_shared<const Engine::Texture2D>("https://cdn/head.png", pixels);
+    loader->SetTexture(texture);
+    EXPECT_EQ(loader->Url(), "");
+    EXPECT_EQ(loader->Texture(), texture);
+    EXPECT_EQ(loader->TextureName(), "https://cdn/head.png");
+    loader->SetFill(LoaderFill::Scale);
+    const Engine::PixelRect r = loader->ContentRect();
+    EXPECT_FLOAT_EQ(r.width, 200) << "scaled from the texture's own 40 x 20";
+    EXPECT_FLOAT_EQ(r.height, 100);
+    EXPECT_TRUE(DrawnOf(DrawCommand::Kind::Image).empty());
+    EXPECT_EQ(DrawnOf(DrawCommand::Kind::FillRect).size(), 1u);
+
+    loader->SetUrl("ui://A000_common/icon_box_c");
+    EXPECT_EQ(loader->Texture(), nullptr);
+    EXPECT_EQ(loader->TextureName(), "Sprite/UI/icon_box_c");
+    loader->SetTexture(nullptr);
+    EXPECT_EQ(loader->TextureName(), "");
+    EXPECT_TRUE(DrawnOf(DrawCommand::Kind::Image).empty());
 }
 
 TEST_F(LoaderTest, ComponentUrlMakesTheBoundClassThroughTheHook) {
