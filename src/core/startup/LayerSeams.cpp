@@ -15,6 +15,7 @@
 #include "core/application/ProjectApplication.h"
 #include "core/bus/WSNetDispatcher.h"
 #include "core/launch/EngineLauncher.h"
+#include "core/module/ModuleMgr.h"
 #include "core/startup/MainScene.h"
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
@@ -23,6 +24,7 @@
 #include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
+#include "money/roads/GPCardExchangeModel.h"
 #include "money/roads/GpCardCtrl.h"
 #include "native/AdvertSeams.h"
 #include "native/Channel.h"
@@ -30,6 +32,8 @@
 #include "native/FBMoneyType.h"
 #include "native/FBStatisticUtil.h"
 #include "native/PlatformOS.h"
+#include "native/common/CommonGlobal.h"
+#include "native/common/CommonGlobalSeams.h"
 #include "net/LoginLocalCache.h"
 #include "net/LoginSeams.h"
 #include "net/NetConst.h"
@@ -49,7 +53,6 @@
 #include "puzzle/board/BoardRewardGate.h"
 #include "puzzle/board/PropLimitCtrl.h"
 #include "puzzle/board/WorldMoneyGate.h"
-#include "shell/CommonGlobal.h"
 #include "shell/LogTool.h"
 #include "shell/MainUI.h"
 #include "shell/ShellSeams.h"
@@ -181,6 +184,15 @@ void FillMmPageSeams() {
     };
 }
 
+// The common globals read the card value the money module collects.
+void FillCommonGlobalSeams() {
+    CommonGlobalSeams::totalGooglePlayCard = [] {
+        const auto* model = dynamic_cast<const GPCardExchangeModel*>(
+            QuorelCore::ModuleMgr::Instance()->GetModel("GPCardExchangeModel"));
+        return model != nullptr ? model->TotalGooglePlayCard() : 0.0f;
+    };
+}
+
 }  // namespace
 
 // The lobby and the title bar reach the money module and the reward flights' anchors.
@@ -259,6 +271,7 @@ void LayerSeams::Fill() {
     FillPuzzleHooks();
     FillSharedWindowSeams();
     FillMmPageSeams();
+    FillCommonGlobalSeams();
 }
 
 }  // namespace ProjectApp
