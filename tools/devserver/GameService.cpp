@@ -1023,6 +1023,7 @@ void GameService::ConsumeItem(uint64_t client, const std::string& uid, const Jso
         (*held)["count"] = heldCount - count;
     }
     if (store_.Save(*player)) {
+        Log("Consumed " + productId + " x" + std::to_string(count));
         Json done = answer;
         done["status"] = 0;
         Reply(client, "S2C_consume_IAP_item", done);
