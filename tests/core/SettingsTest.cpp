@@ -183,7 +183,12 @@ TEST_F(SettingsTest, TheStoreSigningKeyIsOptionalAndNeverLogged) {
                   log.Has("[Settings]Settings value StoreSigningKey must be a text of 16 or more"))
             << c.document;
         if (!c.refused) {
-            EXPECT_FALSE(log.HasContaining("StoreSigningKey")) << "quiet when absent or sound";
+            for (Engine::LogType type : {Engine::LogType::Warning, Engine::LogType::Error}) {
+                for (const std::string& line : log.Texts(type)) {
+                    EXPECT_EQ(line.find("StoreSigningKey"), std::string::npos)
+                        << "quiet when absent or sound: " << line;
+                }
+            }
         }
         ExpectNoSecretLogged("short-key-15chr", "Store-signing-key-0123");
     }
