@@ -160,6 +160,15 @@ TEST_F(IAPCtrlTest, AGoodIsShippedOncePerItemAcrossRunsAndForgottenOnceTheServer
     iap.Init();
 }
 
+TEST_F(IAPCtrlTest, AnUpdateBeforeTheStoreQueryReadsTheStoredListFirst) {
+    const std::vector<IAPItem> shipped = {Item("iap_coins", 3, 100), Item("iap_gems", 1, 50)};
+    PrefsUtil::WriteObject(PrefsKeys::IAPCtrl_shippedGoodList, shipped);
+    UpdateInfo(shipped);
+    EXPECT_TRUE(goods.empty()) << "the login's update comes before the store query";
+    EXPECT_NE(StoredList().find("\"iap_gems\""), std::string::npos) << StoredList();
+    EXPECT_EQ(Consumed().size(), 2u) << "consumption is asked for all the same";
+}
+
 TEST_F(IAPCtrlTest, AStoredListThatDoesNotReadIsDiscardedAndRewritten) {
     for (const char* stored :
          {"not json", R"({"id":"iap_coins"})", "[1,2]", R"([{"count":"3"}])"}) {
