@@ -45,12 +45,14 @@
 #include "presentation/windows/SharedWindowSeams.h"
 #include "puzzle/board/BoardRewardGate.h"
 #include "puzzle/board/WorldMoneyGate.h"
+#include "puzzle/rewards/RewardCashGate.h"
 #include "shell/CommonGlobal.h"
 #include "shell/LogTool.h"
 #include "shell/MainUI.h"
 #include "shell/ShellSeams.h"
 #include "util/codec/EncryptConst.h"
 #include "util/json/JsonEncryptUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp {
 
@@ -129,6 +131,25 @@ void FillPuzzleHooks() {
     WorldMoneyGate::CounterPos = [](bool cash) {
         return cash ? RewardConst::GpCardPos : RewardConst::CreditsPos;
     };
+}
+
+// The reward flight is not built yet: its seam stays empty, so a cash flight lands at once.
+void FillRewardCashHooks() {
+    RewardCashGate::CashEngineBalance = []() -> std::optional<double> {
+        if (GpCardCtrl::Instance() == nullptr) {
+            return std::nullopt;
+        }
+        return GpCardCtrl::CurReward();
+    };
+    RewardCashGate::FetchReward = [](float amount) {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
+            engine->SpecifiedFetchReward(amount, "", false);
+        } else {
+            LogUtil::LogWarning("[GpCardCtrl]No cash engine: the reward is not paid");
+        }
+    };
+    RewardCashGate::RupiahText = &MMCtrl::GetString;
+    RewardCashGate::IsGameScence = [] { return MMGlobal::IsGameScence; };
 }
 
 void FillSharedWindowSeams() {
@@ -230,6 +251,7 @@ void LayerSeams::Fill() {
     FillConfigLoadHooks();
     FillPlayerStateHooks();
     FillPuzzleHooks();
+    FillRewardCashHooks();
     FillSharedWindowSeams();
     FillMmPageSeams();
 }

@@ -8,6 +8,7 @@
 #include "data/tables/rewards/LongDayRewardVariants.h"
 #include "data/tables/rewards/LongTermRewardVOModel.h"
 #include "puzzle/board/BoardRewardGate.h"
+#include "puzzle/rewards/RewardCashGate.h"
 
 namespace ProjectApp {
 
@@ -66,6 +67,10 @@ const Data::BaseDayRewardVO* LongTermRewardModel::GetVo(int index) {
     return index >= 0 && static_cast<std::size_t>(index) < rows.size()
                ? rows[static_cast<std::size_t>(index)]
                : nullptr;
+}
+
+void LongTermRewardModel::FetchGpCardReward(float amount) {
+    RewardCashGate::PayReward(amount);
 }
 
 }  // namespace ProjectApp

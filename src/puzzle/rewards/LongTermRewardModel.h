@@ -30,6 +30,9 @@ class LongTermRewardModel : public QuorelCore::BaseModel {
     static std::vector<const Data::BaseDayRewardVO*> GetVoList();
     // Row `index` of GetVoList, null when there is none.
     static const Data::BaseDayRewardVO* GetVo(int index);
+    // Asks the cash engine to pay a fixed cash amount of a reward; the balance changes only when
+    // the server answers.
+    static void FetchGpCardReward(float amount);
 
   protected:
     void OnInit() override {}
