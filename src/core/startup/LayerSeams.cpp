@@ -51,6 +51,7 @@
 #include "shell/ShellSeams.h"
 #include "util/codec/EncryptConst.h"
 #include "util/json/JsonEncryptUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp {
 
@@ -123,9 +124,29 @@ void FillPlayerStateHooks() {
     PlayerStateHooks::SaveGameDataCache = &LoginLocalCache::SaveLocalGameDataCache;
 }
 
-// The cash engine's reward-card test joins IsGetRewardCard when the money module has it.
+// The cash engine's reward-card test joins IsGetRewardCard when the money module has it; its
+// free-reward flag and its payment of a fixed cash reward are there already.
 void FillPuzzleHooks() {
     BoardRewardGate::GiftSwitch = [] { return CommonGlobal::Instance()->GiftSwitch(); };
+    WorldMoneyGate::ClearFreeReward = [] {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
+            engine->IsCanGetFreeReward = false;
+        }
+    };
+    WorldMoneyGate::SetFreeReward = [] {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
+            engine->IsCanGetFreeReward = true;
+        }
+    };
+    WorldMoneyGate::FetchCashReward = [](float amount) {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
+            engine->SpecifiedFetchReward(amount, {}, false);
+        } else {
+            LogUtil::LogWarning("[GpCardCtrl] no cash engine: the cash reward is not paid");
+        }
+    };
+    WorldMoneyGate::RupiahText = &MMCtrl::GetString;
+    WorldMoneyGate::SignCheck = &MMGlobal::SignCheck;
     WorldMoneyGate::CounterPos = [](bool cash) {
         return cash ? RewardConst::GpCardPos : RewardConst::CreditsPos;
     };

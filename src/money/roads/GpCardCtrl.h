@@ -1,19 +1,45 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/module/BaseCtrl.h"
+
+namespace QuorelCore::Data {
+struct BaseVO;
+}  // namespace QuorelCore::Data
 
 namespace ProjectApp {
 
 // Filed with the module registry under its class name; so far the cash balance the title bar
-// shows. Its listeners and phases come with the money module.
+// shows and the payment of a fixed cash amount. Its draws, daily limits and listeners come with
+// the money module.
 class GpCardCtrl : public QuorelCore::BaseCtrl {
   public:
+    // The cash engine, null before it is made and after it is disposed.
+    static GpCardCtrl* Instance() { return s_instance; }
+
     // The cash balance in dollars: the e-wallet balance of the latest user info, 0 without one.
     static double CurReward();
 
+    // Set after a card reward earned with a video; the world clears it on every activation.
+    bool IsCanGetFreeReward = false;
+
+    // Pays a fixed cash amount as a request justified by the MMGpCardConst row "rewardRange"
+    // (field "staticValue"); the balance changes only when the server answers. A positive
+    // amount that is not a flight's own cash counts as one more cash reward today and in total.
+    void SpecifiedFetchReward(float amount, std::string_view from, bool isFlyPayple);
+    // Sends C2S_update_spec_coin: the row's position as conf_pos, `from` lower-cased when given
+    // (else the position joined by "_"), `detail` lower-cased when given.
+    static void SavePPSpecCoin(float change, const QuorelCore::Data::BaseVO& row,
+                               std::string_view field, std::string_view from,
+                               std::string_view detail);
+
   protected:
-    void OnInit() override {}
-    void OnDispose() override {}
+    void OnInit() override;
+    void OnDispose() override;
+
+  private:
+    static inline GpCardCtrl* s_instance = nullptr;
 };
 
 }  // namespace ProjectApp
