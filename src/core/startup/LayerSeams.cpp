@@ -125,15 +125,34 @@ void FillPlayerStateHooks() {
     PlayerStateHooks::SaveGameDataCache = &LoginLocalCache::SaveLocalGameDataCache;
 }
 
-// The cash engine's reward-card test joins IsGetRewardCard when the money module has it.
+// The cash engine's reward-card test joins IsGetRewardCard when the money module has it; its
+// free-reward flag and its payment of a fixed cash reward are there already.
 void FillPuzzleHooks() {
     BoardRewardGate::GiftSwitch = [] { return CommonGlobal::Instance()->GiftSwitch(); };
+    WorldMoneyGate::ClearFreeReward = [] {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
+            engine->IsCanGetFreeReward = false;
+        }
+    };
+    WorldMoneyGate::SetFreeReward = [] {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
+            engine->IsCanGetFreeReward = true;
+        }
+    };
+    WorldMoneyGate::FetchCashReward = [](float amount) {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
+            engine->SpecifiedFetchReward(amount, {}, false);
+        } else {
+            LogUtil::LogWarning("[GpCardCtrl] no cash engine: the cash reward is not paid");
+        }
+    };
+    WorldMoneyGate::RupiahText = &MMCtrl::GetString;
+    WorldMoneyGate::SignCheck = &MMGlobal::SignCheck;
     WorldMoneyGate::CounterPos = [](bool cash) {
         return cash ? RewardConst::GpCardPos : RewardConst::CreditsPos;
     };
 }
 
-// The reward flight is not built yet: its seam stays empty, so a cash flight lands at once.
 void FillRewardCashHooks() {
     RewardCashGate::CashEngineBalance = []() -> std::optional<double> {
         if (GpCardCtrl::Instance() == nullptr) {
@@ -141,14 +160,6 @@ void FillRewardCashHooks() {
         }
         return GpCardCtrl::CurReward();
     };
-    RewardCashGate::FetchReward = [](float amount) {
-        if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
-            engine->SpecifiedFetchReward(amount, "", false);
-        } else {
-            LogUtil::LogWarning("[GpCardCtrl]No cash engine: the reward is not paid");
-        }
-    };
-    RewardCashGate::RupiahText = &MMCtrl::GetString;
     RewardCashGate::IsGameScence = [] { return MMGlobal::IsGameScence; };
 }
 

@@ -21,40 +21,31 @@ namespace ProjectApp {
 
 namespace {
 
-std::string JoinedPosition(const Protocol::ConfPos& position) {
-    std::string text;
-    for (const QuorelCore::Json& item : *position) {
-        if (!text.empty()) {
-            text += "_";
-        }
-        text += item.is_string() ? item.get<std::string>() : QuorelCore::SerializeUtil::Dump(item);
-    }
-    return text;
-}
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) {
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    return lowered;
+    return lower;
 }
 
-void CountReward(PreferencesMgr& prefs) {
-    prefs.Set(PreferencesField::gpCardTodayRewardCount, prefs.gpCardTodayRewardCount() + 1);
-    prefs.Set(PreferencesField::gpCardRewardCount, prefs.gpCardRewardCount() + 1);
-    if (StatisticCtrl* statistic = StatisticCtrl::Instance()) {
-        statistic->PayPal_reward_success();
+// The position's elements as text joined by "_" (MMGpCardConst_3_staticValue).
+std::string JoinedPosition(const Protocol::ConfPos& position) {
+    std::string joined;
+    if (!position) {
+        return joined;
     }
+    for (const auto& element : *position) {
+        if (!joined.empty()) {
+            joined += '_';
+        }
+        joined += element.is_string() ? element.get<std::string>()
+                                      : QuorelCore::SerializeUtil::Dump(element);
+    }
+    return joined;
 }
 
 }  // namespace
-
-void GpCardCtrl::OnDispose() {
-    if (s_instance == this) {
-        s_instance = nullptr;
-    }
-}
 
 double GpCardCtrl::CurReward() {
     const MmGlobalCtrl* global = MmGlobalCtrl::instance();
@@ -74,27 +65,50 @@ bool GpCardCtrl::IsCanRewardCardOfCustomReward(float amount) {
            CurReward() + static_cast<double>(amount) < Data::MMGpCardConstVOStatic::maxReward;
 }
 
+void GpCardCtrl::OnInit() {
+    s_instance = this;
+}
+
+void GpCardCtrl::OnDispose() {
+    if (s_instance == this) {
+        s_instance = nullptr;
+    }
+}
+
 void GpCardCtrl::SpecifiedFetchReward(float amount, std::string_view from, bool isFlyPayple) {
     if (!IsCanRewardCardOfCustomReward(amount)) {
         LogUtil::LogWarning(OutOfRewardWarning);
     }
-    const QuorelCore::Data::BaseVO* row =
-        Data::MMGpCardConstVOModel::Instance()->GetVO(RewardRangeKey);
-    PreferencesMgr* prefs = PreferencesMgr::Instance();
-    if (row == nullptr || prefs == nullptr) {
-        LogUtil::LogWarning("[GpCardCtrl]FetchReward config error");
+    const Data::MMGpCardConstVO* row = Data::MMGpCardConstVOModel::Instance()->GetVO("rewardRange");
+    if (row == nullptr) {
+        LogUtil::LogError("[update_spec_coin]FetchReward config error");
         return;
     }
     if (amount > 0 && !isFlyPayple) {
-        CountReward(*prefs);
+        PreferencesMgr& prefs = *PreferencesMgr::Instance();
+        prefs.Set(PreferencesField::gpCardTodayRewardCount, prefs.gpCardTodayRewardCount() + 1);
+        prefs.Set(PreferencesField::gpCardRewardCount, prefs.gpCardRewardCount() + 1);
+        if (StatisticCtrl* statistic = StatisticCtrl::Instance()) {
+            statistic->PayPal_reward_success();
+        }
     }
+    SavePPSpecCoin(amount, *row, "staticValue", from, {});
+    if (QuorelCore::UICtrlDispatcher* bus = QuorelCore::UICtrlDispatcher::Instance()) {
+        bus->Dispatch(UICtrlMsg::UpdateUI_GiftCardUpdateFetchCount);
+    }
+}
+
+void GpCardCtrl::SavePPSpecCoin(float change, const QuorelCore::Data::BaseVO& row,
+                                std::string_view field, std::string_view from,
+                                std::string_view detail) {
     Protocol::C2S_update_spec_coin request;
-    request.data.change = amount;
-    request.data.conf_pos = PreferencesMgr::GetConfigPos(*row, "staticValue");
-    request.data.from = from.empty() ? JoinedPosition(request.data.conf_pos) : Lowered(from);
+    request.data.change = change;
+    request.data.conf_pos = PreferencesMgr::GetConfigPos(row, field);
+    request.data.from = from.empty() ? JoinedPosition(request.data.conf_pos) : Lower(from);
+    if (!detail.empty()) {
+        request.data.detail = Lower(detail);
+    }
     QuorelCore::RequestSender::Send(request);
-    QuorelCore::UICtrlDispatcher::Instance()->Dispatch(
-        UICtrlMsg::UpdateUI_GiftCardUpdateFetchCount);
 }
 
 }  // namespace ProjectApp

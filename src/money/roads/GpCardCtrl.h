@@ -4,18 +4,21 @@
 
 #include "core/module/BaseCtrl.h"
 
+namespace QuorelCore::Data {
+struct BaseVO;
+}  // namespace QuorelCore::Data
+
 namespace ProjectApp {
 
-// The cash engine, filed with the module registry under its class name. So far the cash balance
-// and the payment of a fixed cash amount; the drawn rewards, its listeners and its day reset come
-// with the money module.
+// Filed with the module registry under its class name; so far the cash balance the title bar
+// shows and the payment of a fixed cash amount. Its draws, daily limits and listeners come with
+// the money module.
 class GpCardCtrl : public QuorelCore::BaseCtrl {
   public:
-    static constexpr std::string_view OutOfRewardWarning = "[GpCardCtrl: mm out of reward]";
-    static constexpr std::string_view RewardRangeKey = "rewardRange";
-
-    // Null outside its Init to Dispose life.
+    // The cash engine, null before it is made and after it is disposed.
     static GpCardCtrl* Instance() { return s_instance; }
+
+    static constexpr std::string_view OutOfRewardWarning = "[GpCardCtrl: mm out of reward]";
 
     // The cash balance in dollars: the e-wallet balance of the latest user info, 0 without one.
     static double CurReward();
@@ -25,14 +28,22 @@ class GpCardCtrl : public QuorelCore::BaseCtrl {
     // As above, and the amount would keep the balance below the maximum.
     static bool IsCanRewardCardOfCustomReward(float amount);
 
-    // Asks the server to pay a fixed cash amount, justified by the "rewardRange" constant; the
-    // balance changes only when the server answers. A payment beyond today's limits is sent all
-    // the same, with a warning. A positive amount that is not a coin flight's cash counts as one
-    // more cash reward today and in total. `from` (lower-cased) names the source when given.
+    // Set after a card reward earned with a video; the world clears it on every activation.
+    bool IsCanGetFreeReward = false;
+
+    // Pays a fixed cash amount as a request justified by the MMGpCardConst row "rewardRange"
+    // (field "staticValue"); the balance changes only when the server answers. A positive
+    // amount that is not a flight's own cash counts as one more cash reward today and in total.
+    // A payment beyond today's limits is sent all the same, with a warning.
     void SpecifiedFetchReward(float amount, std::string_view from, bool isFlyPayple);
+    // Sends C2S_update_spec_coin: the row's position as conf_pos, `from` lower-cased when given
+    // (else the position joined by "_"), `detail` lower-cased when given.
+    static void SavePPSpecCoin(float change, const QuorelCore::Data::BaseVO& row,
+                               std::string_view field, std::string_view from,
+                               std::string_view detail);
 
   protected:
-    void OnInit() override { s_instance = this; }
+    void OnInit() override;
     void OnDispose() override;
 
   private:

@@ -18,9 +18,9 @@
 #include "native/ChannelMgr.h"
 #include "native/services/StatisticCtrl.h"
 #include "puzzle/board/RandomUtil.h"
+#include "puzzle/board/WorldMoneyGate.h"
 #include "puzzle/rewards/LongTermRewardModel.h"
 #include "puzzle/rewards/PassLevelRewardUICtrl.h"
-#include "puzzle/rewards/RewardCashGate.h"
 #include "puzzle/screens/PuzzleScreenUtil.h"
 #include "puzzle/screens/binders/G105_passLevel/btn_passItem.h"
 #include "puzzle/screens/binders/G105_passLevel/btn_rewardItem.h"
@@ -245,7 +245,7 @@ void PassLevelRewardUI::FillCard(int32_t index, float amount) {
 
 void PassLevelRewardUI::ShowPrize(int32_t index, const PassItemData& prize) {
     CardItem* card = Card(index);
-    const std::string text = RewardCashGate::Rupiah(prize.reward);
+    const std::string text = WorldMoneyGate::Rupiah(prize.reward);
     card->reward->SetText(text);
     card->rewardText->SetText(QuorelCore::TextFormat::Of("Rp{0}", text));
     card->rewardType->SetSelectedIndex(static_cast<int>(prize.type));
@@ -299,7 +299,7 @@ void PassLevelRewardUI::ChooseBonus(const Data::PassLevelRewardVO& vo) {
     ui->btn_rewardItem->rewardType->SetSelectedIndex(static_cast<int>(mData->type));
     ui->rewardValue->SetText(QuorelCore::TextFormat::Of(
         Util::Translate(Data::LanguageVOSKey::Open_4_boxes_to_claim_RpP0_for_free),
-        RewardCashGate::Rupiah(mData->reward)));
+        WorldMoneyGate::Rupiah(mData->reward)));
 }
 
 void PassLevelRewardUI::StopBonusGlow() {
@@ -435,7 +435,7 @@ void PassLevelRewardUI::FlyCardPrize(int32_t index) {
     }
     const float amount = turning->reward;
     turning.reset();
-    RewardCashGate::FlyCash(amount, RootPos(*Card(index)), PayOnce(amount));
+    WorldMoneyGate::FlyReward(true, amount, RootPos(*Card(index)), PayOnce(amount));
 }
 
 void PassLevelRewardUI::OnBonusClick() {
@@ -451,8 +451,8 @@ void PassLevelRewardUI::OnBonusClick() {
     mBonusTaken = true;
     std::weak_ptr<BaseUI> weak = weak_from_this();
     PassLevelRewardUICtrl* owner = ctrl;
-    RewardCashGate::FlyCash(
-        mData->reward, RootPos(*ui->btn_rewardItem), PayOnce(mData->reward, [weak, owner] {
+    WorldMoneyGate::FlyReward(
+        true, mData->reward, RootPos(*ui->btn_rewardItem), PayOnce(mData->reward, [weak, owner] {
             SendVideoStatistic();
             const std::shared_ptr<BaseUI> self = weak.lock();
             if (owner != nullptr && owner->Holds(static_cast<PassLevelRewardUI*>(self.get()))) {

@@ -9,6 +9,7 @@
 #include "core/msg/UICtrlMsg.h"
 #include "data/tables/rewards/PassLevelRewardVOModel.h"
 #include "presentation/screens/UIMgr.h"
+#include "puzzle/board/WorldMoneyGate.h"
 #include "puzzle/rewards/CashRewardFixture.h"
 #include "puzzle/rewards/PassLevelRewardUI.h"
 #include "puzzle/rewards/PassLevelRewardUICtrl.h"
@@ -149,7 +150,7 @@ TEST_F(PassLevelRewardUITest,
     for (int step = 0; step < 4; ++step) {
         Tap(order[step]);
         Card* card = CardAt(order[step]);
-        EXPECT_EQ(card->reward->Text(), RewardCashGate::Rupiah(expected[step])) << step;
+        EXPECT_EQ(card->reward->Text(), ProjectApp::WorldMoneyGate::Rupiah(expected[step])) << step;
         EXPECT_EQ(card->fontState->SelectedIndex(), Card::fontState_font) << step;
         EXPECT_FALSE(card->Touchable()) << step;
         EXPECT_EQ(Window()->count(), step + 1);
