@@ -5,6 +5,7 @@
 #include "core/app/App.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppObjConst.h"
+#include "core/app/Settings.h"
 #include "core/application/GameMgr.h"
 #include "core/mgr/GlobalMgr.h"
 #include "core/prefs/PrefsKeys.h"
@@ -17,7 +18,9 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/time/Wait.h"
+#include "host/AndroidHost.h"
 #include "native/AndroidChannel.h"
+#include "native/IntersitalCD.h"
 #include "native/SDKGlobal.h"
 #include "net/NetConst.h"
 #include "presentation/media/DelayedCallHelper.h"
@@ -61,6 +64,8 @@ void ProjectApplication::Init() {
 void ProjectApplication::Enable() {
     QuorelCore::App::AppFacadeInit();
     QCApplication::Enable();
+    // The simulated host's store signs its purchases under the key the game server checks.
+    Host::AndroidHost::Script().storeSigningKey = Settings::Current().StoreSigningKey;
     QuorelCore::SDKGlobal::Init(std::make_unique<QuorelCore::AndroidChannel>());
     InitPlugin();
     InitDefine();
@@ -80,6 +85,10 @@ void ProjectApplication::Enable() {
 void ProjectApplication::InitPlugin() {
     QuorelCore::TweenHelper::Init();
     QuorelCore::DelayedCallHelper::Init();
+    // The interstitial cool-down ticks from start-up to quit, beside the framework's objects.
+    Engine::SceneObject* cooldown = Engine::SceneObject::Create("IntersitalCD");
+    QuorelCore::SceneObjectExtend::SetParent(cooldown, AppObjConst::QuorelFrameGo.Get());
+    cooldown->AddComponent<ProjectApp::IntersitalCD>();
 }
 
 void ProjectApplication::InitDefine() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "activities/flight/RewardConst.h"
+#include "activities/tasks/TaskAchievementGlobal.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppFacade_Frame.h"
 #include "core/app/AppGlobal.h"
@@ -14,6 +15,7 @@
 #include "core/application/ProjectApplication.h"
 #include "core/bus/WSNetDispatcher.h"
 #include "core/launch/EngineLauncher.h"
+#include "core/module/ModuleMgr.h"
 #include "core/startup/MainScene.h"
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
@@ -22,16 +24,21 @@
 #include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
+#include "money/roads/GPCardExchangeModel.h"
 #include "money/roads/GpCardCtrl.h"
+#include "native/AdvertSeams.h"
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
 #include "native/FBMoneyType.h"
 #include "native/FBStatisticUtil.h"
 #include "native/PlatformOS.h"
+#include "native/common/CommonGlobal.h"
+#include "native/common/CommonGlobalSeams.h"
 #include "net/LoginLocalCache.h"
 #include "net/LoginSeams.h"
 #include "net/NetConst.h"
 #include "net/ProtoLogMask.h"
+#include "net/UserSessionCtrl.h"
 #include "net/WSNetMgr.h"
 #include "net/WSNetState.h"
 #include "net/WeakNetworkCtrl.h"
@@ -44,9 +51,9 @@
 #include "presentation/screens/pages/MmPageSeams.h"
 #include "presentation/windows/SharedWindowSeams.h"
 #include "puzzle/board/BoardRewardGate.h"
+#include "puzzle/board/PropLimitCtrl.h"
 #include "puzzle/board/WorldMoneyGate.h"
 #include "puzzle/rewards/RewardCashGate.h"
-#include "shell/CommonGlobal.h"
 #include "shell/LogTool.h"
 #include "shell/MainUI.h"
 #include "shell/ShellSeams.h"
@@ -148,6 +155,7 @@ void FillPuzzleHooks() {
     };
     WorldMoneyGate::RupiahText = &MMCtrl::GetString;
     WorldMoneyGate::SignCheck = &MMGlobal::SignCheck;
+    PropLimitCtrl::IsGameStart = [] { return QuorelCore::AppGlobal::IsGameStart; };
     WorldMoneyGate::CounterPos = [](bool cash) {
         return cash ? RewardConst::GpCardPos : RewardConst::CreditsPos;
     };
@@ -208,6 +216,15 @@ void FillMmPageSeams() {
     };
 }
 
+// The common globals read the card value the money module collects.
+void FillCommonGlobalSeams() {
+    CommonGlobalSeams::totalGooglePlayCard = [] {
+        const auto* model = dynamic_cast<const GPCardExchangeModel*>(
+            QuorelCore::ModuleMgr::Instance()->GetModel("GPCardExchangeModel"));
+        return model != nullptr ? model->TotalGooglePlayCard() : 0.0f;
+    };
+}
+
 }  // namespace
 
 // The lobby and the title bar reach the money module and the reward flights' anchors.
@@ -255,7 +272,29 @@ void FillLoginSeams() {
     };
 }
 
+// The advert facade counts each rewarded video in the money module and the puzzle's prop limits,
+// asks the subscription before an interstitial and records the install channel.
+void FillAdvertSeams() {
+    AdvertSeams::isVIP = [] { return CommonGlobal::Instance()->IsVip(); };
+    AdvertSeams::addNewVarietyVideo = &MMCtrl::AddNewVarietyVideo;
+    AdvertSeams::addVideoCount = &MMCtrl::AddVideoCount;
+    AdvertSeams::addPropUseCount = [] {
+        if (PropLimitCtrl* limits = PropLimitCtrl::instance()) {
+            limits->addPropUseCount();
+        }
+    };
+    AdvertSeams::saveTaskOffset = [](std::string_view taskKey, int32_t amount) {
+        TaskAchievementGlobal::Instance()->SaveTaskOffset(taskKey, amount);
+    };
+    AdvertSeams::statisticState = [](std::string_view key, std::string_view value) {
+        if (UserSessionCtrl* session = UserSessionCtrl::Instance()) {
+            session->StatisticState(key, value);
+        }
+    };
+}
+
 void LayerSeams::Fill() {
+    FillAdvertSeams();
     FillLoginSeams();
     FillShellSeams();
     FillFrameworkHooks();
@@ -265,6 +304,7 @@ void LayerSeams::Fill() {
     FillRewardCashHooks();
     FillSharedWindowSeams();
     FillMmPageSeams();
+    FillCommonGlobalSeams();
 }
 
 }  // namespace ProjectApp

@@ -84,7 +84,7 @@ void ShowCardVideo(std::function<void(bool)> answer) {
         }
     };
     if (ChannelMgr* channel = ChannelMgr::Instance()) {
-        channel->ShowMMVideoAd(once, std::nullopt);
+        channel->ShowVideoAd(once);
     } else {
         once(false);
     }

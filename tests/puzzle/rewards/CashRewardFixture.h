@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "native/AndroidChannel.h"
 #include "native/Channel.h"
 #include "net/protocol/RequestSender.h"
 #include "puzzle/screens/ScreenFixture.h"
-#include "support/RecordingChannel.h"
 #include "util/json/SerializeUtil.h"
 
 namespace BrixelTest {
@@ -51,10 +51,12 @@ class CashRewardFixture : public ScreenFixture {
     std::vector<std::string> toasts;
 
   private:
-    class ToastChannel : public RecordingChannel {
+    // The Android bridge, so that rewarded videos go to the simulated host and its script.
+    class ToastChannel : public QuorelCore::AndroidChannel {
       public:
         ToastChannel(std::vector<std::string>& sent, std::vector<std::string>& toasts)
-            : RecordingChannel(sent), m_events(sent), m_toasts(toasts) {}
+            : m_events(sent), m_toasts(toasts) {}
+        void onEvent(std::string_view key) override { m_events.push_back(std::string(key)); }
         void toast(std::string_view text) override { m_toasts.push_back(std::string(text)); }
         void onEventParam(std::string_view key, std::string_view value) override {
             m_events.push_back(std::string(key) + ":" + std::string(value));

@@ -8,6 +8,8 @@
 
 #include "core/msg/UICtrlMsg.h"
 #include "data/tables/rewards/PassLevelRewardVOModel.h"
+#include "host/AndroidHost.h"
+#include "host/HostScript.h"
 #include "presentation/screens/UIMgr.h"
 #include "puzzle/board/WorldMoneyGate.h"
 #include "puzzle/rewards/CashRewardFixture.h"
@@ -203,21 +205,76 @@ TEST_F(PassLevelRewardUITest, TheWeightedOrderOpensEachCardOnce) {
     }
 }
 
-TEST_F(PassLevelRewardUITest, AVideoCardRefusedStaysClosedAndTouchableAndPaysNothing) {
-    // No advert service is attached: every video is refused at once.
+TEST_F(PassLevelRewardUITest, AVideoCardOpensOnlyForAnEarnedVideoAndPaysOnce) {
+    using Show = Host::HostScript::VideoShow;
+    const struct {
+        const char* name;
+        bool ready;
+        Show show;
+        bool earned;
+    } cases[] = {{"watched", true, Show::Rewarded, true},
+                 {"earned twice", true, Show::RewardedTwice, true},
+                 {"closed first", true, Show::ClosedEarly, false},
+                 {"closed twice", true, Show::ClosedTwice, false},
+                 {"rewarded after close", true, Show::RewardedAfterClose, false},
+                 {"fails to load", true, Show::FailsToLoad, false},
+                 {"not ready", false, Show::Rewarded, false}};
     SetRows(OneBand("0.05, 0.05;0.50, 0.50", "[0, 1, 1, 1]"));
+    for (const auto& c : cases) {
+        SentRequests().clear();
+        Host::HostScript& script = Host::AndroidHost::Script();
+        script.videoReady = c.ready;
+        script.videoLoads = c.ready;
+        script.videoShow = c.show;
+        OpenReady();
+        EXPECT_TRUE(Window()->ui->r2->backAD->Visible());
+        EXPECT_FALSE(Window()->ui->r1->backAD->Visible());
+        const int videoEvents = Statistic("video_ad_play:PassReward");
+        // A second tap while the video is out asks for nothing more.
+        Click(CardAt(1));
+        Click(CardAt(1));
+        Run(0.8);
+        EXPECT_EQ(Window()->count(), c.earned ? 1 : 0) << c.name;
+        EXPECT_EQ(CashRequests(), c.earned ? std::vector<float>{0.05f} : std::vector<float>{})
+            << c.name;
+        EXPECT_EQ(Statistic("video_ad_play:PassReward") - videoEvents, c.earned ? 1 : 0) << c.name;
+        EXPECT_EQ(CardAt(1)->Touchable(), !c.earned) << c.name;
+        if (!c.earned) {
+            EXPECT_EQ(CardAt(1)->fontState->SelectedIndex(), Card::fontState_back) << c.name;
+            // Asked again with a video that is watched, the card opens.
+            script.videoReady = script.videoLoads = true;
+            script.videoShow = Show::Rewarded;
+            Tap(1);
+            Run(0.2);
+            EXPECT_EQ(Window()->count(), 1) << c.name;
+            EXPECT_EQ(CashRequests().size(), 1u) << c.name;
+        }
+        // The card without a video opens at once.
+        Tap(0);
+        EXPECT_EQ(CashRequests().size(), 2u) << c.name;
+        Click(Window()->ui->btn_close);
+        RunFrames(1);
+    }
+}
+
+TEST_F(PassLevelRewardUITest, AVideoThatNeverAnswersLeavesTheCardClosedAndTheWindowClosable) {
+    SetRows(OneBand("0.05, 0.05;0.50, 0.50", "[0, 1, 1, 1]"));
+    Host::AndroidHost::Script().videoShow = Host::HostScript::VideoShow::NoAnswer;
     OpenReady();
-    EXPECT_TRUE(Window()->ui->r2->backAD->Visible());
-    EXPECT_FALSE(Window()->ui->r1->backAD->Visible());
-    Tap(1);
+    const int clicks = Statistic("PayPal_click");
+    Click(CardAt(2));
+    Run(1.0);
+    Click(CardAt(2));
+    Run(5.0);
+    EXPECT_EQ(Statistic("PayPal_click") - clicks, 1) << "one video asked";
     EXPECT_EQ(Window()->count(), 0);
-    EXPECT_TRUE(CardAt(1)->Touchable());
-    EXPECT_EQ(CardAt(1)->fontState->SelectedIndex(), Card::fontState_back);
-    EXPECT_TRUE(CashRequests().empty());
     EXPECT_EQ(Ctrl()->passItemDataQueue.size(), 4u);
-    // The card without a video opens at once, with the smallest prize.
     Tap(0);
-    EXPECT_EQ(CashRequests(), std::vector<float>{0.05f});
+    EXPECT_EQ(CashRequests(), std::vector<float>{0.05f}) << "the other cards still open";
+    Click(Window()->ui->btn_close);
+    Run(1.0);
+    EXPECT_EQ(Ctrl()->HeldUI(), nullptr);
+    EXPECT_EQ(CashRequests().size(), 1u);
 }
 
 TEST_F(PassLevelRewardUITest, TheBonusChestAsksForTheCardsLeftThenPaysOnceAndCloses) {
