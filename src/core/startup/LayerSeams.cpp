@@ -53,11 +53,13 @@
 #include "puzzle/board/BoardRewardGate.h"
 #include "puzzle/board/PropLimitCtrl.h"
 #include "puzzle/board/WorldMoneyGate.h"
+#include "puzzle/rewards/RewardCashGate.h"
 #include "shell/LogTool.h"
 #include "shell/MainUI.h"
 #include "shell/ShellSeams.h"
 #include "util/codec/EncryptConst.h"
 #include "util/json/JsonEncryptUtil.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp {
 
@@ -130,13 +132,43 @@ void FillPlayerStateHooks() {
     PlayerStateHooks::SaveGameDataCache = &LoginLocalCache::SaveLocalGameDataCache;
 }
 
-// The cash engine's reward-card test joins IsGetRewardCard when the money module has it.
+// The cash engine's reward-card test joins IsGetRewardCard when the money module has it; its
+// free-reward flag and its payment of a fixed cash reward are there already.
 void FillPuzzleHooks() {
     BoardRewardGate::GiftSwitch = [] { return CommonGlobal::Instance()->GiftSwitch(); };
+    WorldMoneyGate::ClearFreeReward = [] {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
+            engine->IsCanGetFreeReward = false;
+        }
+    };
+    WorldMoneyGate::SetFreeReward = [] {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
+            engine->IsCanGetFreeReward = true;
+        }
+    };
+    WorldMoneyGate::FetchCashReward = [](float amount) {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
+            engine->SpecifiedFetchReward(amount, {}, false);
+        } else {
+            LogUtil::LogWarning("[GpCardCtrl] no cash engine: the cash reward is not paid");
+        }
+    };
+    WorldMoneyGate::RupiahText = &MMCtrl::GetString;
+    WorldMoneyGate::SignCheck = &MMGlobal::SignCheck;
     PropLimitCtrl::IsGameStart = [] { return QuorelCore::AppGlobal::IsGameStart; };
     WorldMoneyGate::CounterPos = [](bool cash) {
         return cash ? RewardConst::GpCardPos : RewardConst::CreditsPos;
     };
+}
+
+void FillRewardCashHooks() {
+    RewardCashGate::CashEngineBalance = []() -> std::optional<double> {
+        if (GpCardCtrl::Instance() == nullptr) {
+            return std::nullopt;
+        }
+        return GpCardCtrl::CurReward();
+    };
+    RewardCashGate::IsGameScence = [] { return MMGlobal::IsGameScence; };
 }
 
 void FillSharedWindowSeams() {
@@ -269,6 +301,7 @@ void LayerSeams::Fill() {
     FillConfigLoadHooks();
     FillPlayerStateHooks();
     FillPuzzleHooks();
+    FillRewardCashHooks();
     FillSharedWindowSeams();
     FillMmPageSeams();
     FillCommonGlobalSeams();

@@ -41,7 +41,7 @@
 #include "puzzle/screens/binders/G501_encourageBinder.h"
 #include "puzzle/screens/binders/G502_randomChestBinder.h"
 #include "puzzle/screens/binders/G503_longTermRewardBinder.h"
-#include "shell/binders/MM307_FlightRewardBinder.h"
+#include "puzzle/screens/binders/MM307_FlightRewardBinder.h"
 #include "shell/ui/A000_common/A000_commonBinder.h"
 #include "shell/ui/A001_commonModule/A001_commonModuleBinder.h"
 #include "shell/ui/CS608_loading/CS608_loadingBinder.h"

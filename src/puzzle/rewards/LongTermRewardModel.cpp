@@ -8,6 +8,8 @@
 #include "data/tables/rewards/LongDayRewardVariants.h"
 #include "data/tables/rewards/LongTermRewardVOModel.h"
 #include "puzzle/board/BoardRewardGate.h"
+#include "puzzle/board/WorldMoneyGate.h"
+#include "util/text/StrExt.h"
 
 namespace ProjectApp {
 
@@ -36,6 +38,44 @@ bool LongTermRewardModel::CheckHaveRewardToCollect() {
     }
     const Data::LongTermRewardVO* goal = GetCurLongTermRewardVO();
     return goal != nullptr && PreferencesMgr::Instance()->level() >= goal->level_complete;
+}
+
+bool LongTermRewardModel::InProgress() {
+    return GetCurLongTermRewardVO() != nullptr;
+}
+
+bool LongTermRewardModel::CheckRewardFinish() {
+    const int32_t rows = Data::LongTermRewardVOModel::Instance()->GetCount();
+    if (rows == 0) {
+        return true;
+    }
+    if (PreferencesMgr::Instance()->popLongTermRewardIndex() < rows + 1) {
+        return false;
+    }
+    return !CheckHaveRewardToCollect();
+}
+
+std::string LongTermRewardModel::GetCurCompleteScore() {
+    const Data::LongTermRewardVO* goal = GetCurLongTermRewardVO();
+    return goal != nullptr ? QuorelCore::StrExt::Format("{0}", goal->level_complete)
+                           : std::string();
+}
+
+void LongTermRewardModel::FetchGpCardReward() {
+    const Data::LongTermRewardVO* goal = GetCurLongTermRewardVO();
+    if (goal == nullptr) {
+        return;
+    }
+    const float reward = goal->reward;
+    FetchGpCardReward(reward);
+    PreferencesMgr& prefs = *PreferencesMgr::Instance();
+    prefs.Set(PreferencesField::longTermGpCardCurrentReward,
+              prefs.longTermGpCardCurrentReward() + reward);
+    prefs.Set(PreferencesField::longTermGpCardCurrentIndex, prefs.longTermGpCardCurrentIndex() + 1);
+}
+
+void LongTermRewardModel::FetchGpCardReward(float amount) {
+    WorldMoneyGate::PayCashReward(amount);
 }
 
 bool LongTermRewardModel::CheckAllDayTaskToHaveReward() {

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/app/AppConst.h"
+#include "core/bus/UICtrlDispatcher.h"
+#include "core/msg/UICtrlMsg.h"
+#include "core/startup/StartUpFixture.h"
+#include "data/state/PreferencesMgr.h"
+#include "data/tables/money/MMGpCardConstVOStatic.h"
+#include "money/roads/GpCardCtrl.h"
+#include "net/protocol/RequestSender.h"
+#include "net/session/InfoModel.h"
+#include "util/json/SerializeUtil.h"
+
+namespace {
+
+using ProjectApp::GpCardCtrl;
+using ProjectApp::PreferencesField;
+using ProjectApp::PreferencesMgr;
+
+struct SentRequest {
+    std::string type;
+    QuorelCore::Json json;
+};
+std::vector<SentRequest> g_sent;
+
+bool RecordSend(std::string_view type, const QuorelCore::RequestSender::WriteJson& write) {
+    g_sent.push_back({std::string(type), QuorelCore::Json::parse(write())});
+    return true;
+}
+
+// The game past its login, with every request the cash engine sends recorded instead of sent.
+class GpCardCtrlPayTest : public BrixelTest::StartUpFixture {
+  protected:
+    void SetUp() override {
+        QuorelCore::AppConst::IsConfigRollback = true;
+        Launch();
+        Run(1.0);
+        GiveLoginReply();
+        Run(3.0);
+        prefs = PreferencesMgr::Instance();
+        ASSERT_NE(prefs, nullptr);
+        engine = GpCardCtrl::Instance();
+        ASSERT_NE(engine, nullptr);
+        auto* info = dynamic_cast<ProjectApp::InfoModel*>(
+            QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"));
+        ASSERT_NE(info, nullptr);
+        info->basic().gifts_switch = true;
+        g_sent.clear();
+        QuorelCore::RequestSender::SendWritten = &RecordSend;
+        QuorelCore::UICtrlDispatcher::Instance()->AddListener(
+            ProjectApp::UICtrlMsg::UpdateUI_GiftCardUpdateFetchCount,
+            QuorelCore::UICtrlDispatcher::ListenerType::FromFunction(
+                [this](const std::any&) { ++fetchCountUpdates; }));
+    }
+    int StatisticCount(const std::string& name) const {
+        return static_cast<int>(std::count(statistics.begin(), statistics.end(), name));
+    }
+    int WarningCount() {
+        int n = 0;
+        for (const std::string& text : Log().Texts()) {
+            n += text.find(GpCardCtrl::OutOfRewardWarning) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+
+    PreferencesMgr* prefs = nullptr;
+    GpCardCtrl* engine = nullptr;
+    int fetchCountUpdates = 0;
+};
+
+struct PaymentCase {
+    const char* name;
+    float amount;
+    const char* from;
+    bool isFlyPayple;
+    bool counted;
+    const char* expectedFrom;
+};
+
+class GpCardCtrlPaymentTest : public GpCardCtrlPayTest,
+                              public ::testing::WithParamInterface<PaymentCase> {};
+
+TEST_P(GpCardCtrlPaymentTest, SendsOneRequestAndCountsOnlyARewardThatIsNotAFlight) {
+    const PaymentCase& c = GetParam();
+    const int32_t today = prefs->gpCardTodayRewardCount();
+    const int32_t total = prefs->gpCardRewardCount();
+    const int successBefore = StatisticCount("PayPal_reward_success");
+    const double balance = GpCardCtrl::CurReward();
+
+    engine->SpecifiedFetchReward(c.amount, c.from, c.isFlyPayple);
+
+    ASSERT_EQ(g_sent.size(), 1u);
+    EXPECT_EQ(g_sent[0].type, "C2S_update_spec_coin");
+    const QuorelCore::Json& data = g_sent[0].json.at("data");
+    EXPECT_FLOAT_EQ(data.at("change").get<float>(), c.amount);
+    // "rewardRange" is the third row of the constants table.
+    EXPECT_EQ(data.at("conf_pos"),
+              QuorelCore::Json::parse(R"(["MMGpCardConst", 2, "staticValue"])"));
+    EXPECT_EQ(data.at("from").get<std::string>(), c.expectedFrom);
+    EXPECT_EQ(fetchCountUpdates, 1);
+    const int32_t step = c.counted ? 1 : 0;
+    EXPECT_EQ(prefs->gpCardTodayRewardCount(), today + step);
+    EXPECT_EQ(prefs->gpCardRewardCount(), total + step);
+    EXPECT_EQ(StatisticCount("PayPal_reward_success") - successBefore, step);
+    EXPECT_DOUBLE_EQ(GpCardCtrl::CurReward(), balance)
+        << "only the server's answer moves the balance";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Payments, GpCardCtrlPaymentTest,
+    ::testing::Values(
+        PaymentCase{"Reward", 0.25f, "", false, true, "MMGpCardConst_2_staticValue"},
+        PaymentCase{"CoinFlightCash", 0.01f, "", true, false, "MMGpCardConst_2_staticValue"},
+        PaymentCase{"NamedSource", 0.5f, "PassReward", false, true, "passreward"},
+        PaymentCase{"Payout", -1.25f, "", false, false, "MMGpCardConst_2_staticValue"},
+        PaymentCase{"Zero", 0.0f, "", false, false, "MMGpCardConst_2_staticValue"}),
+    [](const ::testing::TestParamInfo<PaymentCase>& info) { return info.param.name; });
+
+TEST_F(GpCardCtrlPayTest, APaymentWhileTheGiftSwitchIsOffIsSentWithTheWarning) {
+    dynamic_cast<ProjectApp::InfoModel*>(QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"))
+        ->basic()
+        .gifts_switch = false;
+    engine->SpecifiedFetchReward(0.1f, "", false);
+    EXPECT_EQ(WarningCount(), 1);
+    EXPECT_EQ(g_sent.size(), 1u);
+}
+
+TEST_F(GpCardCtrlPayTest, APaymentBeyondTodaysLimitIsSentWithTheWarning) {
+    engine->SpecifiedFetchReward(0.1f, "", false);
+    EXPECT_EQ(WarningCount(), 0) << "the login's balance and an empty day leave room";
+
+    prefs->Set(PreferencesField::gpCardTodayRewardCount,
+               ProjectApp::Data::MMGpCardConstVOStatic::dayLimitRewardCount);
+    engine->SpecifiedFetchReward(0.1f, "", false);
+    EXPECT_EQ(WarningCount(), 1);
+    EXPECT_EQ(g_sent.size(), 2u);
+}
+
+TEST_F(GpCardCtrlPayTest, APaymentThatWouldReachTheMaximumIsSentWithTheWarning) {
+    const float toMax = ProjectApp::Data::MMGpCardConstVOStatic::maxReward -
+                        static_cast<float>(GpCardCtrl::CurReward());
+    engine->SpecifiedFetchReward(toMax, "", false);
+    EXPECT_EQ(WarningCount(), 1);
+    EXPECT_EQ(g_sent.size(), 1u);
+}
+
+TEST_F(GpCardCtrlPayTest, ARefusedSendKeepsTheCountsAlreadyRaised) {
+    QuorelCore::RequestSender::SendWritten = nullptr;
+    const int32_t today = prefs->gpCardTodayRewardCount();
+    engine->SpecifiedFetchReward(0.2f, "", false);
+    EXPECT_EQ(prefs->gpCardTodayRewardCount(), today + 1);
+    EXPECT_EQ(fetchCountUpdates, 1);
+}
+
+}  // namespace
