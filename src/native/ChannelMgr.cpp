@@ -160,10 +160,15 @@ void ChannelMgr::CountVideoStart(const std::optional<std::string>& param) {
     } else {
         SendStatisticEvent(event);
     }
+    PreferencesMgr* prefs = Prefs();
+    // Before the login brings the player's document there is nothing to count into.
+    if (prefs->GetPreferences() == nullptr) {
+        LogUtil::LogWarning("[ChannelMgr]Video not counted: no preferences yet");
+        return;
+    }
     AdvertSeams::Run(AdvertSeams::addNewVarietyVideo);
     AdvertSeams::Run(AdvertSeams::addVideoCount);
     AdvertSeams::Run(AdvertSeams::addPropUseCount);
-    PreferencesMgr* prefs = Prefs();
     prefs->ImmediateSendSave();
     if (AppCommonVOStatic::bigGift1TimeOrGift2Time == 1) {
         if (QuorelCore::UICtrlDispatcher* ui = QuorelCore::UICtrlDispatcher::Instance()) {
@@ -328,7 +333,9 @@ void ChannelMgr::ImmediatelyShowInterstitialAd(std::string_view placement,
     }
     IntersitalCD::canShowInterstitial = static_cast<float>(AppCommonVOStatic::CanShowInterstitial);
     PreferencesMgr* prefs = Prefs();
-    prefs->Set(PreferencesField::maxCountInterstitial, prefs->maxCountInterstitial() + 1);
+    if (prefs->GetPreferences() != nullptr) {
+        prefs->Set(PreferencesField::maxCountInterstitial, prefs->maxCountInterstitial() + 1);
+    }
     SendStatisticEvent(UserEvent("interstitial_ad_show"));
 }
 

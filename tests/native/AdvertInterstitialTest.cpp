@@ -5,25 +5,31 @@
 #include <string>
 #include <vector>
 
+#include "core/bus/CtrlDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
+#include "core/module/ModuleMgr.h"
+#include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
 #include "core/startup/UIMgrRegister.h"
 #include "data/tables/app/AppCommonVOStatic.h"
+#include "data/tables/money/IAPVOModel.h"
 #include "engine/app/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Resources.h"
 #include "engine/time/Time.h"
 #include "native/AdvertFixture.h"
 #include "native/InterstitialData.h"
-#include "native/common/CommonGlobal.h"
+#include "native/services/IAPCtrl.h"
 #include "native/services/InterstitialUI.h"
 #include "native/services/InterstitialUICtrl.h"
+#include "native/services/LogicConst.h"
 #include "native/services/binders/D115_interstitialAnim/com_InterstitialAnim.h"
 #include "net/protocol/S2C_info.h"
 #include "net/session/InfoModel.h"
 #include "presentation/media/CameraMgr.h"
 #include "presentation/screens/UIMgr.h"
 #include "toolkit/TextField.h"
+#include "util/json/SerializeUtil.h"
 
 namespace {
 
@@ -57,6 +63,9 @@ class AdvertInterstitialTest : public BrixelTest::AdvertFixture {
     }
     ~AdvertInterstitialTest() override {
         countdown.Dispose();
+        if (purchasesStarted) {
+            purchases.Dispose();
+        }
         Engine::Time::SetTimeScale(1);
     }
 
@@ -71,18 +80,30 @@ class AdvertInterstitialTest : public BrixelTest::AdvertFixture {
     void AskGameBack(std::vector<bool>& answers) {
         Ads().ShowMMGameBackInterstitialAd(Recorder(answers));
     }
+    // The player holds the table's subscription, unexpired, once the store lists are built.
     void SetVip() {
-        vipInfo.infoData = std::make_shared<ProjectApp::Protocol::S2C_info_data>();
-        auto basic = std::make_shared<ProjectApp::Protocol::Basic>();
+        ProjectApp::Data::IAPVOModel::Instance()->OnConfigParser(QuorelCore::SerializeUtil::Parse(
+            R"([{"id":2,"productType":"Subscribe","productId":"brixel_vip_weekly","count":1}])"));
+        auto info = std::make_unique<ProjectApp::InfoModel>();
+        info->infoData = std::make_shared<ProjectApp::Protocol::S2C_info_data>();
+        info->infoData->basic = std::make_shared<ProjectApp::Protocol::Basic>();
         QuorelCore::Data::IAPItem item;
-        item.id = "vip";
-        basic->IAP_items = std::make_shared<std::vector<QuorelCore::Data::IAPItem>>(1, item);
-        vipInfo.infoData->basic = basic;
-        ProjectApp::CommonGlobal::Instance()->infoModel = &vipInfo;
+        item.id = "brixel_vip_weekly";
+        item.count = 1;
+        item.expire_time = 4'000'000'000;
+        info->infoData->basic->IAP_items =
+            std::make_shared<std::vector<QuorelCore::Data::IAPItem>>(1, item);
+        QuorelCore::ModuleMgr::Instance()->AddModel("InfoModel", std::move(info));
+        purchases.Init();
+        purchasesStarted = true;
+        QuorelCore::CtrlDispatcher::Instance()->Dispatch(ProjectApp::CtrlMsg::Game_StartBefore);
+        ASSERT_TRUE(ProjectApp::LogicConst::IsVIP());
+        AndroidHost::ClearCalls();
     }
 
     ProjectApp::InterstitialUICtrl countdown;
-    ProjectApp::InfoModel vipInfo;
+    ProjectApp::IAPCtrl purchases;
+    bool purchasesStarted = false;
 };
 
 TEST_F(AdvertInterstitialTest, APassedRequestCountsDownThenShowsTheAdvertAndHearsItsClose) {

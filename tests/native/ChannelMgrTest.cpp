@@ -99,4 +99,17 @@ TEST_F(ChannelMgrTest, WhenTheDesktopBridgeHasNoVideoARewardedVideoIsRefusedAtOn
     QuorelCore::AppConst::ChannelTest_isPreLoadVideoAdSuccess = true;
 }
 
+// A video before the login's document (the weak-network road) is still shown and answered; only
+// the counting into the document waits for one.
+TEST_F(ChannelMgrTest, BeforeThePlayersDocumentAVideoIsShownAndAnsweredButNotCounted) {
+    std::vector<bool> answers;
+    ASSERT_NO_THROW(Mgr().ShowMMVideoAd([&answers](bool isEarned) { answers.push_back(isEarned); },
+                                        std::nullopt));
+    EXPECT_EQ(std::vector<std::string>{"video_ad_play"}, sent);
+    Mgr().OnVideoAdRewarded(QuorelCore::Payload());
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    ASSERT_NO_THROW(Mgr().ImmediatelyShowInterstitialAd("interstitial_game_back", nullptr));
+    EXPECT_TRUE(Log().HasContaining("[ChannelMgr]Video not counted"));
+}
+
 }  // namespace

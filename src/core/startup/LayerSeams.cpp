@@ -34,6 +34,7 @@
 #include "native/PlatformOS.h"
 #include "native/common/CommonGlobal.h"
 #include "native/common/CommonGlobalSeams.h"
+#include "native/services/LogicConst.h"
 #include "net/LoginLocalCache.h"
 #include "net/LoginSeams.h"
 #include "net/NetConst.h"
@@ -273,9 +274,10 @@ void FillLoginSeams() {
 }
 
 // The advert facade counts each rewarded video in the money module and the puzzle's prop limits,
-// asks the subscription before an interstitial and records the install channel.
+// asks the purchases whether the player is a VIP before an interstitial and records the install
+// channel; the callback handlers count tasks.
 void FillAdvertSeams() {
-    AdvertSeams::isVIP = [] { return CommonGlobal::Instance()->IsVip(); };
+    AdvertSeams::isVIP = &LogicConst::IsVIP;
     AdvertSeams::addNewVarietyVideo = &MMCtrl::AddNewVarietyVideo;
     AdvertSeams::addVideoCount = &MMCtrl::AddVideoCount;
     AdvertSeams::addPropUseCount = [] {

@@ -59,7 +59,7 @@ void MMCtrl::OnGameStart(const QuorelCore::Payload& /*payload*/) {
 
 void MMCtrl::AddNewVarietyVideo() {
     PreferencesMgr* prefs = PreferencesMgr::Instance();
-    if (!prefs->isGetPaypal()) {
+    if (prefs->GetPreferences() == nullptr || !prefs->isGetPaypal()) {
         return;
     }
     prefs->Set(PreferencesField::videoVariety, prefs->videoVariety() + 1);
@@ -70,6 +70,9 @@ void MMCtrl::AddVideoCount() {
     constexpr int32_t Processing = 0;
     constexpr int32_t Pending = 1;
     PreferencesMgr* prefs = PreferencesMgr::Instance();
+    if (prefs->GetPreferences() == nullptr) {
+        return;
+    }
     const auto& orders = prefs->Get(PreferencesField::paypalRedeemDataList);
     for (Data::PaypalRedeemData& order : *orders) {
         if (order.finishTask == Processing) {

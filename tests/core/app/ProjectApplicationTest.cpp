@@ -11,6 +11,7 @@
 #include "engine/app/LogConsole.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
+#include "native/IntersitalCD.h"
 #include "util/app/ScreenConst.h"
 
 namespace {
@@ -47,6 +48,19 @@ TEST_F(ProjectApplicationTest, AfterTheQuitNotificationInstanceMakesNothing) {
     Engine::Object::DestroyImmediate(frame);
     EXPECT_EQ(nullptr, ProjectApplication::Instance());
     EXPECT_EQ(nullptr, Engine::SceneObject::Find("[Application]"));
+}
+
+TEST_F(ProjectApplicationTest, ThePluginsStartTheInterstitialCoolDownUnderTheFrame) {
+    ProjectApplication::Instance()->InitPlugin();
+    Engine::SceneObject* cooldown = frame->FindChild("IntersitalCD");
+    ASSERT_NE(nullptr, cooldown);
+    ASSERT_NE(nullptr, cooldown->GetComponent<ProjectApp::IntersitalCD>());
+    RunFrames(1);
+    ProjectApp::IntersitalCD::canShowInterstitial = 1;
+    RunFor(0.5);
+    EXPECT_NEAR(0.5f, ProjectApp::IntersitalCD::canShowInterstitial, 0.05f);
+    RunFor(1);
+    EXPECT_LE(ProjectApp::IntersitalCD::canShowInterstitial, 0.0f);
 }
 
 TEST_F(ProjectApplicationTest, FirstRunIsANewInstallAndLaterRunsAreNot) {
