@@ -68,7 +68,14 @@ TEST_F(LoadingScreenshotTest, BarIsFilledToThirtyPercentWhileTheServerIsAwaited)
     while (end < image.width && SameColour(image.Pixel(end, kBarMiddleRow), fill)) {
         ++end;
     }
-    EXPECT_NEAR(0.3f * kBarWidth, static_cast<float>(end) - kBarLeft, 2.0f);
+    // The turning marker rides the end of the fill, centred on it, and covers it.
+    const auto marker = image.Pixel(end + 2, kBarMiddleRow);
+    ASSERT_FALSE(SameColour(marker, track)) << "no marker where the fill ends";
+    int markerEnd = end;
+    while (markerEnd < image.width && SameColour(image.Pixel(markerEnd, kBarMiddleRow), marker)) {
+        ++markerEnd;
+    }
+    EXPECT_NEAR(0.3f * kBarWidth, (end + markerEnd) / 2.0f - kBarLeft, 2.0f);
     // The empty part is the track all the way past half the bar.
     EXPECT_TRUE(SameColour(
         track, image.Pixel(static_cast<int>(kBarLeft + kBarWidth * 0.35f), kBarMiddleRow)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,14 +130,24 @@ INSTANTIATE_TEST_SUITE_P(Answers, BtnDataVideo,
                              return std::string(info.param.earned ? "Earned" : "NotEarned");
                          });
 
+// The advert facade tells the player through the host's own tip (a toast), not a game window.
 TEST_F(BtnDataTest, WithoutAnAdvertServiceTheVideoIsNotReadyAndThePlayerIsTold) {
+    std::vector<std::string> platformTips;
+    const auto listener = QuorelCore::Listener<QuorelCore::Payload>::FromFunction(
+        [&platformTips](const QuorelCore::Payload& payload) {
+            if (const auto* text = std::any_cast<std::string>(&payload)) {
+                platformTips.push_back(*text);
+            }
+        });
+    auto* app = QuorelCore::AppDispatcher::Instance();
+    app->AddListener(QuorelCore::AppMsg::UI_ShowPlatformTipsUI, listener);
     CommonCongratulationUI* ui = OpenWith(Btn::VideoBtn(Count(), "FREE", std::nullopt));
     ASSERT_NE(ui, nullptr);
     Tap(*ui->btn_first);
+    app->RemoveListener(QuorelCore::AppMsg::UI_ShowPlatformTipsUI, listener);
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(congratulation.ui(), ui);
-    ASSERT_NE(tips.ui(), nullptr);
-    EXPECT_EQ(tips.ui()->text_content->Text(), "Watch video loading, Please try again.");
+    EXPECT_EQ(platformTips, std::vector<std::string>{"Watch video loading, Please try again."});
 }
 
 TEST_F(BtnDataTest, AVideoButtonWithoutCallbackClosesAfterAnEarnedVideo) {
