@@ -20,15 +20,32 @@ struct HostScript {
     // Answers in place of the defaults, by full method name.
     std::map<std::string, Value, std::less<>> answers;
 
-    // Rewarded video: ready at once; a show is watched to the end unless closed early or it
-    // fails to load.
-    enum class VideoShow { Rewarded, ClosedEarly, FailsToLoad };
+    // Rewarded video: ready at once; a show is watched to the end unless scripted otherwise.
+    // Each show sends its answers in order:
+    //   Rewarded            open, rewarded, closed
+    //   ClosedEarly         open, closed
+    //   FailsToLoad         failed to load
+    //   NoAnswer            nothing at all
+    //   RewardedTwice       open, rewarded, rewarded, closed
+    //   ClosedTwice         open, closed, closed
+    //   RewardedAfterClose  open, closed, rewarded
+    enum class VideoShow {
+        Rewarded,
+        ClosedEarly,
+        FailsToLoad,
+        NoAnswer,
+        RewardedTwice,
+        ClosedTwice,
+        RewardedAfterClose
+    };
     bool videoReady = true;
     bool videoLoads = true;
     VideoShow videoShow = VideoShow::Rewarded;
-    // Interstitial: ready, and a show is closed by the player.
+    // Interstitial: ready, and a show is closed by the player (once, or twice when doubled);
+    // without interstitialShows the host never answers.
     bool interstitialReady = true;
     bool interstitialShows = true;
+    bool interstitialClosesTwice = false;
     // The share sheet reports success.
     bool shareSucceeds = true;
     // The advert network's name passed with every advert callback.

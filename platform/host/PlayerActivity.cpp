@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
@@ -52,20 +54,43 @@ Value Nothing(const Values&) {
     return {};
 }
 
-Value ShowVideo(const Values& args) {
+// --- Advert answers, as HostScript scripts them ---
+
+std::vector<std::string_view> VideoAnswers(HostScript::VideoShow show) {
+    using Show = HostScript::VideoShow;
+    switch (show) {
+        case Show::Rewarded:
+            return {"onVideoAdOpen", "onVideoAdRewarded", "onVideoAdClosed"};
+        case Show::ClosedEarly:
+            return {"onVideoAdOpen", "onVideoAdClosed"};
+        case Show::FailsToLoad:
+            return {"onVideoAdFaiToLoaded"};
+        case Show::NoAnswer:
+            return {};
+        case Show::RewardedTwice:
+            return {"onVideoAdOpen", "onVideoAdRewarded", "onVideoAdRewarded", "onVideoAdClosed"};
+        case Show::ClosedTwice:
+            return {"onVideoAdOpen", "onVideoAdClosed", "onVideoAdClosed"};
+        case Show::RewardedAfterClose:
+            return {"onVideoAdOpen", "onVideoAdClosed", "onVideoAdRewarded"};
+    }
+    return {};
+}
+
+Value ShowVideo(const Values&) {
     const std::string& network = S().adNetwork;
-    if (!S().videoReady || S().videoShow == HostScript::VideoShow::FailsToLoad) {
+    if (!S().videoReady) {
         AndroidHost::SendCallback("onVideoAdFaiToLoaded", network);
         return {};
     }
-    AndroidHost::SendCallback("onVideoAdOpen", network);
-    if (S().videoShow == HostScript::VideoShow::Rewarded) {
-        AndroidHost::SendCallback("onVideoAdRewarded", network);
+    const HostScript::VideoShow show = S().videoShow;
+    for (std::string_view answer : VideoAnswers(show)) {
+        AndroidHost::SendCallback(answer, network);
     }
-    AndroidHost::SendCallback("onVideoAdClosed", network);
-    // A watched video is used up; the next one loads at once.
-    S().videoReady = S().videoLoads;
-    (void)args;
+    // A shown video is used up; the next one loads at once.
+    if (show != HostScript::VideoShow::FailsToLoad) {
+        S().videoReady = S().videoLoads;
+    }
     return {};
 }
 
@@ -78,11 +103,17 @@ Value PreLoadVideo(const Values&) {
 }
 
 Value ShowInterstitial(const Values&) {
-    if (S().interstitialReady && S().interstitialShows) {
+    if (!S().interstitialReady || !S().interstitialShows) {
+        return {};
+    }
+    AndroidHost::SendCallback("onInterstitialAdClose", S().adNetwork);
+    if (S().interstitialClosesTwice) {
         AndroidHost::SendCallback("onInterstitialAdClose", S().adNetwork);
     }
     return {};
 }
+
+// --- End of the advert answers ---
 
 Value Share(const Values&) {
     AndroidHost::SendCallback("shareSuccess", S().shareSucceeds ? "true" : "false");

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "core/EngineSingletonFixture.h"
+#include "core/app/AppConst.h"
 #include "core/app/AppObjConst.h"
-#include "core/bus/UICtrlDispatcher.h"
-#include "core/msg/UICtrlMsg.h"
+#include "core/bus/AppDispatcher.h"
+#include "core/msg/AppMsg.h"
 #include "engine/time/DeviceClock.h"
 #include "native/Channel.h"
 #include "support/RecordingChannel.h"
@@ -77,23 +78,25 @@ TEST_F(ChannelMgrTest, PlainEventsReachTheBridgeAndNothingWithoutOne) {
     EXPECT_EQ(std::vector<std::string>({"init_loading_page"}), sent);
 }
 
-TEST_F(ChannelMgrTest, WithNoAdvertServiceARewardedVideoIsRefusedAtOnceWithTheTip) {
+TEST_F(ChannelMgrTest, WhenTheDesktopBridgeHasNoVideoARewardedVideoIsRefusedAtOnceWithTheTip) {
+    QuorelCore::AppConst::ChannelTest_isPreLoadVideoAdSuccess = false;
     std::vector<std::string> tips;
     auto listener = QuorelCore::Listener<QuorelCore::Payload>::FromFunction(
         [&tips](const QuorelCore::Payload& payload) {
             const auto* text = std::any_cast<std::string>(&payload);
             tips.push_back(text != nullptr ? *text : "?");
         });
-    QuorelCore::UICtrlDispatcher::Instance()->AddListener(ProjectApp::UICtrlMsg::C_OpenTipsUI,
-                                                          listener);
+    QuorelCore::AppDispatcher::Instance()->AddListener(QuorelCore::AppMsg::UI_ShowPlatformTipsUI,
+                                                       listener);
     std::vector<bool> answers;
     Mgr().ShowMMVideoAd([&answers](bool isEarned) { answers.push_back(isEarned); },
                         std::string("LUCKY_SPIN"));
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(tips, std::vector<std::string>{"Watch video loading, Please try again."});
     EXPECT_TRUE(sent.empty());
-    QuorelCore::UICtrlDispatcher::Instance()->RemoveListener(ProjectApp::UICtrlMsg::C_OpenTipsUI,
-                                                             listener);
+    QuorelCore::AppDispatcher::Instance()->RemoveListener(QuorelCore::AppMsg::UI_ShowPlatformTipsUI,
+                                                          listener);
+    QuorelCore::AppConst::ChannelTest_isPreLoadVideoAdSuccess = true;
 }
 
 }  // namespace

@@ -17,6 +17,13 @@ void KeepMax(Data::Preferences::Counters& counters, std::string_view key, int32_
     }
 }
 
+void AddOffset(Data::Preferences::Counters& counters, std::string_view key, int32_t amount) {
+    auto [entry, added] = counters.try_emplace(std::string(key), amount);
+    if (!added) {
+        entry->second += amount;
+    }
+}
+
 }  // namespace
 
 void TaskAchievementGlobal::Init() {
@@ -30,6 +37,16 @@ void TaskAchievementGlobal::RecordMaxValue(std::string_view key, int32_t value) 
     }
     KeepMax(*preferencesMgr->Get(PreferencesField::daily), key, value);
     KeepMax(*preferencesMgr->Get(PreferencesField::life), key, value);
+    preferencesMgr->Save(PreferencesField::daily);
+    preferencesMgr->Save(PreferencesField::life);
+}
+
+void TaskAchievementGlobal::SaveTaskOffset(std::string_view key, int32_t amount) {
+    if (preferencesMgr == nullptr || preferencesMgr->GetPreferences() == nullptr) {
+        return;
+    }
+    AddOffset(*preferencesMgr->Get(PreferencesField::daily), key, amount);
+    AddOffset(*preferencesMgr->Get(PreferencesField::life), key, amount);
     preferencesMgr->Save(PreferencesField::daily);
     preferencesMgr->Save(PreferencesField::life);
 }

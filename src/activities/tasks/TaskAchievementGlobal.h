@@ -26,6 +26,9 @@ class TaskAchievementGlobal : public QuorelCore::Singleton<TaskAchievementGlobal
     // Keeps the larger of the stored and the new value under the task in the daily and the
     // lifetime counters, then saves both; nothing for a value of 0 or less.
     void RecordMaxValue(std::string_view key, int32_t value);
+    // Adds the amount to the task's daily and lifetime counters (a missing counter starts at the
+    // amount), then saves both.
+    void SaveTaskOffset(std::string_view key, int32_t amount);
 };
 
 }  // namespace ProjectApp

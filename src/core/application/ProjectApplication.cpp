@@ -18,6 +18,7 @@
 #include "engine/scene/SceneWalk.h"
 #include "engine/time/Wait.h"
 #include "native/AndroidChannel.h"
+#include "native/IntersitalCD.h"
 #include "native/SDKGlobal.h"
 #include "net/NetConst.h"
 #include "presentation/media/DelayedCallHelper.h"
@@ -80,6 +81,10 @@ void ProjectApplication::Enable() {
 void ProjectApplication::InitPlugin() {
     QuorelCore::TweenHelper::Init();
     QuorelCore::DelayedCallHelper::Init();
+    // The interstitial cool-down ticks from start-up to quit, beside the framework's objects.
+    Engine::SceneObject* cooldown = Engine::SceneObject::Create("IntersitalCD");
+    QuorelCore::SceneObjectExtend::SetParent(cooldown, AppObjConst::QuorelFrameGo.Get());
+    cooldown->AddComponent<ProjectApp::IntersitalCD>();
 }
 
 void ProjectApplication::InitDefine() {

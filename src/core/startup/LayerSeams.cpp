@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "activities/flight/RewardConst.h"
+#include "activities/tasks/TaskAchievementGlobal.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppFacade_Frame.h"
 #include "core/app/AppGlobal.h"
@@ -23,6 +24,7 @@
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
 #include "money/roads/GpCardCtrl.h"
+#include "native/AdvertSeams.h"
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
 #include "native/FBMoneyType.h"
@@ -32,6 +34,7 @@
 #include "net/LoginSeams.h"
 #include "net/NetConst.h"
 #include "net/ProtoLogMask.h"
+#include "net/UserSessionCtrl.h"
 #include "net/WSNetMgr.h"
 #include "net/WSNetState.h"
 #include "net/WeakNetworkCtrl.h"
@@ -44,6 +47,7 @@
 #include "presentation/screens/pages/MmPageSeams.h"
 #include "presentation/windows/SharedWindowSeams.h"
 #include "puzzle/board/BoardRewardGate.h"
+#include "puzzle/board/PropLimitCtrl.h"
 #include "puzzle/board/WorldMoneyGate.h"
 #include "shell/CommonGlobal.h"
 #include "shell/LogTool.h"
@@ -147,6 +151,7 @@ void FillPuzzleHooks() {
     };
     WorldMoneyGate::RupiahText = &MMCtrl::GetString;
     WorldMoneyGate::SignCheck = &MMGlobal::SignCheck;
+    PropLimitCtrl::IsGameStart = [] { return QuorelCore::AppGlobal::IsGameStart; };
     WorldMoneyGate::CounterPos = [](bool cash) {
         return cash ? RewardConst::GpCardPos : RewardConst::CreditsPos;
     };
@@ -244,7 +249,29 @@ void FillLoginSeams() {
     };
 }
 
+// The advert facade counts each rewarded video in the money module and the puzzle's prop limits,
+// asks the subscription before an interstitial and records the install channel.
+void FillAdvertSeams() {
+    AdvertSeams::isVIP = [] { return CommonGlobal::Instance()->IsVip(); };
+    AdvertSeams::addNewVarietyVideo = &MMCtrl::AddNewVarietyVideo;
+    AdvertSeams::addVideoCount = &MMCtrl::AddVideoCount;
+    AdvertSeams::addPropUseCount = [] {
+        if (PropLimitCtrl* limits = PropLimitCtrl::instance()) {
+            limits->addPropUseCount();
+        }
+    };
+    AdvertSeams::saveTaskOffset = [](std::string_view taskKey, int32_t amount) {
+        TaskAchievementGlobal::Instance()->SaveTaskOffset(taskKey, amount);
+    };
+    AdvertSeams::statisticState = [](std::string_view key, std::string_view value) {
+        if (UserSessionCtrl* session = UserSessionCtrl::Instance()) {
+            session->StatisticState(key, value);
+        }
+    };
+}
+
 void LayerSeams::Fill() {
+    FillAdvertSeams();
     FillLoginSeams();
     FillShellSeams();
     FillFrameworkHooks();

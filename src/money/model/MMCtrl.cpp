@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -10,12 +11,15 @@
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
+#include "core/time/DateTimeMgr.h"
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/money/CardLocalVOModel.h"
 #include "data/tables/money/MMGpcardTables.h"
 #include "data/tables/money/MMPaypalConstVOStatic.h"
 #include "engine/scene/SceneObject.h"
 #include "money/model/MMGlobal.h"
+#include "native/AdsConst.h"
+#include "native/ChannelMgr.h"
 #include "puzzle/board/GamePlayWorld.h"
 #include "shell/MainUI.h"
 #include "util/log/LogUtil.h"
@@ -30,8 +34,51 @@ void MMCtrl::OnDispose() {
 }
 
 void MMCtrl::AddListener() {
+    listeners.Add<&MMCtrl::OnGameStart>(ctrlDispatcher, CtrlMsg::Game_Start, this);
     listeners.Add<&MMCtrl::OnEnterCoreGame>(ctrlDispatcher, CtrlMsg::MM_EnterCoreGame, this);
     listeners.Add<&MMCtrl::OnExitCoreGame>(ctrlDispatcher, CtrlMsg::MM_ExitCoreGame, this);
+}
+
+void MMCtrl::OnGameStart(const QuorelCore::Payload& /*payload*/) {
+    const PreferencesMgr* prefs = PreferencesMgr::Instance();
+    const int64_t quitTime = prefs->lastQuitTimeStamp();
+    if (quitTime > 0) {
+        using std::chrono::days;
+        using std::chrono::floor;
+        const QuorelCore::DateTime quit = QuorelCore::DateTimeMgr::GetDateTime(quitTime);
+        const QuorelCore::DateTime now =
+            QuorelCore::DateTimeMgr::Instance()->GetServerCurrDateTime();
+        if (floor<days>(quit) != floor<days>(now)) {
+            ctrlDispatcher->Dispatch(CtrlMsg::MM_NewDayStart, QuorelCore::Payload());
+        }
+    }
+    ChannelMgr* channel = ChannelMgr::Instance();
+    channel->PreloadVideoAd(AdsConst::IndexReward_VideoAdId);
+    channel->PreloadMMGameBackInterstitialAd();
+}
+
+void MMCtrl::AddNewVarietyVideo() {
+    PreferencesMgr* prefs = PreferencesMgr::Instance();
+    if (!prefs->isGetPaypal()) {
+        return;
+    }
+    prefs->Set(PreferencesField::videoVariety, prefs->videoVariety() + 1);
+    prefs->ImmediateSendSave();
+}
+
+void MMCtrl::AddVideoCount() {
+    constexpr int32_t Processing = 0;
+    constexpr int32_t Pending = 1;
+    PreferencesMgr* prefs = PreferencesMgr::Instance();
+    const auto& orders = prefs->Get(PreferencesField::paypalRedeemDataList);
+    for (Data::PaypalRedeemData& order : *orders) {
+        if (order.finishTask == Processing) {
+            ++order.processing_videoCount;
+        } else if (order.finishTask == Pending) {
+            ++order.pending_videoCount;
+        }
+    }
+    prefs->Save(PreferencesField::paypalRedeemDataList);
 }
 
 void MMCtrl::OnEnterCoreGame(const QuorelCore::Payload& /*payload*/) {

@@ -31,6 +31,14 @@ class MMCtrl : public QuorelCore::BaseCtrl {
     // A dollar amount in whole rupiah, grouped in threes with ".".
     static std::string GetString(double dollars);
 
+    // The first start of a new day since the last quit announces the day; every start preloads
+    // the rewarded and the game-back placements.
+    void OnGameStart(const QuorelCore::Payload& payload);
+    // After the timed payout was sent, one more video of the video-task phase, saved at once.
+    static void AddNewVarietyVideo();
+    // One more video for every e-wallet order waiting in its processing or pending stage.
+    static void AddVideoCount();
+
     void OnEnterCoreGame(const QuorelCore::Payload& payload);
     void OnExitCoreGame(const QuorelCore::Payload& payload);
 

@@ -3,9 +3,12 @@
 #include <cctype>
 #include <string>
 
+#include "core/bus/CtrlDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
+#include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
 #include "data/state/PreferencesMgr.h"
+#include "data/tables/app/AppCommonVOStatic.h"
 #include "data/tables/money/MMGpCardConstVOModel.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "native/services/StatisticCtrl.h"
@@ -92,6 +95,22 @@ void GpCardCtrl::SavePPSpecCoin(float change, const QuorelCore::Data::BaseVO& ro
         request.data.detail = Lower(detail);
     }
     QuorelCore::RequestSender::Send(request);
-}
+
+    void GpCardCtrl::AddListener() {
+        listeners.Add<&GpCardCtrl::OnServerNewDays>(ctrlDispatcher, CtrlMsg::ServerNewDays, this);
+    }
+
+    void GpCardCtrl::OnServerNewDays(const QuorelCore::Payload& /*payload*/) {
+        PreferencesMgr* prefs = PreferencesMgr::Instance();
+        prefs->Set(PreferencesField::maxCountInterstitial, 0);
+        prefs->Set(PreferencesField::activeDayCount, 0);
+        prefs->Set(PreferencesField::isCurDayAdd, false);
+        if (Data::AppCommonVOStatic::ActiveCount == 0) {
+            prefs->Set(PreferencesField::isCurDayAdd, true);
+            prefs->Set(PreferencesField::activeDay, prefs->activeDay() + 1);
+            prefs->Set(PreferencesField::activeCoinDay, prefs->activeCoinDay() + 1);
+        }
+        prefs->ImmediateSendSave();
+    }
 
 }  // namespace ProjectApp

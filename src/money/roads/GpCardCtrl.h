@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/bus/Payload.h"
 #include "core/module/BaseCtrl.h"
 
 namespace QuorelCore::Data {
@@ -11,8 +12,8 @@ struct BaseVO;
 namespace ProjectApp {
 
 // Filed with the module registry under its class name; so far the cash balance the title bar
-// shows and the payment of a fixed cash amount. Its draws, daily limits and listeners come with
-// the money module.
+// shows, the advert counters of the server's new day and the payment of a fixed cash amount. Its
+// draws, daily limits and the rest of its listeners come with the money module.
 class GpCardCtrl : public QuorelCore::BaseCtrl {
   public:
     // The cash engine, null before it is made and after it is disposed.
@@ -34,9 +35,14 @@ class GpCardCtrl : public QuorelCore::BaseCtrl {
                                std::string_view field, std::string_view from,
                                std::string_view detail);
 
+    // The server's new day clears the day's interstitial and rewarded-video counts; with an
+    // active-day threshold of 0 the new day counts as active at once.
+    void OnServerNewDays(const QuorelCore::Payload& payload);
+
   protected:
     void OnInit() override;
     void OnDispose() override;
+    void AddListener() override;
 
   private:
     static inline GpCardCtrl* s_instance = nullptr;

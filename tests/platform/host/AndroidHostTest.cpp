@@ -124,6 +124,54 @@ TEST_F(AndroidHostTest, ScriptedRefusalsReachTheReceiver) {
               received);
 }
 
+// The scripted shows that tests use for doubled and out-of-order answers, each a fixed sequence.
+TEST_F(AndroidHostTest, ScriptedVideoShowsSendTheirAnswersInOrder) {
+    using Show = Host::HostScript::VideoShow;
+    const std::vector<std::pair<Show, std::vector<std::string>>> cases = {
+        {Show::Rewarded, {"onVideoAdOpen", "onVideoAdRewarded", "onVideoAdClosed"}},
+        {Show::ClosedEarly, {"onVideoAdOpen", "onVideoAdClosed"}},
+        {Show::FailsToLoad, {"onVideoAdFaiToLoaded"}},
+        {Show::NoAnswer, {}},
+        {Show::RewardedTwice,
+         {"onVideoAdOpen", "onVideoAdRewarded", "onVideoAdRewarded", "onVideoAdClosed"}},
+        {Show::ClosedTwice, {"onVideoAdOpen", "onVideoAdClosed", "onVideoAdClosed"}},
+        {Show::RewardedAfterClose, {"onVideoAdOpen", "onVideoAdClosed", "onVideoAdRewarded"}},
+    };
+    for (const auto& [show, expected] : cases) {
+        received.clear();
+        AndroidHost::Script().videoReady = true;
+        AndroidHost::Script().videoShow = show;
+        Call("showVideoAd", {std::string("INDEX_REWARD")});
+        Runtime().RunFrames(1);
+        std::vector<std::string> methods;
+        for (const auto& [method, text] : received) {
+            methods.push_back(method);
+            EXPECT_EQ("admob", text);
+        }
+        EXPECT_EQ(expected, methods) << "show " << static_cast<int>(show);
+    }
+}
+
+TEST_F(AndroidHostTest, AFailedLoadKeepsTheVideoReadyAndAShownOneFollowsTheLoadScript) {
+    AndroidHost::Script().videoShow = Host::HostScript::VideoShow::FailsToLoad;
+    Call("showVideoAd", {std::string("p")});
+    EXPECT_EQ(Value(true), Call("isPreLoadVideoAdSuccess", {std::string("p")}));
+    AndroidHost::Script().videoShow = Host::HostScript::VideoShow::NoAnswer;
+    AndroidHost::Script().videoLoads = false;
+    Call("showVideoAd", {std::string("p")});
+    EXPECT_EQ(Value(false), Call("isPreLoadVideoAdSuccess", {std::string("p")}));
+}
+
+TEST_F(AndroidHostTest, ADoubledInterstitialCloseIsSentTwice) {
+    AndroidHost::Script().interstitialClosesTwice = true;
+    Call("showInterstitialAd", {std::string("interstitial_game_back")});
+    AndroidHost::Script().interstitialReady = false;
+    Call("showInterstitialAd", {std::string("interstitial_game_back")});
+    Runtime().RunFrames(1);
+    EXPECT_EQ((Received{{"onInterstitialAdClose", "admob"}, {"onInterstitialAdClose", "admob"}}),
+              received);
+}
+
 TEST_F(AndroidHostTest, ReachabilityChangeIsReportedOnceByTheHost) {
     Runtime().RunFrames(1);
     Engine::Device::SetInternetReachability(Engine::NetworkReachability::NotReachable);
