@@ -95,22 +95,24 @@ void GpCardCtrl::SavePPSpecCoin(float change, const QuorelCore::Data::BaseVO& ro
         request.data.detail = Lower(detail);
     }
     QuorelCore::RequestSender::Send(request);
+}
 
-    void GpCardCtrl::AddListener() {
-        listeners.Add<&GpCardCtrl::OnServerNewDays>(ctrlDispatcher, CtrlMsg::ServerNewDays, this);
-    }
+void GpCardCtrl::AddListener() {
+    listeners.Add<&GpCardCtrl::OnServerNewDays>(ctrlDispatcher, CtrlMsg::ServerNewDays, this);
+}
 
-    void GpCardCtrl::OnServerNewDays(const QuorelCore::Payload& /*payload*/) {
-        PreferencesMgr* prefs = PreferencesMgr::Instance();
-        prefs->Set(PreferencesField::maxCountInterstitial, 0);
-        prefs->Set(PreferencesField::activeDayCount, 0);
-        prefs->Set(PreferencesField::isCurDayAdd, false);
-        if (Data::AppCommonVOStatic::ActiveCount == 0) {
-            prefs->Set(PreferencesField::isCurDayAdd, true);
-            prefs->Set(PreferencesField::activeDay, prefs->activeDay() + 1);
-            prefs->Set(PreferencesField::activeCoinDay, prefs->activeCoinDay() + 1);
-        }
-        prefs->ImmediateSendSave();
+void GpCardCtrl::OnServerNewDays(const QuorelCore::Payload& /*payload*/) {
+    PreferencesMgr* prefs = PreferencesMgr::Instance();
+    prefs->Set(PreferencesField::maxCountInterstitial, 0);
+    prefs->Set(PreferencesField::activeDayCount, 0);
+    prefs->Set(PreferencesField::isCurDayAdd, false);
+    prefs->Set(PreferencesField::superCount, 0);
+    if (Data::AppCommonVOStatic::ActiveCount == 0) {
+        prefs->Set(PreferencesField::isCurDayAdd, true);
+        prefs->Set(PreferencesField::activeDay, prefs->activeDay() + 1);
+        prefs->Set(PreferencesField::activeCoinDay, prefs->activeCoinDay() + 1);
     }
+    prefs->ImmediateSendSave();
+}
 
 }  // namespace ProjectApp

@@ -35,8 +35,8 @@ class GpCardCtrl : public QuorelCore::BaseCtrl {
                                std::string_view field, std::string_view from,
                                std::string_view detail);
 
-    // The server's new day clears the day's interstitial and rewarded-video counts; with an
-    // active-day threshold of 0 the new day counts as active at once.
+    // The server's new day clears the day's interstitial and rewarded-video counts and the day's
+    // big-clear chests; with an active-day threshold of 0 the new day counts as active at once.
     void OnServerNewDays(const QuorelCore::Payload& payload);
 
   protected:

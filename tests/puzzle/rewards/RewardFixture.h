@@ -9,10 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/AppFacade_Frame.h"
 #include "core/bus/Payload.h"
 #include "core/timer/Action.h"
 #include "core/timer/TaskProcedure.h"
 #include "core/timer/TaskSequence.h"
+#include "host/AndroidHost.h"
+#include "native/AndroidChannel.h"
+#include "native/Channel.h"
 #include "net/protocol/RequestSender.h"
 #include "presentation/windows/SharedWindowSeams.h"
 #include "puzzle/board/BoardRewardGate.h"
@@ -50,6 +54,7 @@ class RewardFixture : public ScreenFixture {
         ProjectApp::PuzzleScreenUtil::videoPlayer =
             [this](const ProjectApp::PuzzleScreenUtil::VideoCallback& callback,
                    const std::string& tag) { Answer(callback, tag); };
+        savedWindowVideo = ProjectApp::SharedWindowSeams::showRewardedVideo;
         ProjectApp::SharedWindowSeams::showRewardedVideo =
             [this](const ProjectApp::SharedWindowSeams::VideoAnswer& answer,
                    const std::optional<std::string>& tag) { Answer(answer, tag.value_or("")); };
@@ -72,6 +77,33 @@ class RewardFixture : public ScreenFixture {
         sequences.clear();
     }
 
+    // Rewarded videos go the game's own road (the advert facade over the simulated Android host)
+    // and are answered by the host's script on a later frame; interstitials are never ready.
+    void UseHostVideos() {
+        hostVideos = true;
+        ProjectApp::PuzzleScreenUtil::videoPlayer = nullptr;
+        ProjectApp::SharedWindowSeams::showRewardedVideo = savedWindowVideo;
+        QuorelCore::AppFacade_Frame::SDKApiPrefix = "vanto";
+        QuorelCore::AppFacade_Frame::IsUsePellixAndroid = true;
+        Host::AndroidHost::Reset();
+        QuorelCore::Channel::Init(std::make_shared<QuorelCore::AndroidChannel>());
+        Host::AndroidHost::Script().interstitialReady = false;
+    }
+    // How the next rewarded videos answer.
+    void SetVideo(Video answer) {
+        video = answer;
+        if (!hostVideos) {
+            return;
+        }
+        using Show = Host::HostScript::VideoShow;
+        Host::HostScript& script = Host::AndroidHost::Script();
+        script.videoReady = answer != Video::FailedToLoad;
+        script.videoLoads = answer != Video::FailedToLoad;
+        script.videoShow = answer == Video::Refused ? Show::ClosedEarly
+                           : answer == Video::Never ? Show::NoAnswer
+                                                    : Show::Rewarded;
+    }
+
     void EnterLevel() {
         Play();
         PastStartDrop();
@@ -87,6 +119,17 @@ class RewardFixture : public ScreenFixture {
         });
         sequence->Run();
         sequences.push_back(std::move(sequence));
+    }
+
+    // Frames until `done` holds, at most `seconds`.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            if (done()) {
+                return true;
+            }
+            Run(0.05);
+        }
+        return done();
     }
 
     void LandFlights() {
@@ -170,6 +213,8 @@ class RewardFixture : public ScreenFixture {
     }
 
     QuorelCore::RequestSender::SendFunction savedSend = nullptr;
+    ProjectApp::SharedWindowSeams::ShowRewardedVideo savedWindowVideo;
+    bool hostVideos = false;
     std::function<bool()> savedGiftSwitch;
     std::vector<std::unique_ptr<QuorelCore::TaskSequence>> sequences;
 };

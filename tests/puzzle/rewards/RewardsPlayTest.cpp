@@ -77,15 +77,6 @@ class RewardsPlayTest : public BrixelTest::RewardFixture {
     ProjectApp::ChestUI* ChestWindow() {
         return UICtrl<ProjectApp::RandomChestUICtrl>("RandomChestUICtrl")->chestUi();
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (double t = 0; t < seconds; t += 0.05) {
-            if (done()) {
-                return true;
-            }
-            Run(0.05);
-        }
-        return done();
-    }
 
     // The level's board: the bottom row, ten blocks of colour 1, the fourth a chest block.
     void LayRound() {
@@ -123,20 +114,23 @@ class RewardsPlayTest : public BrixelTest::RewardFixture {
 
         ASSERT_TRUE(RunUntil([this] { return RewardWindow() != nullptr; }, 5)) << "big clear";
         CommonCongratulationUI* bigClear = RewardWindow();
-        video = round.bigClear;
+        SetVideo(round.bigClear);
         Click(bigClear->btn_first);
+        Run(0.1);
         if (round.bigClear != Video::Watched) {
             EXPECT_EQ(PaymentsFrom("SuperNew1"), bigClearPaid) << "nothing for a failed video";
             Run(1.6);
             Click(bigClear->btn_second);
+            Run(0.1);
         }
         EXPECT_EQ(PaymentsFrom("SuperNew1"),
                   bigClearPaid + (round.bigClear == Video::Watched ? 2 : 1));
 
         ASSERT_TRUE(RunUntil([this] { return ChestWindow() != nullptr; }, 5)) << "chest";
         ProjectApp::ChestUI* chest = ChestWindow();
-        video = round.chest;
+        SetVideo(round.chest);
         Click(chest->ui->btn_get);
+        Run(0.1);
         bool prop = false;
         if (round.chest != Video::Watched) {
             Click(chest->ui->btn_giveUp);
@@ -152,7 +146,7 @@ class RewardsPlayTest : public BrixelTest::RewardFixture {
         // The passed level's own chest, then the next level.
         ASSERT_TRUE(RunUntil([this] { return RewardWindow() != nullptr; }, 15)) << "pass chest";
         Run(1.6);
-        video = Video::Refused;
+        SetVideo(Video::Refused);
         Click(RewardWindow()->btn_second);
         ASSERT_TRUE(
             RunUntil([this, levels] { return Count(game, GamePlayMsg::NextLevel) > levels; }, 15));
@@ -171,8 +165,9 @@ class RewardsPlayTest : public BrixelTest::RewardFixture {
         ASSERT_NE(ctrl->ui(), nullptr);
         auto* goal = static_cast<UI::G503_longTermReward::com_taskItem*>(
             ctrl->ui()->_comProgress->dayTasksList->GetChildAt(0));
-        video = answer;
+        SetVideo(answer);
         Click(goal->btn_getReward);
+        Run(0.1);
         const bool watched = answer == Video::Watched;
         EXPECT_EQ(static_cast<int>(RequestsOf("C2S_update_spec_coin").size()),
                   paid + (watched ? 1 : 0));
@@ -180,9 +175,11 @@ class RewardsPlayTest : public BrixelTest::RewardFixture {
         ctrl->CloseUI({});
         Run(0.5);
     }
+
+    void PlayLevels();
 };
 
-TEST_F(RewardsPlayTest, EveryRewardOfPlayIsPaidOnceForItsVideoAndTheChainAlwaysEnds) {
+void RewardsPlayTest::PlayLevels() {
     const std::vector<Round> rounds = {
         {Video::Watched, Video::Watched},      {Video::Refused, Video::Watched},
         {Video::FailedToLoad, Video::Refused}, {Video::Watched, Video::FailedToLoad},
@@ -202,6 +199,15 @@ TEST_F(RewardsPlayTest, EveryRewardOfPlayIsPaidOnceForItsVideoAndTheChainAlwaysE
     EXPECT_EQ(Count(screens, UICtrlMsg::RandomChestUI_Open), 6);
     EXPECT_EQ(Count(game, GamePlayMsg::CantEliminate), 6);
     EXPECT_EQ(prefs->superCount(), 6);
+}
+
+TEST_F(RewardsPlayTest, EveryRewardOfPlayIsPaidOnceForItsVideoAndTheChainAlwaysEnds) {
+    PlayLevels();
+}
+
+TEST_F(RewardsPlayTest, OverTheHostsAdvertRoadEveryRewardIsPaidOnceForItsVideo) {
+    UseHostVideos();
+    PlayLevels();
 }
 
 }  // namespace

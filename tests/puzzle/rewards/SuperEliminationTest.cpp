@@ -123,6 +123,7 @@ TEST_F(SuperEliminationTest, CollectComesAfterOneAndAHalfSecondsAndADoubleTapPay
     ASSERT_TRUE(ui->btn_second->Visible());
     Click(ui->btn_second);
     Click(ui->btn_second);
+    RunUntil([this] { return !CreditChanges().empty(); }, 6);
     EXPECT_EQ(CreditChanges(), (std::vector<int>{100}));
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_EQ(flights[0].amount, 100);
@@ -145,8 +146,10 @@ TEST_F(SuperEliminationTest, ARefusedOrFailedVideoPaysNothingAndCollectStillPays
         EXPECT_EQ(prefs->superCount(), 0);
         Run(1.6);
         Click(ui->btn_second);
+        // The interstitial answers first, whatever it shows.
+        RunUntil([this] { return !CreditChanges().empty(); }, 6);
         EXPECT_EQ(CreditChanges(), (std::vector<int>{100}));
-        Run(1.0);
+        RunUntil([this] { return stepsDone > 0; }, 6);
         EXPECT_EQ(stepsDone, 1);
         Requests().clear();
         stepsDone = 0;
@@ -162,7 +165,7 @@ TEST_F(SuperEliminationTest, AVideoAnswerThatComesAfterCollectPaysNothingMore) {
     ASSERT_EQ(pendingVideos.size(), 1u);
     Run(1.6);
     Click(ui->btn_second);
-    Run(1.0);
+    RunUntil([this] { return stepsDone > 0; }, 6);
     EXPECT_EQ(stepsDone, 1);
     AnswerPendingVideos(true);
     Run(1.0);
@@ -188,7 +191,7 @@ TEST_F(SuperEliminationTest, ASecondRequestOrABusyWindowCompletesItsOwnStepAtOnc
     EXPECT_EQ(Window(), ui);
     Run(1.6);
     Click(ui->btn_second);
-    Run(1.0);
+    RunUntil([this] { return stepsDone > 1; }, 6);
     EXPECT_EQ(stepsDone, 2) << "the first step, once paid";
     EXPECT_EQ(CreditChanges(), (std::vector<int>{100}));
 
@@ -230,6 +233,7 @@ TEST_F(SuperEliminationTest, TheLastChestOfTheDayIsJustifiedByTheBandThatPricedI
     ASSERT_NE(ui, nullptr);
     Run(1.6);
     Click(ui->btn_second);
+    RunUntil([this] { return !CreditChanges().empty(); }, 6);
     EXPECT_EQ(CreditChanges(), (std::vector<int>{300}));
     EXPECT_EQ(CreditPosition(0), R"(["SuperNew1",2,"coin"])");
     EXPECT_EQ(prefs->superCount(), 11);
@@ -245,6 +249,9 @@ TEST_F(SuperEliminationTest, EachChestMovesTheRewardCursorAndANewDayPutsItBack) 
     EXPECT_EQ(prefs->curSuperRewardId(), 3);
     ToCtrl(ProjectApp::CtrlMsg::MM_NewDayStart);
     EXPECT_EQ(prefs->curSuperRewardId(), 1);
+    EXPECT_EQ(prefs->superCount(), 2) << "the day's chests count on to the server's new day";
+    ToCtrl(ProjectApp::CtrlMsg::ServerNewDays);
+    EXPECT_EQ(prefs->superCount(), 0);
 }
 
 }  // namespace
