@@ -21,6 +21,7 @@
 #include "toolkit/Controller.h"
 #include "toolkit/Image.h"
 #include "toolkit/List.h"
+#include "toolkit/RichTextField.h"
 #include "toolkit/Loader.h"
 #include "toolkit/TextField.h"
 #include "toolkit/Transition.h"

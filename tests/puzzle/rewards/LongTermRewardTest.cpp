@@ -19,6 +19,7 @@
 #include "puzzle/screens/binders/G503_longTermReward/com_taskItem.h"
 #include "toolkit/Controller.h"
 #include "toolkit/List.h"
+#include "toolkit/RichTextField.h"
 #include "toolkit/TextField.h"
 #include "util/text/TextFormat.h"
 

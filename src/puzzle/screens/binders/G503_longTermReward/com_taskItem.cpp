@@ -5,6 +5,7 @@
 #include "toolkit/Controller.h"
 #include "toolkit/Loader.h"
 #include "toolkit/MemberBinder.h"
+#include "toolkit/RichTextField.h"
 #include "toolkit/TextField.h"
 
 namespace UI::G503_longTermReward {
@@ -18,7 +19,7 @@ void com_taskItem::OnConstructed() {
     const Toolkit::MemberBinder bind(*this, URL, kBoundMembers);
     longreward = bind.ControllerAt(0);
     icon = bind.ChildAt<Toolkit::Loader>(1);
-    taskDsc = bind.ChildAt<Toolkit::TextField>(2);
+    taskDsc = bind.ChildAt<Toolkit::RichTextField>(2);
     taskCount = bind.ChildAt<Toolkit::TextField>(3);
     btn_getReward = bind.ChildAt<UI::G503_longTermReward::btn_getReward>(4);
 }

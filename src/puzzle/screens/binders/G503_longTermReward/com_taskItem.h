@@ -11,6 +11,7 @@
 namespace Toolkit {
 class Controller;
 class Loader;
+class RichTextField;
 class TextField;
 }  // namespace Toolkit
 
@@ -25,7 +26,7 @@ class com_taskItem : public Toolkit::Component {
     static constexpr Toolkit::BoundMember kBoundMembers[] = {
         Toolkit::BoundMember::Controller(0, "longreward"),
         Toolkit::BoundMember::Child(0, "icon", Toolkit::ChildKind::Loader),
-        Toolkit::BoundMember::Child(1, "taskDsc", Toolkit::ChildKind::Text),
+        Toolkit::BoundMember::Child(1, "taskDsc", Toolkit::ChildKind::RichText),
         Toolkit::BoundMember::Child(2, "taskCount", Toolkit::ChildKind::Text),
         Toolkit::BoundMember::Child(3, "btn_getReward", Toolkit::ChildKind::Button,
                                     UI::G503_longTermReward::btn_getReward::URL),
@@ -33,7 +34,7 @@ class com_taskItem : public Toolkit::Component {
 
     Toolkit::Controller* longreward = nullptr;
     Toolkit::Loader* icon = nullptr;
-    Toolkit::TextField* taskDsc = nullptr;
+    Toolkit::RichTextField* taskDsc = nullptr;
     Toolkit::TextField* taskCount = nullptr;
     UI::G503_longTermReward::btn_getReward* btn_getReward = nullptr;
 
