@@ -51,6 +51,11 @@ struct HostScript {
     // The advert network's name passed with every advert callback.
     std::string adNetwork = "admob";
 
+    // Store: the key every purchase token is signed under (BillingStore); the composition root
+    // copies it from the game's settings, where the local game server reads it too. Empty, the
+    // tokens never verify.
+    std::string storeSigningKey;
+
     // Facts the desktop bridge takes from the game's settings; the composition root copies them.
     std::string packageName = "com.tilegame.brixel";
     std::string appVersion = "1.0.0";

@@ -26,13 +26,20 @@ void GlobalInit() {
 
 struct Body {
     std::string text;
+    std::size_t limit = HttpClient::MaxBodyBytes;
     bool tooLarge = false;
 };
+
+std::size_t BodyLimit(const HttpRequest& request) {
+    return request.maxBodyBytes > 0 && request.maxBodyBytes < HttpClient::MaxBodyBytes
+               ? request.maxBodyBytes
+               : HttpClient::MaxBodyBytes;
+}
 
 size_t Collect(char* data, size_t size, size_t count, void* user) {
     auto* body = static_cast<Body*>(user);
     size_t bytes = size * count;
-    if (body->text.size() + bytes > HttpClient::MaxBodyBytes) {
+    if (body->text.size() + bytes > body->limit) {
         body->tooLarge = true;
         return 0;  // ends the transfer with a write error
     }
@@ -48,7 +55,8 @@ void Configure(CURL* curl, const HttpRequest& request, const std::string& form, 
                char* errorText) {
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR,
+                     request.secureRedirectsOnly ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -58,8 +66,7 @@ void Configure(CURL* curl, const HttpRequest& request, const std::string& form, 
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(HttpClient::MaxBodyBytes));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(body.limit));
     std::string ca = HttpClient::CaFile();
     if (!ca.empty()) {
         curl_easy_setopt(curl, CURLOPT_CAINFO, ca.c_str());
@@ -117,12 +124,13 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
         return response;
     }
     Body body;
+    body.limit = BodyLimit(request);
     char errorText[CURL_ERROR_SIZE] = {};
     std::string form = EncodeForm(request.form);
     Configure(curl.get(), request, form, body, errorText);
     CURLcode result = curl_easy_perform(curl.get());
     if (body.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
-        response.error = "response body above " + std::to_string(MaxBodyBytes) + " bytes";
+        response.error = "response body above " + std::to_string(body.limit) + " bytes";
         return response;
     }
     if (result != CURLE_OK) {

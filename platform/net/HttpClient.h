@@ -25,13 +25,19 @@ struct HttpRequest {
     bool post = false;
     // The whole transfer; 0: NetTimeouts::RequestTimeout (none when that is 0).
     double timeoutSeconds = 0.0;
+    // A larger body fails the request; 0: HttpClient::MaxBodyBytes (a larger value is capped
+    // there too).
+    std::size_t maxBodyBytes = 0;
+    // Redirects are followed only to "https://".
+    bool secureRedirectsOnly = false;
 };
 
 // HTTP on libcurl, one worker of the engine's thread pool per request; the
 // result is delivered on the main thread (Engine::MainThreadQueue). "https://"
 // verifies the chain (against CaFile when set, else the system's trust store)
 // and the host name; only http and https are followed, redirects included.
-// A body above MaxBodyBytes fails the request. Main thread only.
+// A body above MaxBodyBytes (or the request's own smaller limit) fails the request. Main thread
+// only.
 class HttpClient {
   public:
     using Callback = std::function<void(const HttpResponse&)>;

@@ -30,7 +30,17 @@ void Loader::SetUrl(std::string url) {
 }
 
 std::string_view Loader::TextureName() const {
+    if (texture_) {
+        return texture_->name;
+    }
     return picture_ ? std::string_view(picture_->image) : std::string_view();
+}
+
+void Loader::SetTexture(Engine::Texture2DPtr texture) {
+    url_.clear();
+    ClearContent();
+    texture_ = std::move(texture);
+    UpdateLayout();
 }
 
 void Loader::SetFill(LoaderFill fill) {
@@ -60,6 +70,7 @@ void Loader::ClearContent() {
         old->Dispose();
     }
     picture_.reset();
+    texture_.reset();
     missing_ = false;
     SetOpaque(true);
 }
@@ -94,6 +105,9 @@ Engine::Vector2 Loader::SourceSize() const {
     if (picture_ && picture_->width > 0 && picture_->height > 0) {
         return {picture_->width, picture_->height};
     }
+    if (texture_ && texture_->Width() > 0 && texture_->Height() > 0) {
+        return {static_cast<float>(texture_->Width()), static_cast<float>(texture_->Height())};
+    }
     return Size();
 }
 
@@ -106,7 +120,7 @@ void Loader::OnSizeChanged() {
 void Loader::UpdateLayout() {
     updating_ = true;
     const Engine::Vector2 source = SourceSize();
-    if (autoSize_ && (component_ != nullptr || picture_)) {
+    if (autoSize_ && (component_ != nullptr || picture_ || texture_)) {
         SetSize(source.x, source.y);
     }
     float w = source.x;
@@ -144,10 +158,17 @@ void Loader::Draw(DrawContext& context) {
         context.Add(Kind::FillRect, ItemSource::kMissingColor);
         return;
     }
+    const Engine::PixelRect& r = content_;
+    if (texture_) {
+        // The draw list names pictures by resource path only: a texture shows as a plain
+        // rectangle of the loader's colour.
+        context.AddLocal(Kind::FillRect, r.x, r.y, r.width, r.height,
+                         Shade(color_, context.grayed));
+        return;
+    }
     if (!picture_) {
         return;
     }
-    const Engine::PixelRect& r = content_;
     if (picture_->image.empty()) {
         const Kind kind = picture_->ellipse ? Kind::Ellipse : Kind::FillRect;
         context.AddLocal(kind, r.x, r.y, r.width, r.height,

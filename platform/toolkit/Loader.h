@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/render/Texture2D.h"
 #include "toolkit/Component.h"
 #include "toolkit/ItemSource.h"
 #include "toolkit/TextField.h"
@@ -42,8 +43,12 @@ class Loader : public Component {
     Component* GetComponent() const { return component_; }
     // The picture shown (none when the URL names a component or nothing).
     const std::optional<Picture>& GetPicture() const { return picture_; }
-    // The sprite of the picture shown ("" for none or placeholder art).
+    // The sprite of the picture shown ("" for none or placeholder art; a texture's name).
     std::string_view TextureName() const;
+    // Shows a texture (a downloaded picture) at its own pixel size in place of what the URL
+    // named; the URL is cleared. Null shows nothing. Setting a URL drops the texture.
+    void SetTexture(Engine::Texture2DPtr texture);
+    const Engine::Texture2DPtr& Texture() const { return texture_; }
     bool Missing() const { return missing_; }
 
     LoaderFill Fill() const { return fill_; }
@@ -77,6 +82,7 @@ class Loader : public Component {
     std::string url_;
     Component* component_ = nullptr;
     std::optional<Picture> picture_;
+    Engine::Texture2DPtr texture_;
     Engine::PixelRect content_;
     Engine::Color color_ = Engine::Color::White();
     LoaderFill fill_ = LoaderFill::None;

@@ -160,6 +160,35 @@ TEST_F(SettingsTest, ValuesOfTheWrongFormAreRefusedOneByOne) {
     ExpectNoSecretLogged("tooShortKey", "1234567890123456");
 }
 
+TEST_F(SettingsTest, TheStoreSigningKeyIsOptionalAndNeverLogged) {
+    EXPECT_GE(Settings::Current().StoreSigningKey.size(), 16u) << "the default document has one";
+    ExpectNoSecretLogged(Settings::Current().StoreSigningKey, Settings::Current().AESIVector);
+    struct Case {
+        const char* document;
+        const char* key;
+        bool refused;
+    };
+    const Case cases[] = {
+        {R"({})", "", false},
+        {R"({"StoreSigningKey": "Store-signing-key-0123"})", "Store-signing-key-0123", false},
+        {R"({"StoreSigningKey": "short-key-15chr"})", "", true},
+        {R"({"StoreSigningKey": 12345678901234567})", "", true},
+    };
+    for (const Case& c : cases) {
+        Engine::LogConsole::Reset();
+        Settings::Reset();
+        EXPECT_TRUE(Settings::Load(folder.Write("store.json", c.document)));
+        EXPECT_EQ(c.key, Settings::Current().StoreSigningKey) << c.document;
+        EXPECT_EQ(c.refused,
+                  log.Has("[Settings]Settings value StoreSigningKey must be a text of 16 or more"))
+            << c.document;
+        if (!c.refused) {
+            EXPECT_FALSE(log.HasContaining("StoreSigningKey")) << "quiet when absent or sound";
+        }
+        ExpectNoSecretLogged("short-key-15chr", "Store-signing-key-0123");
+    }
+}
+
 TEST_F(SettingsTest, CleartextServersAreAllowedOnlyByAnExplicitTrue) {
     struct Case {
         const char* document;

@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "native/AdvertFixture.h"
 #include "native/InterstitialData.h"
+#include "native/common/CommonGlobal.h"
 #include "native/services/InterstitialUI.h"
 #include "native/services/InterstitialUICtrl.h"
 #include "native/services/binders/D115_interstitialAnim/com_InterstitialAnim.h"
@@ -22,7 +23,6 @@
 #include "net/session/InfoModel.h"
 #include "presentation/media/CameraMgr.h"
 #include "presentation/screens/UIMgr.h"
-#include "shell/CommonGlobal.h"
 #include "toolkit/TextField.h"
 
 namespace {

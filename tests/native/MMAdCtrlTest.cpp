@@ -13,6 +13,7 @@
 #include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
 #include "native/AdvertFixture.h"
+#include "native/common/CommonGlobal.h"
 #include "net/protocol/Conf.h"
 #include "net/protocol/S2C_reg_login_data.h"
 #include "presentation/BaseUI.h"
@@ -137,6 +138,7 @@ TEST_F(MMAdCtrlTest, ListedScreensAskTheBannerAgainAndHideItOnCloseOthersDoNothi
 }
 
 TEST_F(MMAdCtrlTest, GameStartHandsTheIntervalOnlyWhenItIsZeroOrMore) {
+    ProjectApp::CommonGlobal::Instance()->loginModel = loginModel;
     loginModel->loginData = std::make_shared<ProjectApp::Protocol::S2C_reg_login_data>();
     loginModel->loginData->conf = std::make_shared<ProjectApp::Protocol::Conf>();
     loginModel->loginData->conf->client = std::make_shared<ProjectApp::Protocol::ConfClient>();

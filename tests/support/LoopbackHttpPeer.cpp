@@ -85,6 +85,9 @@ struct LoopbackHttpPeer::State {
                                                    request.version());
         response.set(http::field::content_type, "text/plain");
         response.keep_alive(false);
+        if (!answer.location.empty()) {
+            response.set(http::field::location, answer.location);
+        }
         // These statuses carry no body on the wire.
         if (answer.status != 204 && answer.status != 304) {
             response.body() = answer.body;

@@ -24,6 +24,8 @@ class LoopbackHttpPeer {
         std::string body;
         // Held back this long before the answer.
         int delayMs = 0;
+        // Sent as the Location header when not empty (redirects).
+        std::string location{};
     };
     using Responder = std::function<Response(const Request&)>;
 

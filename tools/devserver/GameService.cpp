@@ -1,12 +1,15 @@
 #include "devserver/GameService.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <regex>
 
 #include "data/player/GameData.h"
 #include "data/player/Preferences.h"
+#include "host/StoreSignature.h"
 #include "util/json/JsonCodec.h"
 #include "util/json/SerializeUtil.h"
 
@@ -155,13 +158,14 @@ const Json& ObjectData(const Json& data, std::string_view type) {
 }  // namespace
 
 GameService::GameService(ServerContent content, PlayerStore& store, Transport& transport,
-                         int httpsPort, bool builtinSet)
+                         int httpsPort, bool builtinSet, std::string storeSigningKey)
     : content_(std::move(content)),
       rules_(content_.tables),
       store_(store),
       transport_(transport),
       httpsPort_(httpsPort),
       builtinSet_(builtinSet),
+      storeSigningKey_(std::move(storeSigningKey)),
       random_(std::random_device{}()) {}
 
 void GameService::Connected(uint64_t client, bool secure) {
@@ -254,6 +258,10 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
         TimerDel(client, uid, ObjectData(data, type));
     } else if (type == "C2S_timer_sync") {
         TimerSync(client, uid, ObjectData(data, type));
+    } else if (type == "C2S_verify_token") {
+        VerifyToken(client, uid, ObjectData(data, type));
+    } else if (type == "C2S_consume_IAP_item") {
+        ConsumeItem(client, uid, ObjectData(data, type));
     } else {
         Log("Unhandled: " + type);
     }
@@ -900,6 +908,127 @@ std::string GameService::Grant(std::string_view argument) {
         }
     }
     return granted.empty() ? "error: no player is logged in" : "ok";
+}
+
+namespace {
+
+// The subscription row of the product in the server's copy of the IAP table; null when none.
+const QuorelCore::Json* SubscriptionRow(const QuorelCore::Json& tables, const std::string& id) {
+    const auto rows = tables.find("IAP");
+    if (rows == tables.end() || !rows->is_array()) {
+        return nullptr;
+    }
+    for (const QuorelCore::Json& row : *rows) {
+        if (row.is_object() && row.value("productType", "") == "Subscribe" &&
+            row.value("productId", "") == id) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Why a store purchase does not verify; empty when its token is the store's own for exactly
+// this product, package and order and the product is a subscription of the table.
+std::string GameService::VerifyFault(const Json& data, const Json*& row) const {
+    const std::string orderId = OptionalText(data, "orderId").value_or("");
+    const std::string packageName = OptionalText(data, "packageName").value_or("");
+    const std::string productId = OptionalText(data, "productId").value_or("");
+    const std::string token = OptionalText(data, "purchaseToken").value_or("");
+    row = SubscriptionRow(content_.tables, productId);
+    if (row == nullptr) {
+        return "no subscription " + productId;
+    }
+    if (!Host::StoreSignature::Verify(storeSigningKey_, token, packageName, productId, orderId)) {
+        return "the token does not verify for " + productId;
+    }
+    return "";
+}
+
+GameService::Json GameService::SubscriptionItem(const Json& row,
+                                                const std::string& productId) const {
+    return Json{{"platform", "google"},
+                {"id", productId},
+                {"name", row.value("text1", productId)},
+                {"count", row.value("count", 1)},
+                {"start_time", Now()},
+                {"expire_time", Now() + SubscriptionSeconds}};
+}
+
+// A verified subscription is held for one period from now; one verified again while it is still
+// held keeps its period. A refusal names the product, so that the client can forget its record.
+void GameService::VerifyToken(uint64_t client, const std::string& uid, const Json& data) {
+    const Json* row = nullptr;
+    const std::string fault = VerifyFault(data, row);
+    const std::string productId = OptionalText(data, "productId").value_or("");
+    std::optional<PlayerRecord> player = store_.Find(uid);
+    if (!player) {
+        return;
+    }
+    if (!fault.empty()) {
+        Log("Refused verify_token: " + fault);
+        Reply(client, "S2C_verify_token",
+              Json{{"status", 1}, {"IAP_item", Json{{"id", productId}, {"count", 0}}}});
+        return;
+    }
+    Json& items = player->basic["IAP_items"];
+    if (!items.is_array()) {
+        items = Json::array();
+    }
+    auto held = std::find_if(items.begin(), items.end(), [&](const Json& item) {
+        return item.is_object() && item.value("id", "") == productId;
+    });
+    if (held == items.end()) {
+        items.push_back(SubscriptionItem(*row, productId));
+        held = std::prev(items.end());
+    } else if (held->value("expire_time", int64_t{0}) < Now()) {
+        *held = SubscriptionItem(*row, productId);
+    }
+    const Json item = *held;
+    if (store_.Save(*player)) {
+        Reply(client, "S2C_verify_token", Json{{"status", 0}, {"IAP_item", item}});
+        Reply(client, "S2C_info", InfoParts(*player, Json{{"fields", {"basic"}}}));
+    }
+}
+
+// Only goods ("iap_" items) the player holds are consumed, at most the count held; the item goes
+// once none is left, and the new item list follows the answer.
+void GameService::ConsumeItem(uint64_t client, const std::string& uid, const Json& data) {
+    const std::string productId = OptionalText(data, "productId").value_or("");
+    const int64_t count = WholeNumber(data, "count");
+    std::optional<PlayerRecord> player = store_.Find(uid);
+    if (!player) {
+        return;
+    }
+    Json& items = player->basic["IAP_items"];
+    if (!items.is_array()) {
+        items = Json::array();
+    }
+    const auto held = std::find_if(items.begin(), items.end(), [&](const Json& item) {
+        return item.is_object() && item.value("id", "") == productId;
+    });
+    const int64_t heldCount = held != items.end() ? held->value("count", int64_t{0}) : 0;
+    const Json answer = Json{{"productId", productId}, {"count", count}};
+    if (productId.rfind("iap_", 0) != 0 || count <= 0 || count > heldCount) {
+        Log("Refused consume_IAP_item " + productId + " x" + std::to_string(count));
+        Json refused = answer;
+        refused["status"] = 1;
+        Reply(client, "S2C_consume_IAP_item", refused);
+        return;
+    }
+    if (count == heldCount) {
+        items.erase(held);
+    } else {
+        (*held)["count"] = heldCount - count;
+    }
+    if (store_.Save(*player)) {
+        Log("Consumed " + productId + " x" + std::to_string(count));
+        Json done = answer;
+        done["status"] = 0;
+        Reply(client, "S2C_consume_IAP_item", done);
+        Reply(client, "S2C_info", InfoParts(*player, Json{{"fields", {"basic"}}}));
+    }
 }
 
 void GameService::SendAll(const std::string& text) {

@@ -47,8 +47,11 @@ class GameService {
     static constexpr int MinTimeout = 60;
     static constexpr int MaxTimers = 30;
 
+    // Store purchases verify only for tokens signed under `storeSigningKey` (none when empty).
+    static constexpr int64_t SubscriptionSeconds = 7 * 86400;
+
     GameService(ServerContent content, PlayerStore& store, Transport& transport, int httpsPort,
-                bool builtinSet);
+                bool builtinSet, std::string storeSigningKey = {});
 
     void Connected(uint64_t client, bool secure);
     void Disconnected(uint64_t client);
@@ -101,6 +104,10 @@ class GameService {
     void TimerDel(uint64_t client, const std::string& uid, const Json& data);
     void TimerSync(uint64_t client, const std::string& uid, const Json& data);
     void PushExpired(uint64_t client, const std::string& uid);
+    void VerifyToken(uint64_t client, const std::string& uid, const Json& data);
+    std::string VerifyFault(const Json& data, const Json*& row) const;
+    void ConsumeItem(uint64_t client, const std::string& uid, const Json& data);
+    Json SubscriptionItem(const Json& row, const std::string& productId) const;
     std::string Fault(std::string_view what, std::string_view argument);
     static std::optional<double> DelaySeconds(std::string_view argument);
     std::string Grant(std::string_view argument);
@@ -113,6 +120,7 @@ class GameService {
     Transport& transport_;
     int httpsPort_ = 0;
     bool builtinSet_ = false;
+    std::string storeSigningKey_;
     std::map<uint64_t, Session> sessions_;
     LoginFault loginFault_;
     FrameMode frames_ = FrameMode::Enciphered;

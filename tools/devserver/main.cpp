@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         return Fail(fault);
     }
     DevServer::GameService service(std::move(*content), *store, server.Network(), server.Port(),
-                                   options->configSet == "builtin");
+                                   options->configSet == "builtin", settings.StoreSigningKey);
     server.Run(service);
     return 0;
 }

@@ -110,6 +110,19 @@ void ReadCipherText(const Json& document, const char* key, std::string& out) {
     }
 }
 
+// Optional and quiet when absent; a key shorter than 16 characters is refused without quoting it.
+void ReadStoreSigningKey(const Json& document, std::string& out) {
+    const auto found = document.find("StoreSigningKey");
+    if (found == document.end()) {
+        return;
+    }
+    if (!found->is_string() || found->get<std::string>().size() < 16) {
+        LogUtil::LogError("[Settings]Settings value StoreSigningKey must be a text of 16 or more");
+        return;
+    }
+    out = found->get<std::string>();
+}
+
 SettingsValues ValuesOf(const Json& document, const std::filesystem::path& path) {
     SettingsValues values;
     ReadCipherText(document, "AESKey", values.AESKey);
@@ -132,6 +145,7 @@ SettingsValues ValuesOf(const Json& document, const std::filesystem::path& path)
     ReadText(document, "Domain", values.Domain);
     ReadText(document, "CrashReportAppIDForAndroid", values.CrashReportAppIDForAndroid);
     ReadText(document, "CrashReportAppIDForiOS", values.CrashReportAppIDForiOS);
+    ReadStoreSigningKey(document, values.StoreSigningKey);
     return values;
 }
 

@@ -22,6 +22,9 @@ struct SettingsValues {
     std::string Domain;
     std::string CrashReportAppIDForAndroid;
     std::string CrashReportAppIDForiOS;
+    // The key the store signs purchase tokens under and the game server checks them with
+    // (optional; without it no purchase verifies). Never written to the log.
+    std::string StoreSigningKey;
 };
 
 // The build's settings document, "Preset/Settings.json" in the resource

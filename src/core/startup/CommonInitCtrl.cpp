@@ -14,8 +14,8 @@
 #include "data/state/PreferencesMgr.h"
 #include "engine/app/Random.h"
 #include "native/Channel.h"
+#include "native/common/CommonGlobal.h"
 #include "net/session/InfoModel.h"
-#include "shell/CommonGlobal.h"
 #include "util/log/LogUtil.h"
 
 namespace ProjectApp {

@@ -15,6 +15,7 @@
 #include "core/application/ProjectApplication.h"
 #include "core/bus/WSNetDispatcher.h"
 #include "core/launch/EngineLauncher.h"
+#include "core/module/ModuleMgr.h"
 #include "core/startup/MainScene.h"
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
@@ -23,6 +24,7 @@
 #include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
+#include "money/roads/GPCardExchangeModel.h"
 #include "money/roads/GpCardCtrl.h"
 #include "native/AdvertSeams.h"
 #include "native/Channel.h"
@@ -30,6 +32,8 @@
 #include "native/FBMoneyType.h"
 #include "native/FBStatisticUtil.h"
 #include "native/PlatformOS.h"
+#include "native/common/CommonGlobal.h"
+#include "native/common/CommonGlobalSeams.h"
 #include "net/LoginLocalCache.h"
 #include "net/LoginSeams.h"
 #include "net/NetConst.h"
@@ -49,7 +53,7 @@
 #include "puzzle/board/BoardRewardGate.h"
 #include "puzzle/board/PropLimitCtrl.h"
 #include "puzzle/board/WorldMoneyGate.h"
-#include "shell/CommonGlobal.h"
+#include "puzzle/rewards/RewardCashGate.h"
 #include "shell/LogTool.h"
 #include "shell/MainUI.h"
 #include "shell/ShellSeams.h"
@@ -157,6 +161,16 @@ void FillPuzzleHooks() {
     };
 }
 
+void FillRewardCashHooks() {
+    RewardCashGate::CashEngineBalance = []() -> std::optional<double> {
+        if (GpCardCtrl::Instance() == nullptr) {
+            return std::nullopt;
+        }
+        return GpCardCtrl::CurReward();
+    };
+    RewardCashGate::IsGameScence = [] { return MMGlobal::IsGameScence; };
+}
+
 void FillSharedWindowSeams() {
     SharedWindowSeams::showRewardedVideo = [](const SharedWindowSeams::VideoAnswer& answer,
                                               const std::optional<std::string>& tag) {
@@ -199,6 +213,15 @@ void FillMmPageSeams() {
     MmPageSeams::toggleDebugLog = [] {
         LogTool::isOpen = !LogTool::isOpen;
         return LogTool::isOpen;
+    };
+}
+
+// The common globals read the card value the money module collects.
+void FillCommonGlobalSeams() {
+    CommonGlobalSeams::totalGooglePlayCard = [] {
+        const auto* model = dynamic_cast<const GPCardExchangeModel*>(
+            QuorelCore::ModuleMgr::Instance()->GetModel("GPCardExchangeModel"));
+        return model != nullptr ? model->TotalGooglePlayCard() : 0.0f;
     };
 }
 
@@ -278,8 +301,10 @@ void LayerSeams::Fill() {
     FillConfigLoadHooks();
     FillPlayerStateHooks();
     FillPuzzleHooks();
+    FillRewardCashHooks();
     FillSharedWindowSeams();
     FillMmPageSeams();
+    FillCommonGlobalSeams();
 }
 
 }  // namespace ProjectApp

@@ -281,8 +281,8 @@ std::string TableName(const BaseVO& row) {
     return std::string(row.GetDataVOModel()->VOName());
 }
 
-void SendReport(const auto& message) {
-    QuorelCore::RequestSender::Send(message);
+bool SendReport(const auto& message) {
+    return QuorelCore::RequestSender::Send(message);
 }
 
 }  // namespace
@@ -338,44 +338,43 @@ void PreferencesMgr::UnsafeSaveCredit(int32_t change, const BaseVO& row) {
     SendReport(UnsafeCreditReport(change, row));
 }
 
-void PreferencesMgr::Verify_SaveCredit(int32_t change, const BaseVO& row, std::string_view column) {
+bool PreferencesMgr::Verify_SaveCredit(int32_t change, const BaseVO& row, std::string_view column) {
     if (IsOffline()) {
-        return;
+        return false;
     }
     const auto request = PositionedReport<Protocol::C2S_update_credit>(change, row, column);
-    SendReport(request);
+    const bool sent = SendReport(request);
     ReportSpending(request);
+    return sent;
 }
 
-void PreferencesMgr::Verify_SaveUSD(float change, const BaseVO& row, std::string_view column,
+bool PreferencesMgr::Verify_SaveUSD(float change, const BaseVO& row, std::string_view column,
                                     const BaseVO& limitRow, std::string_view limitColumn,
                                     const BaseVO* totalRow, std::string_view totalColumn) {
     if (IsOffline()) {
-        return;
+        return false;
     }
     auto request = PositionedReport<Protocol::C2S_update_usd>(change, row, column);
     request.data.day_limit_conf_pos = GetConfigPos(limitRow, limitColumn);
     if (totalRow != nullptr) {
         request.data.total_limit_conf_pos = GetConfigPos(*totalRow, totalColumn);
     }
-    SendReport(request);
+    return SendReport(request);
 }
 
-void PreferencesMgr::VerifyUnsafe_SaveCredit(int32_t change, const BaseVO& row) {
-    if (!IsOffline()) {
-        SendReport(UnsafeCreditReport(change, row));
-    }
+bool PreferencesMgr::VerifyUnsafe_SaveCredit(int32_t change, const BaseVO& row) {
+    return !IsOffline() && SendReport(UnsafeCreditReport(change, row));
 }
 
-void PreferencesMgr::Verify_SavePPSpecCoin(float change, const BaseVO& row,
+bool PreferencesMgr::Verify_SavePPSpecCoin(float change, const BaseVO& row,
                                            std::string_view column) {
     if (IsOffline()) {
-        return;
+        return false;
     }
     auto request = PositionedReport<Protocol::C2S_update_spec_coin>(change, row, column);
     // This report names no balance kind: the request's own "PP" is left out.
     request.data.type.reset();
-    SendReport(request);
+    return SendReport(request);
 }
 
 }  // namespace ProjectApp

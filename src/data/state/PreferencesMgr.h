@@ -141,14 +141,16 @@ class PreferencesMgr : public QuorelCore::BaseMgr<PreferencesMgr> {
                                           std::string_view column);
     void SaveCredit(int32_t change, const QuorelCore::Data::BaseVO& row, std::string_view column);
     void UnsafeSaveCredit(int32_t change, const QuorelCore::Data::BaseVO& row);
-    void Verify_SaveCredit(int32_t change, const QuorelCore::Data::BaseVO& row,
+    // The checked reports send nothing while the player is offline; each answers whether its
+    // request went out.
+    bool Verify_SaveCredit(int32_t change, const QuorelCore::Data::BaseVO& row,
                            std::string_view column);
     // A null total row leaves the total position null (a spend).
-    void Verify_SaveUSD(float change, const QuorelCore::Data::BaseVO& row, std::string_view column,
+    bool Verify_SaveUSD(float change, const QuorelCore::Data::BaseVO& row, std::string_view column,
                         const QuorelCore::Data::BaseVO& limitRow, std::string_view limitColumn,
                         const QuorelCore::Data::BaseVO* totalRow, std::string_view totalColumn);
-    void VerifyUnsafe_SaveCredit(int32_t change, const QuorelCore::Data::BaseVO& row);
-    void Verify_SavePPSpecCoin(float change, const QuorelCore::Data::BaseVO& row,
+    bool VerifyUnsafe_SaveCredit(int32_t change, const QuorelCore::Data::BaseVO& row);
+    bool Verify_SavePPSpecCoin(float change, const QuorelCore::Data::BaseVO& row,
                                std::string_view column);
 
     // --- Server listeners ---

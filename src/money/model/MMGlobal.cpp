@@ -9,7 +9,7 @@
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/money/MMGpcardTables.h"
 #include "data/tables/money/MMPaypalConstVOStatic.h"
-#include "shell/CommonGlobal.h"
+#include "native/common/CommonGlobal.h"
 
 namespace ProjectApp {
 

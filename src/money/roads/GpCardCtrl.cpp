@@ -10,6 +10,8 @@
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/app/AppCommonVOStatic.h"
 #include "data/tables/money/MMGpCardConstVOModel.h"
+#include "data/tables/money/MMGpCardConstVOStatic.h"
+#include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "native/services/StatisticCtrl.h"
 #include "net/protocol/C2S_update_spec_coin.h"
@@ -54,6 +56,18 @@ double GpCardCtrl::CurReward() {
     return basic != nullptr && basic->SPEC_COIN ? static_cast<double>(basic->SPEC_COIN->PP) : 0.0;
 }
 
+bool GpCardCtrl::TodayIsCanFetchReward() {
+    const PreferencesMgr* prefs = PreferencesMgr::Instance();
+    const int32_t today = prefs != nullptr ? prefs->gpCardTodayRewardCount() : 0;
+    return MMGlobal::GiftSwitch() && CurReward() < Data::MMGpCardConstVOStatic::maxReward &&
+           today < Data::MMGpCardConstVOStatic::dayLimitRewardCount;
+}
+
+bool GpCardCtrl::IsCanRewardCardOfCustomReward(float amount) {
+    return TodayIsCanFetchReward() &&
+           CurReward() + static_cast<double>(amount) < Data::MMGpCardConstVOStatic::maxReward;
+}
+
 void GpCardCtrl::OnInit() {
     s_instance = this;
 }
@@ -65,6 +79,9 @@ void GpCardCtrl::OnDispose() {
 }
 
 void GpCardCtrl::SpecifiedFetchReward(float amount, std::string_view from, bool isFlyPayple) {
+    if (!IsCanRewardCardOfCustomReward(amount)) {
+        LogUtil::LogWarning(OutOfRewardWarning);
+    }
     const Data::MMGpCardConstVO* row = Data::MMGpCardConstVOModel::Instance()->GetVO("rewardRange");
     if (row == nullptr) {
         LogUtil::LogError("[update_spec_coin]FetchReward config error");

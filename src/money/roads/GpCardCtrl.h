@@ -19,8 +19,15 @@ class GpCardCtrl : public QuorelCore::BaseCtrl {
     // The cash engine, null before it is made and after it is disposed.
     static GpCardCtrl* Instance() { return s_instance; }
 
+    static constexpr std::string_view OutOfRewardWarning = "[GpCardCtrl: mm out of reward]";
+
     // The cash balance in dollars: the e-wallet balance of the latest user info, 0 without one.
     static double CurReward();
+    // Cash rewards may still be given today: the gift switch is on, the balance is below the
+    // maximum and today's count is below the day's limit.
+    static bool TodayIsCanFetchReward();
+    // As above, and the amount would keep the balance below the maximum.
+    static bool IsCanRewardCardOfCustomReward(float amount);
 
     // Set after a card reward earned with a video; the world clears it on every activation.
     bool IsCanGetFreeReward = false;
@@ -28,6 +35,7 @@ class GpCardCtrl : public QuorelCore::BaseCtrl {
     // Pays a fixed cash amount as a request justified by the MMGpCardConst row "rewardRange"
     // (field "staticValue"); the balance changes only when the server answers. A positive
     // amount that is not a flight's own cash counts as one more cash reward today and in total.
+    // A payment beyond today's limits is sent all the same, with a warning.
     void SpecifiedFetchReward(float amount, std::string_view from, bool isFlyPayple);
     // Sends C2S_update_spec_coin: the row's position as conf_pos, `from` lower-cased when given
     // (else the position joined by "_"), `detail` lower-cased when given.

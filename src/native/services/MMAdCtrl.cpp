@@ -7,15 +7,14 @@
 #include "core/bus/AppDispatcher.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
-#include "core/module/ModuleMgr.h"
 #include "core/msg/AppMsg.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
 #include "data/state/PreferencesMgr.h"
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
+#include "native/common/CommonGlobal.h"
 #include "net/protocol/Conf.h"
-#include "net/session/LoginModel.h"
 #include "presentation/BaseUI.h"
 #include "util/log/LogUtil.h"
 
@@ -102,9 +101,7 @@ void MMAdCtrl::OnUIClose(const QuorelCore::Payload& payload) {
 }
 
 void MMAdCtrl::OnGameStart(const QuorelCore::Payload& /*payload*/) {
-    const auto* login = dynamic_cast<const LoginModel*>(moduleMgr->GetModel("LoginModel"));
-    const Protocol::Conf* conf =
-        login != nullptr && login->loginData ? login->loginData->conf.get() : nullptr;
+    const Protocol::Conf* conf = CommonGlobal::Instance()->ConfData();
     if (conf == nullptr || !conf->client) {
         return;
     }

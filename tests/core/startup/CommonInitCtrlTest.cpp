@@ -18,10 +18,10 @@
 #include "data/state/PreferencesMgr.h"
 #include "engine/app/Random.h"
 #include "engine/time/DeviceClock.h"
+#include "native/common/CommonGlobal.h"
 #include "net/session/InfoModel.h"
 #include "net/session/LoginModel.h"
 #include "presentation/media/VibrationHelper.h"
-#include "shell/CommonGlobal.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "PlayerFixture.h"
@@ -163,10 +165,10 @@ TEST_F(CreditReportTest, VerifiedReportsWhileOfflineSendNothingAndAskForTheConne
             [&](const QuorelCore::Payload&) { ++prompts; }));
     SetLoggedIn(false);
 
-    prefs->Verify_SaveCredit(-5, Row(1), "coin");
-    prefs->Verify_SaveUSD(1.0f, Row(1), "cash", LimitRow(0), "dayMax", nullptr, "");
-    prefs->VerifyUnsafe_SaveCredit(5, Row(1));
-    prefs->Verify_SavePPSpecCoin(1.0f, Row(1), "pp");
+    EXPECT_FALSE(prefs->Verify_SaveCredit(-5, Row(1), "coin"));
+    EXPECT_FALSE(prefs->Verify_SaveUSD(1.0f, Row(1), "cash", LimitRow(0), "dayMax", nullptr, ""));
+    EXPECT_FALSE(prefs->VerifyUnsafe_SaveCredit(5, Row(1)));
+    EXPECT_FALSE(prefs->Verify_SavePPSpecCoin(1.0f, Row(1), "pp"));
 
     EXPECT_TRUE(offered.empty());
     EXPECT_FALSE(Log().HasContaining("[WSNetMgr]Can't Send"));
@@ -176,13 +178,34 @@ TEST_F(CreditReportTest, VerifiedReportsWhileOfflineSendNothingAndAskForTheConne
 }
 
 TEST_F(CreditReportTest, VerifiedReportsWhileLoggedInGoOut) {
-    prefs->Verify_SaveCredit(-5, Row(1), "coin");
-    prefs->VerifyUnsafe_SaveCredit(5, Row(1));
+    EXPECT_TRUE(prefs->Verify_SaveCredit(-5, Row(1), "coin"));
+    EXPECT_TRUE(prefs->VerifyUnsafe_SaveCredit(5, Row(1)));
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].json["data"]["from"], "AppCommon_1_coin");
     EXPECT_EQ(sent[1].json["data"]["from"], "AppCommon");
     EXPECT_EQ(events.size(), 1u);
     EXPECT_FALSE(Log().HasContaining("update_credit req"));
+}
+
+TEST_F(CreditReportTest, AVerifiedReportTheSocketRefusesAnswersFalse) {
+    using Report = std::function<bool()>;
+    const std::vector<std::pair<const char*, Report>> reports{
+        {"credit", [this] { return prefs->Verify_SaveCredit(3, Row(1), "coin"); }},
+        {"cash",
+         [this] {
+             return prefs->Verify_SaveUSD(1.0f, Row(1), "cash", LimitRow(0), "dayMax", &LimitRow(1),
+                                          "allCashRewardsMax");
+         }},
+        {"unsafe credit", [this] { return prefs->VerifyUnsafe_SaveCredit(3, Row(1)); }},
+        {"e-wallet", [this] { return prefs->Verify_SavePPSpecCoin(1.0f, Row(1), "pp"); }},
+    };
+    for (const auto& [name, report] : reports) {
+        refuseNext = 1;
+        EXPECT_FALSE(report()) << name;
+        EXPECT_TRUE(report()) << name;
+    }
+    EXPECT_EQ(offered.size(), 8u);
+    EXPECT_EQ(sent.size(), 4u);
 }
 
 TEST_F(CreditReportTest, ARowOutsideAnyTableIsAProgrammingError) {

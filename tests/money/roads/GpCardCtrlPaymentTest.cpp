@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "core/EngineSingletonFixture.h"
-#include "data/TableRows.h"
-#include "data/player/Preferences.h"
+#include "core/app/AppConst.h"
+#include "core/bus/UICtrlDispatcher.h"
+#include "core/msg/UICtrlMsg.h"
+#include "core/startup/StartUpFixture.h"
 #include "data/state/PreferencesMgr.h"
-#include "data/tables/money/MMGpCardConstVOModel.h"
+#include "data/tables/money/MMGpCardConstVOStatic.h"
 #include "money/roads/GpCardCtrl.h"
 #include "net/protocol/RequestSender.h"
+#include "net/session/InfoModel.h"
 #include "util/json/SerializeUtil.h"
 
 namespace {
@@ -20,78 +21,139 @@ using ProjectApp::GpCardCtrl;
 using ProjectApp::PreferencesField;
 using ProjectApp::PreferencesMgr;
 
-std::vector<QuorelCore::Json>& Sent() {
-    static std::vector<QuorelCore::Json> sent;
-    return sent;
-}
+struct SentRequest {
+    std::string type;
+    QuorelCore::Json json;
+};
+std::vector<SentRequest> g_sent;
 
-bool Record(std::string_view type, const QuorelCore::RequestSender::WriteJson& writeJson) {
-    if (type == "C2S_update_spec_coin") {
-        Sent().push_back(QuorelCore::SerializeUtil::Parse(writeJson()));
-    }
+bool RecordSend(std::string_view type, const QuorelCore::RequestSender::WriteJson& write) {
+    g_sent.push_back({std::string(type), QuorelCore::Json::parse(write())});
     return true;
 }
 
-// The cash engine's payment of a fixed amount, justified by the third MMGpCardConst row.
-class GpCardCtrlPaymentTest : public BrixelTest::EngineSingletonFixture {
+// The game past its login, with every request the cash engine sends recorded instead of sent.
+class GpCardCtrlPayTest : public BrixelTest::StartUpFixture {
   protected:
-    GpCardCtrlPaymentTest() {
-        PreferencesMgr::Instance()->UsePreferences(
-            std::make_shared<ProjectApp::Data::Preferences>());
-        BrixelTest::LoadRows(*ProjectApp::Data::MMGpCardConstVOModel::Instance(), R"([
-          {"id":1,"key":"maxReward","staticKey":"maxReward","staticValue":300},
-          {"id":2,"key":"dayLimitRewardCount","staticKey":"dayLimitRewardCount","staticValue":200},
-          {"id":3,"key":"rewardRange","staticKey":"rewardRange","staticValue":[0.01,5]}])");
-        Sent().clear();
-        QuorelCore::RequestSender::SendWritten = &Record;
-        ctrl.Init();
+    void SetUp() override {
+        QuorelCore::AppConst::IsConfigRollback = true;
+        Launch();
+        Run(1.0);
+        GiveLoginReply();
+        Run(3.0);
+        prefs = PreferencesMgr::Instance();
+        ASSERT_NE(prefs, nullptr);
+        engine = GpCardCtrl::Instance();
+        ASSERT_NE(engine, nullptr);
+        auto* info = dynamic_cast<ProjectApp::InfoModel*>(
+            QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"));
+        ASSERT_NE(info, nullptr);
+        info->basic().gifts_switch = true;
+        g_sent.clear();
+        QuorelCore::RequestSender::SendWritten = &RecordSend;
+        QuorelCore::UICtrlDispatcher::Instance()->AddListener(
+            ProjectApp::UICtrlMsg::UpdateUI_GiftCardUpdateFetchCount,
+            QuorelCore::UICtrlDispatcher::ListenerType::FromFunction(
+                [this](const std::any&) { ++fetchCountUpdates; }));
     }
-    ~GpCardCtrlPaymentTest() override {
-        ctrl.Dispose();
-        QuorelCore::RequestSender::SendWritten = nullptr;
+    int StatisticCount(const std::string& name) const {
+        return static_cast<int>(std::count(statistics.begin(), statistics.end(), name));
+    }
+    int WarningCount() {
+        int n = 0;
+        for (const std::string& text : Log().Texts()) {
+            n += text.find(GpCardCtrl::OutOfRewardWarning) != std::string::npos ? 1 : 0;
+        }
+        return n;
     }
 
-    GpCardCtrl ctrl;
+    PreferencesMgr* prefs = nullptr;
+    GpCardCtrl* engine = nullptr;
+    int fetchCountUpdates = 0;
 };
 
-TEST_F(GpCardCtrlPaymentTest, AFixedAmountIsOneRequestJustifiedByTheRewardRangeRow) {
-    struct Case {
-        float amount;
-        const char* from;
-        bool flight;
-        std::string expectedFrom;
-        int counted;
-    };
-    const std::vector<Case> cases = {
-        {0.5f, "", false, "MMGpCardConst_2_staticValue", 1},
-        {0.25f, "SPIN", false, "spin", 1},
-        {0.3f, "", true, "MMGpCardConst_2_staticValue", 0},
-        {-1.25f, "", false, "MMGpCardConst_2_staticValue", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expectedFrom + " " + std::to_string(c.amount));
-        Sent().clear();
-        PreferencesMgr& prefs = *PreferencesMgr::Instance();
-        const int today = prefs.gpCardTodayRewardCount();
-        const int total = prefs.gpCardRewardCount();
-        ASSERT_EQ(GpCardCtrl::Instance(), &ctrl);
-        ctrl.SpecifiedFetchReward(c.amount, c.from, c.flight);
-        ASSERT_EQ(Sent().size(), 1u);
-        const auto& data = Sent()[0]["data"];
-        EXPECT_FLOAT_EQ(data["change"].get<float>(), c.amount);
-        EXPECT_EQ(data["from"].get<std::string>(), c.expectedFrom);
-        EXPECT_EQ(data["conf_pos"].dump(), R"(["MMGpCardConst",2,"staticValue"])");
-        EXPECT_EQ(data["type"].get<std::string>(), "PP");
-        EXPECT_EQ(prefs.gpCardTodayRewardCount(), today + c.counted);
-        EXPECT_EQ(prefs.gpCardRewardCount(), total + c.counted);
-    }
+struct PaymentCase {
+    const char* name;
+    float amount;
+    const char* from;
+    bool isFlyPayple;
+    bool counted;
+    const char* expectedFrom;
+};
+
+class GpCardCtrlPaymentTest : public GpCardCtrlPayTest,
+                              public ::testing::WithParamInterface<PaymentCase> {};
+
+TEST_P(GpCardCtrlPaymentTest, SendsOneRequestAndCountsOnlyARewardThatIsNotAFlight) {
+    const PaymentCase& c = GetParam();
+    const int32_t today = prefs->gpCardTodayRewardCount();
+    const int32_t total = prefs->gpCardRewardCount();
+    const int successBefore = StatisticCount("PayPal_reward_success");
+    const double balance = GpCardCtrl::CurReward();
+
+    engine->SpecifiedFetchReward(c.amount, c.from, c.isFlyPayple);
+
+    ASSERT_EQ(g_sent.size(), 1u);
+    EXPECT_EQ(g_sent[0].type, "C2S_update_spec_coin");
+    const QuorelCore::Json& data = g_sent[0].json.at("data");
+    EXPECT_FLOAT_EQ(data.at("change").get<float>(), c.amount);
+    // "rewardRange" is the third row of the constants table.
+    EXPECT_EQ(data.at("conf_pos"),
+              QuorelCore::Json::parse(R"(["MMGpCardConst", 2, "staticValue"])"));
+    EXPECT_EQ(data.at("from").get<std::string>(), c.expectedFrom);
+    EXPECT_EQ(fetchCountUpdates, 1);
+    const int32_t step = c.counted ? 1 : 0;
+    EXPECT_EQ(prefs->gpCardTodayRewardCount(), today + step);
+    EXPECT_EQ(prefs->gpCardRewardCount(), total + step);
+    EXPECT_EQ(StatisticCount("PayPal_reward_success") - successBefore, step);
+    EXPECT_DOUBLE_EQ(GpCardCtrl::CurReward(), balance)
+        << "only the server's answer moves the balance";
 }
 
-TEST_F(GpCardCtrlPaymentTest, TheEngineIsReachableOnlyWhileItLives) {
-    EXPECT_EQ(GpCardCtrl::Instance(), &ctrl);
-    ctrl.Dispose();
-    EXPECT_EQ(GpCardCtrl::Instance(), nullptr);
-    ctrl.Init();
+INSTANTIATE_TEST_SUITE_P(
+    Payments, GpCardCtrlPaymentTest,
+    ::testing::Values(
+        PaymentCase{"Reward", 0.25f, "", false, true, "MMGpCardConst_2_staticValue"},
+        PaymentCase{"CoinFlightCash", 0.01f, "", true, false, "MMGpCardConst_2_staticValue"},
+        PaymentCase{"NamedSource", 0.5f, "PassReward", false, true, "passreward"},
+        PaymentCase{"Payout", -1.25f, "", false, false, "MMGpCardConst_2_staticValue"},
+        PaymentCase{"Zero", 0.0f, "", false, false, "MMGpCardConst_2_staticValue"}),
+    [](const ::testing::TestParamInfo<PaymentCase>& info) { return info.param.name; });
+
+TEST_F(GpCardCtrlPayTest, APaymentWhileTheGiftSwitchIsOffIsSentWithTheWarning) {
+    dynamic_cast<ProjectApp::InfoModel*>(QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"))
+        ->basic()
+        .gifts_switch = false;
+    engine->SpecifiedFetchReward(0.1f, "", false);
+    EXPECT_EQ(WarningCount(), 1);
+    EXPECT_EQ(g_sent.size(), 1u);
+}
+
+TEST_F(GpCardCtrlPayTest, APaymentBeyondTodaysLimitIsSentWithTheWarning) {
+    engine->SpecifiedFetchReward(0.1f, "", false);
+    EXPECT_EQ(WarningCount(), 0) << "the login's balance and an empty day leave room";
+
+    prefs->Set(PreferencesField::gpCardTodayRewardCount,
+               ProjectApp::Data::MMGpCardConstVOStatic::dayLimitRewardCount);
+    engine->SpecifiedFetchReward(0.1f, "", false);
+    EXPECT_EQ(WarningCount(), 1);
+    EXPECT_EQ(g_sent.size(), 2u);
+}
+
+TEST_F(GpCardCtrlPayTest, APaymentThatWouldReachTheMaximumIsSentWithTheWarning) {
+    const float toMax = ProjectApp::Data::MMGpCardConstVOStatic::maxReward -
+                        static_cast<float>(GpCardCtrl::CurReward());
+    engine->SpecifiedFetchReward(toMax, "", false);
+    EXPECT_EQ(WarningCount(), 1);
+    EXPECT_EQ(g_sent.size(), 1u);
+}
+
+TEST_F(GpCardCtrlPayTest, ARefusedSendKeepsTheCountsAlreadyRaised) {
+    QuorelCore::RequestSender::SendWritten = nullptr;
+    const int32_t today = prefs->gpCardTodayRewardCount();
+    engine->SpecifiedFetchReward(0.2f, "", false);
+    EXPECT_EQ(prefs->gpCardTodayRewardCount(), today + 1);
+    EXPECT_EQ(fetchCountUpdates, 1);
 }
 
 }  // namespace
