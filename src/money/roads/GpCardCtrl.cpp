@@ -123,6 +123,7 @@ void GpCardCtrl::OnServerNewDays(const QuorelCore::Payload& /*payload*/) {
     prefs->Set(PreferencesField::maxCountInterstitial, 0);
     prefs->Set(PreferencesField::activeDayCount, 0);
     prefs->Set(PreferencesField::isCurDayAdd, false);
+    prefs->Set(PreferencesField::superCount, 0);
     if (Data::AppCommonVOStatic::ActiveCount == 0) {
         prefs->Set(PreferencesField::isCurDayAdd, true);
         prefs->Set(PreferencesField::activeDay, prefs->activeDay() + 1);

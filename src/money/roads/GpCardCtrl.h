@@ -12,8 +12,8 @@ struct BaseVO;
 namespace ProjectApp {
 
 // Filed with the module registry under its class name; so far the cash balance the title bar
-// shows, the payment of a fixed cash amount and the advert counters of the server's new day. Its
-// draws and the rest of its listeners and phases come with the money module.
+// shows, the advert counters of the server's new day and the payment of a fixed cash amount. Its
+// draws, daily limits and the rest of its listeners come with the money module.
 class GpCardCtrl : public QuorelCore::BaseCtrl {
   public:
     // The cash engine, null before it is made and after it is disposed.
@@ -43,8 +43,8 @@ class GpCardCtrl : public QuorelCore::BaseCtrl {
                                std::string_view field, std::string_view from,
                                std::string_view detail);
 
-    // The server's new day clears the day's interstitial and rewarded-video counts; with an
-    // active-day threshold of 0 the new day counts as active at once.
+    // The server's new day clears the day's interstitial and rewarded-video counts and the day's
+    // big-clear chests; with an active-day threshold of 0 the new day counts as active at once.
     void OnServerNewDays(const QuorelCore::Payload& payload);
 
   protected:

@@ -1,26 +1,68 @@
 #pragma once
 
-#include "core/bus/UICtrlDispatcher.h"
-#include "core/msg/UICtrlMsg.h"
+#include <memory>
+
 #include "presentation/BaseUICtrl.h"
-#include "puzzle/screens/HandedStep.h"
+
+namespace QuorelCore {
+class TaskProcedure;
+}  // namespace QuorelCore
 
 namespace ProjectApp {
 
-// Filed with the module registry under its class name. Until its screen comes with the rewards
-// reached from play, an open request completes the step it hands over at once, so the level flow
-// goes on.
+class ChestUI;
+class RandomChestModel;
+
+// The random chest of a cleared chest block: on the level flow's request it opens the chest
+// window; a rewarded video opens the chest (coins with their flight and payment, or a prop), or
+// the player gives it up. The flow's step completes 0.3 s after the window closes, exactly once
+// whichever way it closes.
 class RandomChestUICtrl : public QuorelCore::BaseUICtrl {
+  public:
+    static constexpr float CompleteDelay = 0.3f;
+
+    RandomChestModel* model = nullptr;
+    // The flow's step waiting for this chest, or null.
+    std::shared_ptr<QuorelCore::TaskProcedure> mTask;
+
+    // The open chest window, or null while it is closed or closing.
+    ChestUI* chestUi() const;
+
+    void OpenUI(const QuorelCore::Payload& payload) override;
+    // Completes the waiting step after the payload's seconds (a boxed float) or 0.3 s, then
+    // closes the window.
+    void CloseUI(const QuorelCore::Payload& payload) override;
+
+    // The open button: a rewarded video, then the draw.
+    void OnClickGet();
+    void OnClickGiveUp();
+    // Coins drawn: counted for the day at once, paid when their flight lands.
+    void GetChest(int32_t coins);
+    // The prop window's button; that window is never shown.
+    void OnClickPropGet();
+
   protected:
-    void OnInit() override {}
-    void OnDispose() override {}
-    void AddListener() override {
-        listeners.Add<&RandomChestUICtrl::OnOpenRequest>(uiCtrlDispatcher,
-                                                         UICtrlMsg::RandomChestUI_Open, this);
-    }
+    std::shared_ptr<QuorelCore::BaseUI> MakeUI() override;
+    void OnInit() override;
+    void OnDispose() override;
+    void AddListener() override;
+    void OnOpenUIFailed() override;
 
   private:
-    void OnOpenRequest(const QuorelCore::Payload& payload) { CompleteHandedStep(payload); }
+    void OnOpenRequest(const QuorelCore::Payload& payload) { OpenUI(payload); }
+    void OnCloseRequest(const QuorelCore::Payload& payload) { CloseUI(payload); }
+    void OnNewDayStart(const QuorelCore::Payload& payload);
+    void OnUIClose(const QuorelCore::Payload& payload);
+    void OpenChest();
+    void FinishTask(float seconds);
+
+    // One opening of the window: the video asked, the chest opened (it opens once).
+    struct Visit {
+        bool videoPending = false;
+        bool opened = false;
+    };
+    std::shared_ptr<Visit> mVisit;
+    const QuorelCore::BaseUI* mWindow = nullptr;
 };
 
 }  // namespace ProjectApp

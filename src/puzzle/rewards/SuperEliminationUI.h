@@ -4,11 +4,18 @@
 
 namespace ProjectApp {
 
-// A screen type filed under its class name; its settings, package component and hooks come with
-// the rewards reached from play.
+// The big-clear chest's own screen, filed under its class name with its settings. It is never
+// opened: the chest is shown in the shared reward window instead.
 class SuperEliminationUI : public QuorelCore::BaseUI {
   public:
     using BaseUI::BaseUI;
+
+  protected:
+    void SetUIInfo(QuorelCore::UIInfo& info) override {
+        info.packageName = "G000_SuperElimination";
+        info.assetName = "UI_SuperElimination";
+        info.layerType = QuorelCore::UILayerType::Normal;
+    }
 };
 
 }  // namespace ProjectApp
