@@ -7,9 +7,12 @@
 #include "core/msg/UICtrlMsg.h"
 #include "data/TableRows.h"
 #include "data/player/BlockType.h"
+#include "data/tables/app/AppCommonVOStatic.h"
 #include "data/tables/rewards/LongTermRewardVOModel.h"
+#include "data/tables/rewards/PassLevelRewardVOModel.h"
 #include "data/tables/rewards/RandomChest1VOModel.h"
 #include "data/tables/rewards/SuperNew1VOModel.h"
+#include "presentation/screens/UIMgr.h"
 #include "presentation/windows/CommonCongratulationUI.h"
 #include "presentation/windows/CommonCongratulationUICtrl.h"
 #include "puzzle/board/GamePlayMsg.h"
@@ -19,12 +22,18 @@
 #include "puzzle/rewards/ChestUI.h"
 #include "puzzle/rewards/LongTermRewardUI.h"
 #include "puzzle/rewards/LongTermRewardUICtrl.h"
+#include "puzzle/rewards/PassLevelRewardUI.h"
+#include "puzzle/rewards/PassLevelRewardUICtrl.h"
 #include "puzzle/rewards/RandomChestUICtrl.h"
 #include "puzzle/rewards/RewardFixture.h"
+#include "puzzle/screens/FlightItemUI.h"
+#include "puzzle/screens/FlightItemUICtrl.h"
 #include "puzzle/screens/PuzzleScreenUtil.h"
+#include "puzzle/screens/binders/G105_passLevel/com_passLevelReward.h"
 #include "puzzle/screens/binders/G502_randomChest/com_chest.h"
 #include "puzzle/screens/binders/G503_longTermReward/com_progress.h"
 #include "puzzle/screens/binders/G503_longTermReward/com_taskItem.h"
+#include "puzzle/screens/binders/MM307_FlightReward/com_Item.h"
 #include "toolkit/Button.h"
 #include "toolkit/Controller.h"
 #include "toolkit/List.h"
@@ -208,6 +217,146 @@ TEST_F(RewardsPlayTest, EveryRewardOfPlayIsPaidOnceForItsVideoAndTheChainAlwaysE
 TEST_F(RewardsPlayTest, OverTheHostsAdvertRoadEveryRewardIsPaidOnceForItsVideo) {
     UseHostVideos();
     PlayLevels();
+}
+
+// The same play with the flying gift open over the puzzle: at the start of each level the test
+// waits for the gift to fly, taps it, opens cards of the surprise window with scripted videos
+// (over the host's advert road, where the cards' videos go) and closes it, then clears the
+// level as above. Cards 2 to 4 ask for a video; card 1 opens at once.
+class RewardsPlayGiftTest : public RewardsPlayTest {
+  protected:
+    struct Pick {
+        int card;
+        Video answer;
+        bool pays;
+    };
+    struct GiftRound {
+        std::vector<Pick> picks;
+        // Taken after the picks (all four open): it pays once more and closes the window.
+        bool bonus = false;
+    };
+
+    void SetUp() override {
+        RewardsPlayTest::SetUp();
+        UseHostVideos();
+        Hear({UICtrlMsg::MM_PassLevelRewardUI_Open}, {});
+        ProjectApp::Data::PassLevelRewardVOModel::Instance()->OnConfigParser(
+            QuorelCore::Json::parse(
+                R"([{"rewardSum": 1000000, "smallPaypal": [0.05, 0.05], "bigPaypal": [0.50, 0.50],
+                 "samllAmazon": [0.10, 0.10], "bigAmazon": [0.30, 0.30],
+                 "boxRewardWeight": [40, 30, 20, 10], "isNeedWeight": 0,
+                 "isHaveReward": [0, 1, 1, 1], "bonusPaypal": 0.2, "bonusAmazon": 0.1,
+                 "bonusWeight": 1}])"));
+        // Short gift timings, restarted by reopening the gift's screen.
+        using ProjectApp::Data::AppCommonVOStatic;
+        AppCommonVOStatic::bigGiftTime1 = 3;
+        AppCommonVOStatic::bigGiftTime2 = 3;
+        AppCommonVOStatic::bigGift1TimeOrGift2Time = 0;
+        ToScreens(UICtrlMsg::FilghtItemUI_Close);
+        ToScreens(UICtrlMsg::FilghtItemUI_Open);
+    }
+
+    ProjectApp::FlightItemUICtrl* Flight() {
+        return UICtrl<ProjectApp::FlightItemUICtrl>("FlightItemUICtrl");
+    }
+    ProjectApp::PassLevelRewardUICtrl* Surprise() {
+        return UICtrl<ProjectApp::PassLevelRewardUICtrl>("PassLevelRewardUICtrl");
+    }
+    static int CashPaid() { return static_cast<int>(RequestsOf("C2S_update_spec_coin").size()); }
+    static float LastCashChange() {
+        return RequestsOf("C2S_update_spec_coin").back().json["data"]["change"].get<float>();
+    }
+    // The open screens that keep taps off the board (the fixture's reconnect screen among them).
+    static int WorldBlockers() { return QuorelCore::UIMgr::Instance()->closeWorldRaycastRefCount; }
+
+    void TakeGift(const GiftRound& round) {
+        ASSERT_NE(Flight()->ui(), nullptr) << "the gift's screen stays open over the puzzle";
+        ASSERT_TRUE(RunUntil([this] { return Flight()->ui()->IsHasReward(); }, 8)) << "gift flies";
+        const int opens = Count(screens, UICtrlMsg::MM_PassLevelRewardUI_Open);
+        const int blockers = WorldBlockers();
+        Click(Flight()->ui()->flightAnim->btn_getReward);
+        EXPECT_EQ(Count(screens, UICtrlMsg::MM_PassLevelRewardUI_Open), opens + 1);
+        EXPECT_FALSE(Flight()->ui()->IsHasReward()) << "the taken gift is gone";
+        ProjectApp::PassLevelRewardUI* window = Surprise()->ui();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(WorldBlockers(), blockers + 1) << "the board is covered";
+        ASSERT_TRUE(RunUntil([window] { return window->IsReady(); }, 5));
+
+        for (const Pick& pick : round.picks) {
+            SCOPED_TRACE("card " + std::to_string(pick.card));
+            const int paid = CashPaid();
+            const int opened = window->count();
+            ASSERT_FALSE(Surprise()->passItemDataQueue.empty());
+            const float prize = Surprise()->passItemDataQueue.front().reward;
+            SetVideo(pick.answer);
+            Click(window->Card(pick.card));
+            Run(1.0);
+            ASSERT_EQ(CashPaid(), paid + (pick.pays ? 1 : 0));
+            EXPECT_EQ(window->count(), opened + (pick.pays ? 1 : 0));
+            if (pick.pays) {
+                EXPECT_FLOAT_EQ(LastCashChange(), prize);
+            }
+        }
+        const int paid = CashPaid();
+        if (round.bonus) {
+            ASSERT_EQ(window->count(), ProjectApp::PassLevelRewardUI::Cards);
+            // Its landing closes the window at once, so it takes one tap.
+            Click(window->ui->btn_rewardItem);
+            Run(0.2);
+            EXPECT_EQ(CashPaid(), paid + 1) << "the bonus, once";
+            EXPECT_FLOAT_EQ(LastCashChange(), 0.2f);
+        } else {
+            Click(window->ui->btn_close);
+            Run(0.5);
+            EXPECT_EQ(CashPaid(), paid) << "closing pays nothing more";
+        }
+        RunFrames(2);
+        EXPECT_EQ(Surprise()->HeldUI(), nullptr);
+        EXPECT_FALSE(QuorelCore::UIMgr::Instance()->IsExistUI(ProjectApp::PassLevelRewardUI::Name));
+        EXPECT_TRUE(Surprise()->passItemDataQueue.empty());
+        EXPECT_EQ(WorldBlockers(), blockers) << "the window no longer covers the board";
+    }
+};
+
+TEST_F(RewardsPlayGiftTest, TheFlyingGiftsCardsArePaidOnceForTheirVideosAndPlayGoesOn) {
+    using V = Video;
+    const std::vector<GiftRound> gifts = {
+        {{{0, V::Watched, true},
+          {1, V::Watched, true},
+          {2, V::Refused, false},
+          {3, V::FailedToLoad, false}}},
+        {{{1, V::Refused, false},
+          {1, V::Watched, true},
+          {0, V::Refused, true},
+          {3, V::FailedToLoad, false},
+          {3, V::Watched, true},
+          {2, V::Watched, true}},
+         true},
+        {{{2, V::FailedToLoad, false}, {3, V::Refused, false}}},
+        {{}},
+    };
+    const std::vector<Round> rounds = {{V::Watched, V::Refused},
+                                       {V::Refused, V::Watched},
+                                       {V::FailedToLoad, V::Watched},
+                                       {V::Watched, V::FailedToLoad}};
+    int cardsPaid = 0;
+    for (std::size_t i = 0; i < gifts.size(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(i));
+        const int paid = CashPaid();
+        TakeGift(gifts[i]);
+        if (HasFatalFailure()) {
+            return;
+        }
+        cardsPaid += CashPaid() - paid;
+        PlayRound(rounds[i]);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_EQ(cardsPaid, 2 + 5);
+    EXPECT_EQ(Count(screens, UICtrlMsg::MM_PassLevelRewardUI_Open), 4);
+    EXPECT_EQ(Count(game, GamePlayMsg::CantEliminate), 4);
+    EXPECT_EQ(Count(game, GamePlayMsg::NextLevel), 4);
 }
 
 }  // namespace
