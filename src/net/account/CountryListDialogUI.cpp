@@ -19,7 +19,8 @@ CountryListDialogUI::~CountryListDialogUI() = default;
 void CountryListDialogUI::SetUIInfo(QuorelCore::UIInfo& info) {
     info.packageName = "CS612_amazon_sns";
     info.assetName = "com_list_dialog";
-    info.layerType = QuorelCore::UILayerType::Top;
+    // Over the phone-number screen that opens it, which is on the highest layer itself.
+    info.layerType = QuorelCore::UILayerType::Highest;
     info.isNeedUIMask = true;
     info.isNeedUIMaskCloseEvent = true;
 }

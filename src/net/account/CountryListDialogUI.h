@@ -18,9 +18,9 @@ namespace ProjectApp {
 class CountryItemGCtrl;
 class CountryListDialogUICtrl;
 
-// The country list ("com_list_dialog" of "CS612_amazon_sns") on the top layer, masked, closed by
-// a tap on the mask: a virtual list of every row of the calling-code table, scrolled to the
-// selected country's code.
+// The country list ("com_list_dialog" of "CS612_amazon_sns") over the phone-number screen, masked,
+// closed by a tap on the mask: a virtual list of every row of the calling-code table, scrolled to
+// the selected country's code.
 class CountryListDialogUI : public QuorelCore::BaseUI {
   public:
     // The height of a row and its gap in the list.
