@@ -1,10 +1,9 @@
 #include "net/account/CountryItemGCtrl.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/msg/UICtrlMsg.h"
-#include "presentation/uikit/CommonLoadMgr.h"
+#include "net/account/GetVerifyCodeUICtrl.h"
 #include "toolkit/Loader.h"
 #include "toolkit/TextField.h"
 
@@ -13,13 +12,6 @@ namespace ProjectApp {
 namespace {
 
 using Handler = Toolkit::EventListener::Handler;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return text;
-}
 
 }  // namespace
 
@@ -47,8 +39,7 @@ void CountryItemGCtrl::OnFreshView() {
         ui->text->SetText(info.countryFullName + "(+" + info.countryNum + ")");
     }
     if (ui->gld_flag != nullptr) {
-        ui->gld_flag->SetUrl(
-            QuorelCore::CommonLoadMgr::LoadGameUiKitUrl(Lower(info.countryShortName)));
+        ui->gld_flag->SetUrl(GetVerifyCodeUICtrl::FlagUrl(info.countryShortName));
     }
 }
 

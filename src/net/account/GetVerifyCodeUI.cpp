@@ -12,7 +12,6 @@
 #include "engine/input/Input.h"
 #include "net/NetModuleFactories.h"
 #include "net/account/GetVerifyCodeUICtrl.h"
-#include "presentation/uikit/CommonLoadMgr.h"
 #include "toolkit/Component.h"
 #include "toolkit/Loader.h"
 #include "toolkit/TextInput.h"
@@ -52,13 +51,6 @@ constexpr std::array<Separator, 12> Separators = {{
 const std::regex& PhonePattern() {
     static const std::regex pattern(R"(^[+]*[(]{0,1}[0-9]{1,4}[)]{0,1}[-\s\./0-9]*$)");
     return pattern;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return text;
 }
 
 bool StartsWithCode(const std::u16string& digits, const std::u16string& code) {
@@ -145,7 +137,7 @@ void GetVerifyCodeUI::refreshUI(const CountryPhoneBean& bean) {
 
 void GetVerifyCodeUI::ShowFlag(const CountryPhoneBean& bean) {
     if (gld_flag != nullptr) {
-        gld_flag->SetUrl(QuorelCore::CommonLoadMgr::LoadGameUiKitUrl(Lower(bean.countryShortName)));
+        gld_flag->SetUrl(GetVerifyCodeUICtrl::FlagUrl(bean.countryShortName));
     }
 }
 

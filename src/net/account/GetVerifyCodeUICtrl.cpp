@@ -1,5 +1,7 @@
 #include "net/account/GetVerifyCodeUICtrl.h"
 
+#include <algorithm>
+
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/bus/WSNetDispatcher.h"
 #include "core/msg/UICtrlMsg.h"
@@ -8,6 +10,7 @@
 #include "net/protocol/BaseS2CJsonProto.h"
 #include "net/protocol/C2S_get_verify_code.h"
 #include "net/protocol/S2C_get_verify_code.h"
+#include "presentation/uikit/CommonLoadMgr.h"
 
 namespace ProjectApp {
 
@@ -51,6 +54,14 @@ std::optional<CountryPhoneBean> GetVerifyCodeUICtrl::getCountryPhoneInfo(
         }
     }
     return std::nullopt;
+}
+
+std::string GetVerifyCodeUICtrl::FlagUrl(std::string_view countryShortName) {
+    std::string name(countryShortName);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return QuorelCore::CommonLoadMgr::LoadGameUiKitUrl(name);
 }
 
 GetVerifyCodeUI* GetVerifyCodeUICtrl::ui() const {

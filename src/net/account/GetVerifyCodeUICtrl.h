@@ -36,6 +36,9 @@ class GetVerifyCodeUICtrl : public QuorelCore::BaseUICtrl {
     // The first row with exactly this ISO code, or none.
     static std::optional<CountryPhoneBean> getCountryPhoneInfo(std::string_view countryShortName);
 
+    // The flag of an ISO code: the picture named by the code in lower case.
+    static std::string FlagUrl(std::string_view countryShortName);
+
     // The open screen, or null.
     GetVerifyCodeUI* ui() const;
 
