@@ -195,6 +195,16 @@ TEST_F(PhoneBindingTest, DeletingOrAnUnknownCodeInsertsNoSeparator) {
     Erase(4);
     EXPECT_EQ(Input()->Text(), "+86 ");
 
+    // While the Delete key is held nothing is inserted either.
+    ClearToPlus();
+    Type("86");
+    Runtime().QueueKeyDown(Engine::KeyCode::Delete);
+    Run(0.05);
+    Type("13812");
+    EXPECT_EQ(Input()->Text(), "+8613812");
+    Runtime().QueueKeyUp(Engine::KeyCode::Delete);
+    Run(0.05);
+
     // No country has 999: the selection and the flag stay, and nothing is inserted.
     ClearToPlus();
     Type("9991234567");
