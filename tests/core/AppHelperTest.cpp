@@ -14,7 +14,7 @@
 #include "core/msg/UICtrlMsg.h"
 #include "engine/app/LogConsole.h"
 #include "net/LoginCtrl.h"
-#include "net/UpdateUIData.h"
+#include "net/account/UpdateUIData.h"
 #include "net/WSNetMgr.h"
 #include "support/EngineFixture.h"
 

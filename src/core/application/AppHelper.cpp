@@ -4,7 +4,7 @@
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/msg/UICtrlMsg.h"
 #include "net/LoginCtrl.h"
-#include "net/UpdateUIData.h"
+#include "net/account/UpdateUIData.h"
 #include "net/WSNetMgr.h"
 
 namespace QuorelCore {

@@ -24,7 +24,7 @@
 #include "engine/app/LogConsole.h"
 #include "net/LoginCtrl.h"
 #include "net/LoginLocalCache.h"
-#include "net/UpdateUIData.h"
+#include "net/account/UpdateUIData.h"
 #include "net/WSNetMgr.h"
 #include "net/WSNetProxyMgr.h"
 #include "net/session/LoginModel.h"

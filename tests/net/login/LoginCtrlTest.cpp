@@ -24,7 +24,7 @@
 #include "net/InfoCtrl.h"
 #include "net/LoginCtrl.h"
 #include "net/LoginLocalCache.h"
-#include "net/UpdateUIData.h"
+#include "net/account/UpdateUIData.h"
 #include "net/WeakNetworkCtrl.h"
 #include "net/protocol/S2C_reg_login.h"
 #include "net/session/InfoModel.h"
