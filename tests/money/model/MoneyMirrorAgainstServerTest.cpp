@@ -64,12 +64,6 @@ class MoneyMirrorAgainstServerTest : public BrixelTest::SessionFixture {
     void Settle() {
         RunUntil([] { return false; }, 2, 1.0 / 45, 4s);
     }
-    std::size_t ServerLines(const std::string& text) const {
-        const std::vector<std::string> lines = server.Lines();
-        return static_cast<std::size_t>(std::count_if(
-            lines.begin(), lines.end(),
-            [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-    }
     static const QuorelCore::Data::BaseVO& FixedCashRow() {
         return *ProjectApp::Data::MMGpCardConstVOModel::Instance()->GetVO("rewardRange");
     }
