@@ -71,14 +71,15 @@ class MmGlobalCtrlTest : public BrixelTest::EngineSingletonFixture {
 
     template <class Bus>
     void Record(Bus* bus, uint32_t id) {
-        bus->AddListener(id,
-                         QuorelCore::Listener<Payload>::FromFunction([this, id](const Payload& p) {
-                             sent.push_back({id, p});
-                         }));
+        // The buses outlive the test: the record is shared, not the fixture's own.
+        bus->AddListener(
+            id, QuorelCore::Listener<Payload>::FromFunction([record = sent, id](const Payload& p) {
+                record->push_back({id, p});
+            }));
     }
     std::vector<Payload> SentOf(uint32_t id) const {
         std::vector<Payload> found;
-        for (const auto& [sentId, payload] : sent) {
+        for (const auto& [sentId, payload] : *sent) {
             if (sentId == id) {
                 found.push_back(payload);
             }
@@ -112,7 +113,8 @@ class MmGlobalCtrlTest : public BrixelTest::EngineSingletonFixture {
     ProjectApp::InfoModel* info = nullptr;
     ProjectApp::LoginModel* login = nullptr;
     MmGlobalCtrl ctrl;
-    std::vector<std::pair<uint32_t, Payload>> sent;
+    std::shared_ptr<std::vector<std::pair<uint32_t, Payload>>> sent =
+        std::make_shared<std::vector<std::pair<uint32_t, Payload>>>();
 };
 
 TEST_F(MmGlobalCtrlTest, WithoutReplyOrRecordsEveryGetterGivesItsDefault) {
@@ -175,7 +177,7 @@ TEST_F(MmGlobalCtrlTest, ANewServerDayIsAnnouncedOnlyWhenTheLoginDaysMoved) {
     };
     const Case cases[] = {{3, 3, false}, {3, 4, true}, {5, 2, true}, {0, 0, false}};
     for (const Case& c : cases) {
-        sent.clear();
+        sent->clear();
         prefs.Set(PreferencesField::lastLoginDays, c.stored);
         login->loginData->login_days = c.loginDays;
         QuorelCore::AppDispatcher::Instance()->Dispatch(
@@ -185,7 +187,7 @@ TEST_F(MmGlobalCtrlTest, ANewServerDayIsAnnouncedOnlyWhenTheLoginDaysMoved) {
     }
     // Without a reply the login days read 0.
     login->loginData.reset();
-    sent.clear();
+    sent->clear();
     prefs.Set(PreferencesField::lastLoginDays, 2);
     QuorelCore::AppDispatcher::Instance()->Dispatch(QuorelCore::AppMsg::System_ConfigInitComplete);
     EXPECT_EQ(SentOf(CtrlMsg::ServerNewDays).size(), 1u);
