@@ -60,12 +60,6 @@ class PurchaseAgainstServerTest : public BrixelTest::SessionFixture {
     void Settle() {
         RunUntil([] { return false; }, 3, 1.0 / 45, 5s);
     }
-    std::size_t ServerLines(const std::string& text) const {
-        const std::vector<std::string> lines = server.Lines();
-        return static_cast<std::size_t>(std::count_if(
-            lines.begin(), lines.end(),
-            [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-    }
     template <class Condition>
     bool Wait(Condition done) {
         return RunUntil(done, 60, 1.0 / 45, 20s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +109,14 @@ class SessionFixture : public StartUpFixture {
             }
         }
         return true;
+    }
+
+    // How many of the local game server's output lines contain `text`.
+    std::size_t ServerLines(const std::string& text) const {
+        const std::vector<std::string> lines = server.Lines();
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(),
+            [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
     // How many captured log lines begin with `head`.
