@@ -20,6 +20,8 @@
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
 #include "engine/app/LogViewer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Resources.h"
 #include "money/model/MMCtrl.h"
 #include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
@@ -58,6 +60,8 @@
 #include "shell/LogTool.h"
 #include "shell/MainUI.h"
 #include "shell/ShellSeams.h"
+#include "shell/templates/TemplateDialogSeams.h"
+#include "shell/templates/TemplateDialogTypes.h"
 #include "util/codec/EncryptConst.h"
 #include "util/json/JsonEncryptUtil.h"
 #include "util/log/LogUtil.h"
@@ -217,6 +221,29 @@ void FillMmPageSeams() {
     };
 }
 
+// The template dialogs open their pages under the money module's root. Until the money module's
+// own page opener is built, this opens the template there and nothing else.
+void FillTemplateDialogSeams() {
+    TemplateDialogTypes::Register();
+    TemplateDialogSeams::mmCanvas = []() -> Engine::SceneObject* {
+        MmUIToolCtrl* tool = MmUIToolCtrl::Instance();
+        return tool != nullptr ? tool->MmRootUI() : nullptr;
+    };
+    TemplateDialogSeams::openTemplate = [](std::string_view path) -> Engine::SceneObject* {
+        Engine::SceneObject* canvas = TemplateDialogSeams::MmCanvas();
+        if (path.empty() || canvas == nullptr) {
+            LogUtil::LogError("[TemplateDialogSeams]No page opens without a path and the canvas");
+            return nullptr;
+        }
+        Engine::SceneObject* page = Engine::Resources::Instantiate(path, canvas);
+        if (page == nullptr) {
+            LogUtil::LogError("[TemplateDialogSeams]The page's template does not load: " +
+                              std::string(path));
+        }
+        return page;
+    };
+}
+
 // The common globals read the card value the money module collects.
 void FillCommonGlobalSeams() {
     CommonGlobalSeams::totalGooglePlayCard = [] {
@@ -306,6 +333,7 @@ void LayerSeams::Fill() {
     FillRewardCashHooks();
     FillSharedWindowSeams();
     FillMmPageSeams();
+    FillTemplateDialogSeams();
     FillCommonGlobalSeams();
 }
 
