@@ -109,9 +109,10 @@ void ProfileUI::OnUserItemClick(int index) {
         const std::string code = login != nullptr && login->loginData
                                      ? login->loginData->invite_code.value_or("")
                                      : std::string();
-        ChannelMgr* channel = ChannelMgr::Instance();
-        channel->MMCopy(code);
-        channel->SendStatisticEvent(InviteCodeCopyEvent);
+        if (ChannelMgr* channel = ChannelMgr::Instance()) {
+            channel->MMCopy(code);
+            channel->SendStatisticEvent(InviteCodeCopyEvent);
+        }
     } else if (index == UserSignIn) {
         OnLoginClick();
     } else if (index == UserPhone) {

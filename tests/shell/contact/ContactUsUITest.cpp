@@ -97,6 +97,15 @@ TEST_F(ContactUsUITest, ButtonsShowAndUseTheContactSettings) {
     EXPECT_FALSE(ContactOpen());
 }
 
+TEST_F(ContactUsUITest, AReopenedWindowCopiesOncePerTap) {
+    Open();
+    Click(View()->btn_close);
+    RunFrames(30);
+    Open();
+    Click(View()->btn_line);
+    EXPECT_EQ(HostCalls("vanto_copy").size(), 1u);
+}
+
 TEST_F(ContactUsUITest, OffAndroidTheMailButtonOpensNothing) {
     std::vector<std::string> events;
     QuorelCore::Channel::Init(std::make_shared<BrixelTest::RecordingChannel>(events));
