@@ -16,6 +16,9 @@ class Button : public Engine::Component, public Engine::IPointerClickHandler {
     void OnPointerClick(Engine::PointerEventData& eventData) override;
     // A click from code, as a tap gives it.
     void Press();
+
+    // "interactable" of an object template.
+    void ApplyTemplateFields(const Engine::TemplateFields& fields) override;
 };
 
 }  // namespace Canvas

@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include "canvas/Button.h"
+#include "canvas/CanvasRoot.h"
+#include "canvas/GraphicRaycaster.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateFields.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/Resources.h"
 
 namespace Canvas {
 
@@ -10,6 +16,33 @@ bool Graphic::ContainsScreenPoint(Engine::Vector2 point) const {
     const Engine::Vector3 center = GetTransform().Position();
     return std::fabs(point.x - center.x) <= size.x * 0.5f &&
            std::fabs(point.y - center.y) <= size.y * 0.5f;
+}
+
+void Graphic::ApplyTemplateFields(const Engine::TemplateFields& fields) {
+    color = fields.GetColor("color", color);
+    size = fields.GetVector2("size", size);
+    raycastTarget = fields.GetBool("raycastTarget", raycastTarget);
+}
+
+void Text::ApplyTemplateFields(const Engine::TemplateFields& fields) {
+    Graphic::ApplyTemplateFields(fields);
+    text = fields.GetString("text", text);
+}
+
+void Image::ApplyTemplateFields(const Engine::TemplateFields& fields) {
+    Graphic::ApplyTemplateFields(fields);
+    if (const std::string path = fields.GetString("sprite", ""); !path.empty()) {
+        sprite = Engine::Resources::LoadSprite(path);
+    }
+}
+
+void RegisterTemplateTypes() {
+    Engine::ComponentRegistry::Register<Graphic>("Graphic");
+    Engine::ComponentRegistry::Register<Text>("Text");
+    Engine::ComponentRegistry::Register<Image>("Image");
+    Engine::ComponentRegistry::Register<Button>("Button");
+    Engine::ComponentRegistry::Register<CanvasRoot>("CanvasRoot");
+    Engine::ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
 }
 
 }  // namespace Canvas

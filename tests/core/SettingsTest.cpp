@@ -194,6 +194,35 @@ TEST_F(SettingsTest, TheStoreSigningKeyIsOptionalAndNeverLogged) {
     }
 }
 
+TEST_F(SettingsTest, TheContactAddressAndNumberAreOptionalTexts) {
+    EXPECT_FALSE(Settings::Current().ContactEmail.empty()) << "the default document has one";
+    EXPECT_FALSE(Settings::Current().ContactPhone.empty()) << "the default document has one";
+    struct Case {
+        const char* document;
+        const char* email;
+        const char* phone;
+        bool refused;
+    };
+    const Case cases[] = {
+        {R"({})", "", "", false},
+        {R"({"ContactEmail": "help@example.org", "ContactPhone": "+1 555 0100"})",
+         "help@example.org", "+1 555 0100", false},
+        {R"({"ContactEmail": 42, "ContactPhone": ["+1"]})", "", "", true},
+    };
+    for (const Case& c : cases) {
+        Engine::LogConsole::Reset();
+        Settings::Reset();
+        EXPECT_TRUE(Settings::Load(folder.Write("contact.json", c.document)));
+        EXPECT_EQ(c.email, Settings::Current().ContactEmail) << c.document;
+        EXPECT_EQ(c.phone, Settings::Current().ContactPhone) << c.document;
+        EXPECT_EQ(c.refused, log.Has("[Settings]Settings value ContactEmail is not a text"))
+            << c.document;
+        EXPECT_EQ(c.refused, log.Has("[Settings]Settings value ContactPhone is not a text"))
+            << c.document;
+        EXPECT_FALSE(log.HasContaining("has no Contact")) << c.document;
+    }
+}
+
 TEST_F(SettingsTest, CleartextServersAreAllowedOnlyByAnExplicitTrue) {
     struct Case {
         const char* document;

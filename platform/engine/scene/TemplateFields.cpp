@@ -1,5 +1,6 @@
 #include "engine/scene/TemplateFields.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
@@ -75,6 +76,26 @@ std::string TemplateFields::GetString(std::string_view name, std::string fallbac
         return fallback;
     }
     return value.get<std::string>();
+}
+
+std::vector<std::string> TemplateFields::GetStringList(std::string_view name) const {
+    std::vector<std::string> texts;
+    const Field* field = Take(name);
+    if (field == nullptr) {
+        return texts;
+    }
+    const Json value = Parse(field->json);
+    const bool isTextList =
+        value.is_array() && std::all_of(value.begin(), value.end(),
+                                        [](const Json& entry) { return entry.is_string(); });
+    if (!isTextList) {
+        Warn(*field, "a list of texts");
+        return texts;
+    }
+    for (const Json& entry : value) {
+        texts.push_back(entry.get<std::string>());
+    }
+    return texts;
 }
 
 float TemplateFields::GetFloat(std::string_view name, float fallback) const {

@@ -28,6 +28,8 @@ class TemplateFields {
     const std::string& Where() const { return where_; }
 
     std::string GetString(std::string_view name, std::string fallback) const;
+    // A list of texts; none when missing or not a list of texts (with a warning for the latter).
+    std::vector<std::string> GetStringList(std::string_view name) const;
     float GetFloat(std::string_view name, float fallback) const;
     int GetInt(std::string_view name, int fallback) const;
     bool GetBool(std::string_view name, bool fallback) const;

@@ -123,6 +123,13 @@ void ReadStoreSigningKey(const Json& document, std::string& out) {
     out = found->get<std::string>();
 }
 
+// Optional and quiet when absent; a value that is not a text is refused and left empty.
+void ReadOptionalText(const Json& document, const char* key, std::string& out) {
+    if (document.contains(key)) {
+        ReadText(document, key, out);
+    }
+}
+
 SettingsValues ValuesOf(const Json& document, const std::filesystem::path& path) {
     SettingsValues values;
     ReadCipherText(document, "AESKey", values.AESKey);
@@ -146,6 +153,8 @@ SettingsValues ValuesOf(const Json& document, const std::filesystem::path& path)
     ReadText(document, "CrashReportAppIDForAndroid", values.CrashReportAppIDForAndroid);
     ReadText(document, "CrashReportAppIDForiOS", values.CrashReportAppIDForiOS);
     ReadStoreSigningKey(document, values.StoreSigningKey);
+    ReadOptionalText(document, "ContactEmail", values.ContactEmail);
+    ReadOptionalText(document, "ContactPhone", values.ContactPhone);
     return values;
 }
 

@@ -23,6 +23,7 @@
 #include "data/state/PlayerStateHooks.h"
 #include "data/state/PreferencesMgr.h"
 #include "engine/app/LogViewer.h"
+#include "engine/scene/SceneObject.h"
 #include "money/flight/RewardConst.h"
 #include "money/flight/RewardTrasitionInfo.h"
 #include "money/flight/RewardTrasitionMask.h"
@@ -64,6 +65,8 @@
 #include "shell/LogTool.h"
 #include "shell/MainUI.h"
 #include "shell/ShellSeams.h"
+#include "shell/templates/TemplateDialogSeams.h"
+#include "shell/templates/TemplateDialogTypes.h"
 #include "util/codec/EncryptConst.h"
 #include "util/json/JsonEncryptUtil.h"
 #include "util/log/LogUtil.h"
@@ -272,6 +275,19 @@ void FillMmPageSeams() {
     };
 }
 
+// The template dialogs open their pages under the money module's root. Until the money module's
+// own page opener is built, this opens the template there and nothing else.
+void FillTemplateDialogSeams() {
+    TemplateDialogTypes::Register();
+    TemplateDialogSeams::mmCanvas = []() -> Engine::SceneObject* {
+        MmUIToolCtrl* tool = MmUIToolCtrl::Instance();
+        return tool != nullptr ? tool->MmRootUI() : nullptr;
+    };
+    TemplateDialogSeams::openTemplate = [](std::string_view path) -> Engine::SceneObject* {
+        return MmUIToolCtrl::OpenTemplate(path);
+    };
+}
+
 // The common globals read the card value the money module collects.
 void FillCommonGlobalSeams() {
     CommonGlobalSeams::totalGooglePlayCard = [] {
@@ -362,6 +378,7 @@ void LayerSeams::Fill() {
     FillRewardFlightSeams();
     FillSharedWindowSeams();
     FillMmPageSeams();
+    FillTemplateDialogSeams();
     FillCommonGlobalSeams();
 }
 

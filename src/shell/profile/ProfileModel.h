@@ -4,9 +4,8 @@
 
 namespace ProjectApp {
 
-// Filed with the module registry under its class name; its state and phases come with
-// the shell screens.
-class SettingModel : public QuorelCore::BaseModel {
+// The profile keeps no state of its own: it reads the login and user info where they live.
+class ProfileModel : public QuorelCore::BaseModel {
   protected:
     void OnInit() override {}
     void OnReset() override {}

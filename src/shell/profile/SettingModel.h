@@ -4,9 +4,8 @@
 
 namespace ProjectApp {
 
-// Filed with the module registry under its class name; its state and phases come with
-// the shell screens.
-class ProfileModel : public QuorelCore::BaseModel {
+// The settings window keeps no state of its own: its switches live in SettingGlobal.
+class SettingModel : public QuorelCore::BaseModel {
   protected:
     void OnInit() override {}
     void OnReset() override {}
