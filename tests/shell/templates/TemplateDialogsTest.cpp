@@ -33,10 +33,12 @@ class TemplateDialogsTest : public BrixelTest::ShellScreenFixture {
         ShellScreenFixture::SetUp();
         canvas = Engine::SceneObject::Create("TestMmCanvas");
         TemplateDialogSeams::mmCanvas = [this] { return canvas; };
+        // The money tools open pages under their own root (tested with them); here a page opens
+        // under the test's canvas, so that what the dialogs ask for can be followed.
         realOpen = TemplateDialogSeams::openTemplate;
         TemplateDialogSeams::openTemplate = [this](std::string_view path) {
             opened.emplace_back(path);
-            return realOpen(path);
+            return Engine::Resources::Instantiate(path, canvas);
         };
         QuorelCore::MmPageSeams::setStageEventSystem = [this](bool isOpen) {
             boardInput.push_back(isOpen);
