@@ -20,12 +20,12 @@
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
 #include "engine/app/LogViewer.h"
+#include "money/cash/GpCardCtrl.h"
 #include "money/model/MMCtrl.h"
 #include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
 #include "money/roads/GPCardExchangeModel.h"
-#include "money/roads/GpCardCtrl.h"
 #include "native/AdvertSeams.h"
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
@@ -133,10 +133,13 @@ void FillPlayerStateHooks() {
     PlayerStateHooks::SaveGameDataCache = &LoginLocalCache::SaveLocalGameDataCache;
 }
 
-// The cash engine's reward-card test joins IsGetRewardCard when the money module has it; its
-// free-reward flag and its payment of a fixed cash reward are there already.
+// The board and the world reach the cash engine: its reward-card test, its free-reward flag and
+// its payment of a fixed cash reward.
 void FillPuzzleHooks() {
     BoardRewardGate::GiftSwitch = [] { return CommonGlobal::Instance()->GiftSwitch(); };
+    BoardRewardGate::IsGetRewardCard = [] {
+        return GpCardCtrl::Instance() != nullptr && GpCardCtrl::IsGetRewardCard();
+    };
     WorldMoneyGate::ClearFreeReward = [] {
         if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
             engine->IsCanGetFreeReward = false;

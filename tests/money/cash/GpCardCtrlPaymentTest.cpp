@@ -10,7 +10,7 @@
 #include "core/startup/StartUpFixture.h"
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/money/MMGpCardConstVOStatic.h"
-#include "money/roads/GpCardCtrl.h"
+#include "money/cash/GpCardCtrl.h"
 #include "net/protocol/RequestSender.h"
 #include "net/session/InfoModel.h"
 #include "util/json/SerializeUtil.h"
@@ -120,16 +120,25 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentCase{"Zero", 0.0f, "", false, false, "MMGpCardConst_2_staticValue"}),
     [](const ::testing::TestParamInfo<PaymentCase>& info) { return info.param.name; });
 
-TEST_F(GpCardCtrlPayTest, APaymentWhileTheGiftSwitchIsOffIsSentWithTheWarning) {
+TEST_F(GpCardCtrlPayTest, ARewardWhileTheGiftSwitchIsOffIsRefusedWithTheWarning) {
     dynamic_cast<ProjectApp::InfoModel*>(QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"))
         ->basic()
         .gifts_switch = false;
+    const int32_t today = prefs->gpCardTodayRewardCount();
     engine->SpecifiedFetchReward(0.1f, "", false);
     EXPECT_EQ(WarningCount(), 1);
-    EXPECT_EQ(g_sent.size(), 1u);
+    EXPECT_TRUE(g_sent.empty());
+    EXPECT_EQ(fetchCountUpdates, 0);
+    EXPECT_EQ(prefs->gpCardTodayRewardCount(), today);
+
+    // The timed cash mode's forfeit goes all the same.
+    engine->SpecifiedFetchReward(-1.25f, "", false);
+    EXPECT_EQ(WarningCount(), 2);
+    ASSERT_EQ(g_sent.size(), 1u);
+    EXPECT_FLOAT_EQ(g_sent[0].json.at("data").at("change").get<float>(), -1.25f);
 }
 
-TEST_F(GpCardCtrlPayTest, APaymentBeyondTodaysLimitIsSentWithTheWarning) {
+TEST_F(GpCardCtrlPayTest, ARewardBeyondTodaysLimitIsRefusedWithTheWarning) {
     engine->SpecifiedFetchReward(0.1f, "", false);
     EXPECT_EQ(WarningCount(), 0) << "the login's balance and an empty day leave room";
 
@@ -137,23 +146,29 @@ TEST_F(GpCardCtrlPayTest, APaymentBeyondTodaysLimitIsSentWithTheWarning) {
                ProjectApp::Data::MMGpCardConstVOStatic::dayLimitRewardCount);
     engine->SpecifiedFetchReward(0.1f, "", false);
     EXPECT_EQ(WarningCount(), 1);
-    EXPECT_EQ(g_sent.size(), 2u);
+    EXPECT_EQ(g_sent.size(), 1u);
+    EXPECT_EQ(prefs->gpCardTodayRewardCount(),
+              ProjectApp::Data::MMGpCardConstVOStatic::dayLimitRewardCount);
 }
 
-TEST_F(GpCardCtrlPayTest, APaymentThatWouldReachTheMaximumIsSentWithTheWarning) {
+TEST_F(GpCardCtrlPayTest, ARewardThatWouldReachTheMaximumIsRefusedWithTheWarning) {
     const float toMax = ProjectApp::Data::MMGpCardConstVOStatic::maxReward -
                         static_cast<float>(GpCardCtrl::CurReward());
     engine->SpecifiedFetchReward(toMax, "", false);
     EXPECT_EQ(WarningCount(), 1);
-    EXPECT_EQ(g_sent.size(), 1u);
+    EXPECT_TRUE(g_sent.empty());
 }
 
-TEST_F(GpCardCtrlPayTest, ARefusedSendKeepsTheCountsAlreadyRaised) {
+TEST_F(GpCardCtrlPayTest, ARefusedSendRaisesNoCounterAndTellsNoScreen) {
     QuorelCore::RequestSender::SendWritten = nullptr;
     const int32_t today = prefs->gpCardTodayRewardCount();
-    engine->SpecifiedFetchReward(0.2f, "", false);
-    EXPECT_EQ(prefs->gpCardTodayRewardCount(), today + 1);
-    EXPECT_EQ(fetchCountUpdates, 1);
+    const int32_t total = prefs->gpCardRewardCount();
+    engine->SpecifiedFetchReward(0.2f, "SPIN", false);
+    EXPECT_EQ(prefs->gpCardTodayRewardCount(), today);
+    EXPECT_EQ(prefs->gpCardRewardCount(), total);
+    EXPECT_EQ(fetchCountUpdates, 0);
+    EXPECT_EQ(StatisticCount("PayPal_reward_success"), 0);
+    EXPECT_TRUE(Log().HasContaining(std::string(GpCardCtrl::NotSentWarning) + "SPIN"));
 }
 
 }  // namespace
