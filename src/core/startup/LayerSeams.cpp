@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "activities/flight/RewardConst.h"
+#include "money/flight/RewardConst.h"
 #include "activities/tasks/TaskAchievementGlobal.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppFacade_Frame.h"

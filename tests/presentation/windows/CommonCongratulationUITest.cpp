@@ -6,7 +6,7 @@
 #include <string>
 
 #include "SharedWindowsFixture.h"
-#include "activities/flight/RewardConst.h"
+#include "money/flight/RewardConst.h"
 #include "core/msg/UICtrlMsg.h"
 #include "presentation/media/AudioMgr.h"
 #include "presentation/windows/CommonCongratulateData.h"

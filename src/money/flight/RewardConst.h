@@ -14,6 +14,8 @@ struct RewardConst {
     static inline Engine::Vector2 CreditsPos{};
     static inline Engine::Vector2 GpCardPos{};
     static inline Engine::Vector2 PhonePos{};
+    // Kept for the daily task list's counter; nothing places it yet.
+    static inline Engine::Vector2 DailyTaskPos{};
     // The reward window's chest, written each time that window opens.
     static inline Engine::Vector2 CongratulationChestPos{};
     // The title bar's coin counter, where floating coin texts start; reads null once it is gone.
@@ -27,6 +29,10 @@ struct RewardConst {
     static inline Toolkit::ObjectRef<Toolkit::Object> GpCardScaleObj;
     static inline Toolkit::ObjectRef<Toolkit::Object> PhoneHighestObj;
     static inline Toolkit::ObjectRef<Toolkit::Object> PhoneScaleObj;
+    // Seconds a counter takes to count up to its new value.
+    static inline float textTime = 0.5f;
+    // Arrival sound of coin flights, and of every other kind.
+    static constexpr std::string_view rewardAudio = "add_coin";
     static constexpr std::string_view rewardPpkAudio = "ppk_click";
 };
 
