@@ -3,6 +3,7 @@
 #include <string>
 
 #include "canvas/Graphic.h"
+#include "engine/render/Font.h"
 
 namespace Canvas {
 
@@ -10,6 +11,8 @@ namespace Canvas {
 class RichText : public Text {
   public:
     bool supportRichText = true;
+    // Null: the canvas's default font.
+    Engine::FontPtr font;
 
     // The text as it reads: with tags left out while rich text is on.
     std::string PlainText() const;

@@ -80,7 +80,7 @@ TEST_F(DevServerBalance, CoinReportsChangeTheBalanceOnlyWhenTheCellAllowsIt) {
 }
 
 TEST_F(DevServerBalance, CashTakesItsCellsAndTheWholeBalanceAsAForfeit) {
-    const Json cell = Json::array({"LongTermReward", 0, "reward"});  // 0.5 dollars
+    const Json cell = Json::array({"MMGpCardConst", 2, "staticValue"});  // 0.01 to 5 dollars
     const auto cash = [&](double change, const Json& position) {
         return Report("update_spec_coin", Json{{"type", "PP"},
                                                {"change", change},
@@ -93,7 +93,7 @@ TEST_F(DevServerBalance, CashTakesItsCellsAndTheWholeBalanceAsAForfeit) {
     EXPECT_DOUBLE_EQ(reply["data"]["spec_coin"].get<double>(), 0.5);
     reply = cash(0.5, cell);
     EXPECT_DOUBLE_EQ(reply["data"]["spec_coin"].get<double>(), 1.0);
-    reply = cash(1.5, cell);
+    reply = cash(6.0, cell);
     EXPECT_NE(reply["err"], "");
     EXPECT_DOUBLE_EQ(reply["data"]["spec_coin"].get<double>(), 1.0);
     // Minus the whole balance needs no cell.

@@ -147,6 +147,8 @@ const Json& Position(const Json& object, std::string_view key) {
 }
 
 constexpr const char* Refused = "CHANGE REFUSED: ";
+// The ledger lines that count paid cash rewards per server day.
+constexpr const char* CashRewardKind = "cash_reward";
 
 const Json& ObjectData(const Json& data, std::string_view type) {
     if (!data.is_object()) {
@@ -161,6 +163,7 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
                          int httpsPort, bool builtinSet, std::string storeSigningKey)
     : content_(std::move(content)),
       rules_(content_.tables),
+      cash_(content_.tables),
       store_(store),
       transport_(transport),
       httpsPort_(httpsPort),
@@ -591,9 +594,14 @@ void GameService::UpdateSpecCoin(uint64_t client, const std::string& uid, const 
     const double balance = wallet.value("PP", 0.0);
     // The timed cash mode forfeits the whole balance at once.
     const bool forfeit = balance > 0 && change < 0 && std::fabs(change + balance) <= 1e-4;
-    std::string reason = forfeit ? "" : rules_.Check(Position(data, "conf_pos"), from, change);
+    const Json& position = Position(data, "conf_pos");
+    std::string reason = forfeit ? "" : rules_.Check(position, from, change);
     if (reason.empty() && !forfeit && balance + change < -1e-6) {
         reason = "the balance does not cover it";
+    }
+    const int64_t today = Now() / 86400;
+    if (reason.empty() && change > 0) {
+        reason = cash_.Check(player->basic, position, store_.GainCount(uid, CashRewardKind, today));
     }
     const auto answer = [&](double value) {
         return Json{
@@ -606,8 +614,14 @@ void GameService::UpdateSpecCoin(uint64_t client, const std::string& uid, const 
     }
     const double after = forfeit ? 0.0 : balance + change;
     wallet["PP"] = after;
-    const LedgerEntry entry{"spec_coin", forfeit ? -balance : change, from, after, Now()};
-    if (store_.Save(*player, &entry)) {
+    std::vector<LedgerEntry> entries{
+        {"spec_coin", forfeit ? -balance : change, from, after, Now()}};
+    // Every paid cash reward counts toward the day's limit, fixed amounts as well as draws.
+    if (change > 0) {
+        const auto counted = static_cast<double>(store_.GainCount(uid, CashRewardKind, today) + 1);
+        entries.push_back({CashRewardKind, change, from, counted, Now()});
+    }
+    if (store_.Save(*player, entries)) {
         Reply(client, "S2C_update_spec_coin", answer(after));
     }
 }
@@ -792,6 +806,9 @@ std::string GameService::Command(std::string_view line) {
     if (word == "grant") {
         return Grant(rest);
     }
+    if (word == "gifts-switch") {
+        return SetGiftSwitch(rest);
+    }
     return "error: unknown command";
 }
 
@@ -851,6 +868,45 @@ std::string GameService::Fault(std::string_view what, std::string_view argument)
         loginFault_.error = std::string(argument);
     } else {
         return "error: unknown command";
+    }
+    return "ok";
+}
+
+// "on" or "off", for one player (UID) or every logged-in one; the players connected hear of it
+// with a user info push carrying the switch alone.
+std::string GameService::SetGiftSwitch(std::string_view argument) {
+    const std::size_t space = argument.find(' ');
+    const std::string_view state = argument.substr(0, space);
+    const std::string uid(space == std::string_view::npos ? "" : argument.substr(space + 1));
+    if (state != "on" && state != "off") {
+        return "error: gifts-switch needs on or off, then an optional UID";
+    }
+    const bool open = state == "on";
+    std::set<std::string> players;
+    if (!uid.empty()) {
+        players.insert(uid);
+    }
+    for (const auto& [client, session] : sessions_) {
+        if (uid.empty() && !session.uid.empty()) {
+            players.insert(session.uid);
+        }
+    }
+    for (const std::string& id : players) {
+        std::optional<PlayerRecord> player = store_.Find(id);
+        if (!player) {
+            return "error: no player " + id;
+        }
+        player->basic["gifts_switch"] = open;
+        if (!store_.Save(*player)) {
+            return "error: the player " + id + " could not be saved";
+        }
+    }
+    const Json push{
+        {"type", "S2C_info"}, {"err", ""}, {"data", {{"basic", {{"gifts_switch", open}}}}}};
+    for (const auto& [client, session] : sessions_) {
+        if (players.contains(session.uid)) {
+            transport_.Send(client, QuorelCore::SerializeUtil::Dump(push));
+        }
     }
     return "ok";
 }

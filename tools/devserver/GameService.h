@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 #include "devserver/BalanceRules.h"
+#include "devserver/CashRules.h"
 #include "devserver/FrameCodec.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/ServerContent.h"
@@ -111,11 +112,13 @@ class GameService {
     std::string Fault(std::string_view what, std::string_view argument);
     static std::optional<double> DelaySeconds(std::string_view argument);
     std::string Grant(std::string_view argument);
+    std::string SetGiftSwitch(std::string_view argument);
     void SendAll(const std::string& text);
     std::string RandomText(std::string_view alphabet, int length);
 
     ServerContent content_;
     BalanceRules rules_;
+    CashRules cash_;
     PlayerStore& store_;
     Transport& transport_;
     int httpsPort_ = 0;

@@ -133,6 +133,11 @@ bool PlayerStore::InviteCodeTaken(const std::string& code) {
 }
 
 bool PlayerStore::Save(const PlayerRecord& player, const LedgerEntry* entry) {
+    return entry != nullptr ? Save(player, std::vector<LedgerEntry>{*entry})
+                            : Save(player, std::vector<LedgerEntry>{});
+}
+
+bool PlayerStore::Save(const PlayerRecord& player, const std::vector<LedgerEntry>& entries) {
     if (!Exec("BEGIN IMMEDIATE;")) {
         return false;
     }
@@ -151,8 +156,10 @@ bool PlayerStore::Save(const PlayerRecord& player, const LedgerEntry* entry) {
         .Bind(8, SerializeUtil::Dump(player.personal))
         .Bind(9, SerializeUtil::Dump(player.preferences))
         .Bind(10, SerializeUtil::Dump(player.gameData));
-    const bool written =
-        upsert.Step() == SQLITE_DONE && (entry == nullptr || WriteLedger(player.uid, *entry));
+    bool written = upsert.Step() == SQLITE_DONE;
+    for (const LedgerEntry& entry : entries) {
+        written = written && WriteLedger(player.uid, entry);
+    }
     if (!written) {
         Exec("ROLLBACK;");
         return false;
@@ -192,6 +199,14 @@ double PlayerStore::Gains(const std::string& uid, const std::string& kind, int64
                      "(? < 0 OR day = ?) AND change > 0");
     select.Bind(1, uid).Bind(2, kind).Bind(3, day).Bind(4, day);
     return select.Step() == SQLITE_ROW ? select.Real(0) : 0.0;
+}
+
+int64_t PlayerStore::GainCount(const std::string& uid, const std::string& kind, int64_t day) {
+    Statement select(db_,
+                     "SELECT COUNT(*) FROM ledger WHERE uid = ? AND kind = ? AND day = ? AND "
+                     "change > 0");
+    select.Bind(1, uid).Bind(2, kind).Bind(3, day);
+    return select.Step() == SQLITE_ROW ? select.Int(0) : 0;
 }
 
 std::vector<TimerRecord> PlayerStore::Timers(const std::string& uid) {

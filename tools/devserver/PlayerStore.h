@@ -69,11 +69,15 @@ class PlayerStore {
     bool InviteCodeTaken(const std::string& code);
     // Writes the player and, when given, one ledger line, in one transaction.
     bool Save(const PlayerRecord& player, const LedgerEntry* entry = nullptr);
+    // The same with any number of ledger lines.
+    bool Save(const PlayerRecord& player, const std::vector<LedgerEntry>& entries);
 
     std::vector<LedgerEntry> Ledger(const std::string& uid, const std::string& kind);
     // The sum of a kind's gains on one server day, or on all of them when
     // `day` is negative.
     double Gains(const std::string& uid, const std::string& kind, int64_t day);
+    // The number of a kind's gains on one server day.
+    int64_t GainCount(const std::string& uid, const std::string& kind, int64_t day);
 
     std::vector<TimerRecord> Timers(const std::string& uid);
     bool PutTimer(const std::string& uid, const TimerRecord& timer);

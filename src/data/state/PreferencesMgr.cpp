@@ -247,12 +247,11 @@ void PreferencesMgr::OnSpecCoinUpdate(const BaseS2CJsonProto& message) {
     if (!message.err.empty() || update == nullptr || !update->data) {
         return;
     }
-    if (infoModel != nullptr) {
-        Protocol::Basic& basic = infoModel->basic();
-        if (!basic.SPEC_COIN) {
-            basic.SPEC_COIN = std::make_shared<Protocol::SPEC_COIN_Basic>();
-        }
-        basic.SPEC_COIN->PP = update->data->spec_coin;
+    // Without a cash record in the user info the next login reply or info push installs one;
+    // a record made here would stand for a balance the server never reported whole.
+    if (infoModel != nullptr && infoModel->infoData && infoModel->infoData->basic &&
+        infoModel->infoData->basic->SPEC_COIN) {
+        infoModel->infoData->basic->SPEC_COIN->PP = update->data->spec_coin;
     }
     QuorelCore::ModelDispatcher::Instance()->Dispatch(ModelMsg::Database_UpdateSpecCoin);
 }
@@ -343,6 +342,8 @@ bool PreferencesMgr::Verify_SaveCredit(int32_t change, const BaseVO& row, std::s
         return false;
     }
     const auto request = PositionedReport<Protocol::C2S_update_credit>(change, row, column);
+    LogUtil::LogFormat("update_credit req.data.change = {0},req.data.from = {1}", change,
+                       request.data.from);
     const bool sent = SendReport(request);
     ReportSpending(request);
     return sent;

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "money/config/PpCardListItems.h"
+
+namespace ProjectApp::Data {
+struct PpCardVO;
+}  // namespace ProjectApp::Data
 
 namespace Mm::Scripts {
 
@@ -26,6 +33,14 @@ class CustomConfig {
     Position3 FlyGiftCardEndPos{};
 
     virtual void InitMmConfig() {}
+
+    // The card's three conditions (active days, levels, videos) with the player's progress.
+    virtual std::array<PpCardTaskItemData, 3> CustomTaskListData(
+        const ProjectApp::Data::PpCardVO& row) const;
+    // The same three conditions as steps, each target in red.
+    virtual std::array<PpCardTipsItemData, 3> CustomTipsListData(
+        const ProjectApp::Data::PpCardVO& row) const;
+    virtual std::array<std::string, 3> CustomTipsImagePath() const;
 };
 
 // This game's settings of the money module.

@@ -24,6 +24,7 @@
 #include "shell/MainUI.h"
 #include "util/log/LogUtil.h"
 #include "util/text/TextFormat.h"
+#include "util/text/UnitConvertUtil.h"
 
 namespace ProjectApp {
 
@@ -126,21 +127,34 @@ void MMCtrl::CountdownStep() {
     }
 }
 
-std::string MMCtrl::GetString(double dollars) {
+const Data::CardLocalVO* MMCtrl::GetCardVO() {
     const Data::CardLocalVOModel* table = Data::CardLocalVOModel::Instance();
     const Data::CardLocalVO* row = table != nullptr ? table->GetRateVO() : nullptr;
-    double rate = DefaultRupiahPerDollar;
     if (row == nullptr) {
         LogUtil::LogError("vo is null");
-    } else {
-        rate = row->Value;
     }
-    const int64_t rupiah = static_cast<int64_t>(std::floor(dollars * rate));
-    std::string digits = std::to_string(rupiah < 0 ? -rupiah : rupiah);
-    for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ".");
+    return row;
+}
+
+float MMCtrl::GetValue(float dollars) {
+    const Data::CardLocalVO* row = GetCardVO();
+    const float rate = row != nullptr ? row->Value : static_cast<float>(DefaultRupiahPerDollar);
+    return rate * dollars;
+}
+
+std::string MMCtrl::GetString(double dollars) {
+    const float rupiah = std::trunc(GetValue(static_cast<float>(dollars)));
+    return QuorelCore::UnitConvertUtil::ConverLong(static_cast<int64_t>(rupiah));
+}
+
+double MMCtrl::CoinsToDollars(double coins, double useRate) {
+    const double dollars = coins / CoinsPerDollar / useRate;
+    // A server rate of 0 would give no amount at all rather than an infinite one.
+    if (!std::isfinite(dollars)) {
+        return 0.0;
     }
-    return rupiah < 0 ? "-" + digits : digits;
+    // The default rounding mode rounds halves to the even neighbour.
+    return std::nearbyint(dollars * 100.0) / 100.0;
 }
 
 }  // namespace ProjectApp

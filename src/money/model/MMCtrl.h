@@ -12,6 +12,10 @@ class BaseUI;
 
 namespace ProjectApp {
 
+namespace Data {
+struct CardLocalVO;
+}  // namespace Data
+
 class MainUI;
 
 // The money module's controller, filed with the module registry under its class name. So far
@@ -28,8 +32,16 @@ class MMCtrl : public QuorelCore::BaseCtrl {
 
     // Remembers the lobby as the countdown's target and runs one countdown step at once.
     void InitUI(MainUI* lobby);
-    // A dollar amount in whole rupiah, grouped in threes with ".".
+    static constexpr double CoinsPerDollar = 5600.0;
+
+    // The rupiah market's row of CardLocal; null (logged "vo is null") without it.
+    static const Data::CardLocalVO* GetCardVO();
+    // Dollars in rupiah at that row's rate, 14285 per dollar without it.
+    static float GetValue(float dollars);
+    // GetValue cut toward zero to whole rupiah, grouped in threes with ".".
     static std::string GetString(double dollars);
+    // Coins in dollars at 5600 to the dollar and the currency's rate, to cents, halves to even.
+    static double CoinsToDollars(double coins, double useRate);
 
     // The first start of a new day since the last quit announces the day; every start preloads
     // the rewarded and the game-back placements.

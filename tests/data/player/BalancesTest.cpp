@@ -120,6 +120,7 @@ TEST_F(BalancesTest, ALowerCreditIsTakenAndOnlyRisesAddToTheAccumulatedCredit) {
 }
 
 TEST_F(BalancesTest, CashAndEWalletUpdatesReachTheUserInfo) {
+    infoModel->basic().SPEC_COIN = std::make_shared<Protocol::SPEC_COIN_Basic>();
     Deliver<Protocol::S2C_update_usd>("S2C_update_usd",
                                       R"({"type":"S2C_update_usd","err":"","data":{"usd":7.5}})");
     Deliver<Protocol::S2C_update_spec_coin>(
@@ -131,6 +132,22 @@ TEST_F(BalancesTest, CashAndEWalletUpdatesReachTheUserInfo) {
     EXPECT_FLOAT_EQ(infoModel->basic().SPEC_COIN->PP, 12.5f);
     EXPECT_EQ(modelMsgs, (std::vector<uint32_t>{ModelMsg::Database_UpdateUSD,
                                                 ModelMsg::Database_UpdateSpecCoin}));
+}
+
+TEST_F(BalancesTest, ACashUpdateWithoutACashRecordInstallsNoneButIsAnnounced) {
+    Deliver<Protocol::S2C_update_spec_coin>(
+        "S2C_update_spec_coin",
+        R"({"type":"S2C_update_spec_coin","err":"","data":{"spec_coin":12.5,"change":1}})");
+    EXPECT_EQ(infoModel->basic().SPEC_COIN, nullptr);
+    EXPECT_EQ(modelMsgs, std::vector<uint32_t>{ModelMsg::Database_UpdateSpecCoin});
+    // A refused change carries the old balance: nothing is taken from it.
+    infoModel->basic().SPEC_COIN = std::make_shared<Protocol::SPEC_COIN_Basic>();
+    infoModel->basic().SPEC_COIN->PP = 2.0f;
+    Deliver<Protocol::S2C_update_spec_coin>(
+        "S2C_update_spec_coin",
+        R"({"type":"S2C_update_spec_coin","err":"CHANGE REFUSED: x","data":{"spec_coin":0}})");
+    EXPECT_FLOAT_EQ(infoModel->basic().SPEC_COIN->PP, 2.0f);
+    EXPECT_EQ(modelMsgs.size(), 1u);
 }
 
 TEST_F(BalancesTest, ListenersLeaveWithTheManager) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -184,7 +186,14 @@ TEST_F(CreditReportTest, VerifiedReportsWhileLoggedInGoOut) {
     EXPECT_EQ(sent[0].json["data"]["from"], "AppCommon_1_coin");
     EXPECT_EQ(sent[1].json["data"]["from"], "AppCommon");
     EXPECT_EQ(events.size(), 1u);
-    EXPECT_FALSE(Log().HasContaining("update_credit req"));
+    // The checked coin report logs as the plain one does; the unsafe one logs nothing.
+    EXPECT_TRUE(Log().Has("update_credit req.data.change = -5,req.data.from = AppCommon_1_coin"));
+    const std::vector<std::string> lines = Log().Texts();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("update_credit req") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(CreditReportTest, AVerifiedReportTheSocketRefusesAnswersFalse) {
