@@ -22,6 +22,7 @@
 #include "engine/app/LogViewer.h"
 #include "money/cash/GpCardCtrl.h"
 #include "money/model/MMCtrl.h"
+#include "money/model/CongratulationBuilder.h"
 #include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
@@ -156,6 +157,18 @@ void FillPuzzleHooks() {
         } else {
             LogUtil::LogWarning("[GpCardCtrl] no cash engine: the cash reward is not paid");
         }
+    };
+    WorldMoneyGate::ShowCongratulation = [](std::shared_ptr<CommonCongratulateData> data,
+                                            std::function<void(bool)> onFinish) {
+        MMGlobal::BuildCongratulation(std::move(data))
+            .WithGpCard(false, true, std::move(onFinish), true)
+            .Show();
+    };
+    // The cleared cash block's window is cash only: with no cash to draw there is no window.
+    WorldMoneyGate::ShowCashReward = [](std::function<void()> onEnd) {
+        return MMGlobal::BuildCongratulation(std::string())
+            .WithGpCard(true, false, [onEnd = std::move(onEnd)](bool) { onEnd(); }, false)
+            .Show();
     };
     WorldMoneyGate::RupiahText = &MMCtrl::GetString;
     WorldMoneyGate::SignCheck = &MMGlobal::SignCheck;

@@ -20,6 +20,7 @@
 #include "engine/app/Random.h"
 #include "money/config/AdsConfig.h"
 #include "money/model/MMGlobal.h"
+#include "money/utils/MmUtils.h"
 #include "native/ChannelMgr.h"
 #include "native/services/StatisticCtrl.h"
 #include "net/protocol/C2S_update_spec_coin.h"
@@ -82,17 +83,6 @@ void SetPrefInt(const Field& field, int32_t value) {
 InfoModel* Info() {
     QuorelCore::ModuleMgr* modules = QuorelCore::ModuleMgr::Instance();
     return modules != nullptr ? dynamic_cast<InfoModel*>(modules->GetModel("InfoModel")) : nullptr;
-}
-
-// The hit test of a chance in percent: none at or below 0, always at or above 100.
-bool IsHitProbability(float percent) {
-    if (percent <= 0.0f) {
-        return false;
-    }
-    if (percent >= 100.0f) {
-        return true;
-    }
-    return Engine::Random::Range(0.0f, 100.0f) <= percent;
 }
 
 }  // namespace
@@ -178,7 +168,7 @@ float GpCardCtrl::DrawFromRow(const Row& row) {
     if (min < avg && avg < max) {
         // The lower half's share that keeps the mean of the draw at the average.
         const float lower = (1.0f - (avg - min) / (max - min)) * 100.0f;
-        return IsHitProbability(lower) ? Engine::Random::Range(min, avg)
+        return MM::Utils::MmUtils::IsHitProbability(lower) ? Engine::Random::Range(min, avg)
                                        : Engine::Random::Range(avg, max);
     }
     return Engine::Random::Range(min, max);

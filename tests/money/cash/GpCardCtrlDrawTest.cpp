@@ -12,7 +12,6 @@
 #include "core/bus/WSNetDispatcher.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
-#include "core/startup/StartUpFixture.h"
 #include "data/TableRows.h"
 #include "data/player/PreferencesRecords.h"
 #include "data/state/PreferencesMgr.h"
@@ -24,6 +23,7 @@
 #include "data/tables/money/MMPaypalConstVOStatic.h"
 #include "data/tables/money/MMPaypalVOModel.h"
 #include "engine/app/Random.h"
+#include "money/MoneyFixture.h"
 #include "money/cash/GpCardCtrl.h"
 #include "net/protocol/RequestSender.h"
 #include "net/protocol/S2C_info.h"
@@ -40,15 +40,6 @@ using ProjectApp::PreferencesField;
 using ProjectApp::PreferencesMgr;
 using ProjectApp::Data::AppCommonVOStatic;
 using ProjectApp::Data::MMGpCardConstVOStatic;
-
-std::vector<QuorelCore::Json> g_sent;
-
-bool RecordSend(std::string_view type, const QuorelCore::RequestSender::WriteJson& write) {
-    if (type == "C2S_update_spec_coin") {
-        g_sent.push_back(QuorelCore::Json::parse(write()));
-    }
-    return true;
-}
 
 // A bridge that also counts the reward-video preloads by placement.
 class PreloadChannel : public BrixelTest::RecordingChannel {
@@ -72,26 +63,11 @@ constexpr std::string_view FourRows = R"([
 
 // The game past its login with the gift switch on; the cash balance, the tables and the limits
 // are set by each test.
-class GpCardCtrlDrawTest : public BrixelTest::StartUpFixture {
+class GpCardCtrlDrawTest : public BrixelTest::MoneyFixture {
   protected:
     void SetUp() override {
-        QuorelCore::AppConst::IsConfigRollback = true;
-        Launch();
-        Run(1.0);
-        GiveLoginReply();
-        Run(3.0);
+        MoneyFixture::SetUp();
         QuorelCore::Channel::Init(std::make_shared<PreloadChannel>(statistics, preloads));
-        prefs = PreferencesMgr::Instance();
-        ASSERT_NE(prefs, nullptr);
-        engine = GpCardCtrl::Instance();
-        ASSERT_NE(engine, nullptr);
-        info = dynamic_cast<ProjectApp::InfoModel*>(
-            QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"));
-        ASSERT_NE(info, nullptr);
-        if (!info->basic().SPEC_COIN) {
-            info->basic().SPEC_COIN = std::make_shared<ProjectApp::Protocol::SPEC_COIN_Basic>();
-        }
-        info->basic().gifts_switch = true;
         MMGpCardConstVOStatic::maxReward = 300.0f;
         MMGpCardConstVOStatic::dayLimitRewardCount = 10;
         MMGpCardConstVOStatic::ppkConfigValue = 50;
@@ -100,15 +76,12 @@ class GpCardCtrlDrawTest : public BrixelTest::StartUpFixture {
         prefs->Set(PreferencesField::gpcardGrade, 0);
         prefs->Set(PreferencesField::gpCardTodayRewardCount, 0);
         LoadMain(FourRows);
-        g_sent.clear();
-        QuorelCore::RequestSender::SendWritten = &RecordSend;
         Engine::Random::InitState(7);
     }
     static void LoadMain(std::string_view rows) {
         BrixelTest::LoadRows(*ProjectApp::Data::MMGpCard1VOModel::Instance(), rows);
         BrixelTest::LoadRows(*ProjectApp::Data::MMGpCard2VOModel::Instance(), rows);
     }
-    void SetBalance(float dollars) { info->basic().SPEC_COIN->PP = dollars; }
     // The row in force as its position in its table; -1 for none.
     static int RowIndex() {
         const GpCardCtrl::Row* row = GpCardCtrl::CurLevelConfData();
@@ -123,9 +96,6 @@ class GpCardCtrlDrawTest : public BrixelTest::StartUpFixture {
         QuorelCore::WSNetDispatcher::Instance()->HandleBatch();
     }
 
-    PreferencesMgr* prefs = nullptr;
-    GpCardCtrl* engine = nullptr;
-    ProjectApp::InfoModel* info = nullptr;
     std::vector<std::string> preloads;
 };
 
@@ -234,7 +204,7 @@ TEST_F(GpCardCtrlDrawTest, WithNoRowInForceNothingIsDrawnOfferedOrPaid) {
     EXPECT_FALSE(GpCardCtrl::IsCanRewardCard());
     EXPECT_FALSE(GpCardCtrl::IsGetRewardCard());
     engine->FetchReward();
-    EXPECT_TRUE(g_sent.empty());
+    EXPECT_TRUE(CashRequests().empty());
     EXPECT_TRUE(Log().HasContaining("curLevelConf is null"));
     EXPECT_TRUE(Log().HasContaining("FetchReward config error"));
 }
@@ -244,8 +214,9 @@ TEST_F(GpCardCtrlDrawTest, TheDrawnRewardIsPaidJustifiedByTheRowInForce) {
     const float reward = GpCardCtrl::NextReward();
     const int32_t total = prefs->gpCardRewardCount();
     engine->FetchReward();
-    ASSERT_EQ(g_sent.size(), 1u);
-    const QuorelCore::Json& data = g_sent[0].at("data");
+    const std::vector<QuorelCore::Json> sent = CashRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    const QuorelCore::Json& data = sent[0].at("data");
     EXPECT_FLOAT_EQ(data.at("change").get<float>(), reward);
     EXPECT_EQ(data.at("conf_pos"), QuorelCore::Json::parse(R"(["MMGpCard2", 2, "rewardRange"])"));
     EXPECT_EQ(data.at("from").get<std::string>(), "MMGpCard2_2_rewardRange");
