@@ -170,6 +170,7 @@ void PackageBuilder::AddTransitions(Component& component, const PackageItem& ite
             entry.target = keyframe.target < 0 ? nullptr : component.GetChildAt(keyframe.target);
             entry.action = ActionOf(keyframe.action);
             entry.label = keyframe.label;
+            entry.endLabel = keyframe.endLabel;
             entry.tween = keyframe.tween;
             entry.duration = keyframe.duration;
             entry.ease = keyframe.ease;

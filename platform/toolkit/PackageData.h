@@ -147,6 +147,8 @@ struct PackageKeyframe {
     float time = 0;
     KeyframeAction action = KeyframeAction::Label;
     std::string label;
+    // Tweens only: a label reached when the value arrives at `to`.
+    std::string endLabel;
     bool tween = false;
     float duration = 0;
     Tween::Ease ease = Tween::Ease::Linear;

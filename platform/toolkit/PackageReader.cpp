@@ -91,9 +91,9 @@ constexpr std::string_view kChildFields[] = {
     "url",     "text",          "color",      "fontSize",  "align",    "vertAlign",   "singleLine",
     "icon",    "shape",         "promptText", "maxLength", "password", "defaultItem", "layout",
     "lineGap", "columnGap",     "fill",       "value",     "items",    "customData",  "followBar"};
-constexpr std::string_view kKeyframeFields[] = {"target", "time",  "action", "label", "duration",
-                                                "ease",   "from",  "to",     "value", "controller",
-                                                "page",   "sound", "volume"};
+constexpr std::string_view kKeyframeFields[] = {
+    "target", "time",  "action",     "label", "duration", "ease",   "from",
+    "to",     "value", "controller", "page",  "sound",    "volume", "endLabel"};
 
 bool IsIdText(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
@@ -560,6 +560,7 @@ class Reader {
         }
         keyframe.time = static_cast<float>(Number(json, "time", 0));
         keyframe.label = Text(json, "label");
+        keyframe.endLabel = Text(json, "endLabel");
         keyframe.action = Choice(json, "action", kActions, KeyframeAction::Label);
         keyframe.duration = static_cast<float>(Number(json, "duration", 0));
         keyframe.tween = keyframe.duration > 0;
@@ -568,6 +569,9 @@ class Reader {
             Fail("negative time or duration");
         }
         ReadKeyframeValues(json, item, keyframe);
+        if (!keyframe.endLabel.empty() && !keyframe.tween) {
+            Fail("an end label on a keyframe without a duration");
+        }
         return keyframe;
     }
 

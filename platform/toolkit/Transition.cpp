@@ -110,6 +110,20 @@ void Transition::SetHook(std::string_view label, Callback callback) {
     }
 }
 
+bool Transition::SetValue(std::string_view label, const std::array<float, 4>& value) {
+    bool found = false;
+    for (TransitionItem& item : items_) {
+        if (item.tween && !item.endLabel.empty() && item.endLabel == label) {
+            item.to = value;
+            found = true;
+        } else if (!item.label.empty() && item.label == label) {
+            (item.tween ? item.from : item.to) = value;
+            found = true;
+        }
+    }
+    return found;
+}
+
 void Transition::ClearHooks() {
     hooks_.clear();
 }
@@ -214,6 +228,14 @@ bool Transition::Seek(float from, float to, bool passStart) {
                 return false;
             }
         }
+        const float end = item.time + item.duration;
+        const bool arrived = passStart ? end <= to : end > from && end <= to;
+        if (item.tween && arrived && !item.endLabel.empty()) {
+            RunHook(items_[i].endLabel);
+            if (generation != generation_) {
+                return false;
+            }
+        }
     }
     return true;
 }
@@ -232,6 +254,13 @@ bool Transition::SeekReverse(float from, float to, bool passStart) {
         }
         if (reached) {
             RunLabel(items_[i]);
+            if (generation != generation_) {
+                return false;
+            }
+        }
+        const bool back = passStart ? item.time >= to : item.time < from && item.time >= to;
+        if (item.tween && back && !item.endLabel.empty()) {
+            RunHook(items_[i].endLabel);
             if (generation != generation_) {
                 return false;
             }
@@ -316,8 +345,12 @@ void Transition::RunLabel(const TransitionItem& item) {
     if (item.label.empty()) {
         return;
     }
+    RunHook(item.label);
+}
+
+void Transition::RunHook(const std::string& label) {
     for (const Hook& h : hooks_) {
-        if (h.label == item.label) {
+        if (h.label == label) {
             // A copy: the hook may replace itself.
             Callback callback = h.callback;
             callback();

@@ -32,12 +32,14 @@ enum class TransitionAction {
 // One keyframe: at `time` the action sets `to` on the target (null: the
 // owner); with `tween`, the value goes from `from` to `to` over `duration`.
 // A label names the item for SetHook: its hook runs once per pass, when the
-// playhead reaches the item's time.
+// playhead reaches the item's time. A tween's end label runs its hook when the
+// value arrives at `to` (playing backward: when it is back at `from`).
 struct TransitionItem {
     float time = 0;
     Object* target = nullptr;
     TransitionAction action = TransitionAction::Label;
     std::string label;
+    std::string endLabel;
     bool tween = false;
     float duration = 0;
     Tween::Ease ease = Tween::Ease::Linear;
@@ -87,6 +89,13 @@ class Transition {
 
     // The hook of items labelled `label` (replacing any); null removes it.
     void SetHook(std::string_view label, Callback callback);
+    // Where the items labelled `label` go: a tween's end value for its end
+    // label, its start value for its label, a key's value otherwise. Values
+    // beyond the action's count are ignored. False when no item has the label.
+    bool SetValue(std::string_view label, const std::array<float, 4>& value);
+    bool SetValue(std::string_view label, float x, float y) {
+        return SetValue(label, std::array<float, 4>{x, y, 0, 0});
+    }
     void ClearHooks();
     static void SetColorHook(ColorHook hook);
 
@@ -113,6 +122,7 @@ class Transition {
     void ApplyFinalState();
     void Apply(const TransitionItem& item, const std::array<float, 4>& value);
     void RunLabel(const TransitionItem& item);
+    void RunHook(const std::string& label);
     void Finish(bool runCallback);
     Object* TargetOf(const TransitionItem& item) const;
     void Register();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "money/flight/RewardConst.h"
+#include "activities/flight/RewardTrasitionUICtrl.h"
 #include "activities/tasks/TaskAchievementGlobal.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppFacade_Frame.h"
@@ -13,16 +13,22 @@
 #include "core/app/QCApplication.h"
 #include "core/application/AppHelper.h"
 #include "core/application/ProjectApplication.h"
+#include "core/bus/UICtrlDispatcher.h"
 #include "core/bus/WSNetDispatcher.h"
 #include "core/launch/EngineLauncher.h"
 #include "core/module/ModuleMgr.h"
+#include "core/msg/UICtrlMsg.h"
 #include "core/startup/MainScene.h"
 #include "data/config/ConfigLoadHooks.h"
 #include "data/state/PlayerStateHooks.h"
+#include "data/state/PreferencesMgr.h"
 #include "engine/app/LogViewer.h"
 #include "money/cash/GpCardCtrl.h"
-#include "money/model/MMCtrl.h"
+#include "money/flight/RewardConst.h"
+#include "money/flight/RewardTrasitionInfo.h"
+#include "money/flight/RewardTrasitionMask.h"
 #include "money/model/CongratulationBuilder.h"
+#include "money/model/MMCtrl.h"
 #include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
@@ -167,7 +173,8 @@ void FillPuzzleHooks() {
     // The cleared cash block's window is cash only: with no cash to draw there is no window.
     WorldMoneyGate::ShowCashReward = [](std::function<void()> onEnd) {
         return MMGlobal::BuildCongratulation(std::string())
-            .WithGpCard(true, false, [onEnd = std::move(onEnd)](bool) { onEnd(); }, false)
+            .WithGpCard(
+                true, false, [onEnd = std::move(onEnd)](bool) { onEnd(); }, false)
             .Show();
     };
     WorldMoneyGate::RupiahText = &MMCtrl::GetString;
@@ -175,6 +182,55 @@ void FillPuzzleHooks() {
     PropLimitCtrl::IsGameStart = [] { return QuorelCore::AppGlobal::IsGameStart; };
     WorldMoneyGate::CounterPos = [](bool cash) {
         return cash ? RewardConst::GpCardPos : RewardConst::CreditsPos;
+    };
+}
+
+// A flight through the flight overlay, behind a mask that is invisible but takes every touch.
+// With no overlay controller started nothing would ever play it, so it lands at once.
+void FlyThroughOverlay(RewardTrasitionInfo info) {
+    RewardTrasitionMask::needMask = true;
+    RewardTrasitionMask::maskColor = Engine::Color{1, 1, 1, 0};
+    if (RewardTrasitionUICtrl::Listening() == nullptr) {
+        if (info.callback) {
+            info.callback();
+        }
+        return;
+    }
+    QuorelCore::UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::C_OpenRewardTrasitionUI,
+                                                       QuorelCore::Payload(std::move(info)));
+}
+
+void FillRewardFlightSeams() {
+    WorldMoneyGate::ShowCoinFlight = [](int32_t amount, std::function<void()> landed) {
+        RewardTrasitionInfo info;
+        info.RewardType = RewardType::Credits;
+        const PreferencesMgr* prefs = PreferencesMgr::Instance();
+        info.lastValue = prefs != nullptr ? prefs->credit : 0;
+        info.newValue = info.lastValue + amount;
+        info.setStart = true;
+        const Engine::Vector2 chest = RewardConst::CongratulationChestPos;
+        info.start = {chest.x, chest.y, 0};
+        info.callback = std::move(landed);
+        FlyThroughOverlay(std::move(info));
+    };
+    WorldMoneyGate::ShowRewardFlight = [](bool cash, float amount, Engine::Vector2 start,
+                                          std::function<void()> landed) {
+        RewardTrasitionInfo info;
+        if (cash) {
+            // The count-up's values in dollars, two decimals; no flight step reads them.
+            info.RewardType = RewardType::GpCard;
+            info.lastValue = GpCardCtrl::Instance() != nullptr ? GpCardCtrl::CurReward() : 0;
+            info.isToInt = false;
+        } else {
+            const PreferencesMgr* prefs = PreferencesMgr::Instance();
+            info.RewardType = RewardType::Credits;
+            info.lastValue = prefs != nullptr ? prefs->credit : 0;
+        }
+        info.newValue = info.lastValue + amount;
+        info.setStart = true;
+        info.start = {start.x, start.y, 0};
+        info.callback = std::move(landed);
+        FlyThroughOverlay(std::move(info));
     };
 }
 
@@ -320,6 +376,7 @@ void LayerSeams::Fill() {
     FillPlayerStateHooks();
     FillPuzzleHooks();
     FillRewardCashHooks();
+    FillRewardFlightSeams();
     FillSharedWindowSeams();
     FillMmPageSeams();
     FillCommonGlobalSeams();

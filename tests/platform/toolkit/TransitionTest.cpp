@@ -286,3 +286,45 @@ TEST_F(TransitionTest, PlayReverseRunsTheTweensBackToTheirStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tween whose end label is hooked and moved: the box flies to the value set by the program and
+// the hook runs once, when it gets there, in either direction.
+TEST_F(TransitionTest, AnEndLabelRunsOnArrivalAtTheValueTheProgramSet) {
+    TransitionItem fly;
+    fly.time = 0;
+    fly.target = box;
+    fly.action = TransitionAction::Position;
+    fly.tween = true;
+    fly.duration = 0.5f;
+    fly.from = {0, 0};
+    fly.to = {1, 1};
+    fly.label = "leave";
+    fly.endLabel = "land";
+    t->AddItem(fly);
+    EXPECT_TRUE(t->SetValue("land", 40, 60));
+    EXPECT_TRUE(t->SetValue("leave", 10, 20));
+    EXPECT_FALSE(t->SetValue("nowhere", 1, 1));
+    int landed = 0;
+    std::vector<float> landedAt;
+    t->SetHook("land", [&] {
+        ++landed;
+        landedAt.push_back(box->Y());
+    });
+    t->Play();
+    EXPECT_FLOAT_EQ(box->Y(), 20);
+    RunFrames(kFramesPerSecond / 2 - 3);
+    EXPECT_EQ(landed, 0);
+    RunFrames(6);
+    EXPECT_EQ(landed, 1);
+    RunFrames(kFramesPerSecond);
+    EXPECT_FALSE(t->Playing());
+    EXPECT_EQ(landed, 1);
+    t->PlayReverse();
+    RunFrames(2 * kFramesPerSecond);
+    EXPECT_EQ(landed, 2);
+    EXPECT_EQ(landedAt, (std::vector<float>{60, 20}));
+}
+
+}  // namespace

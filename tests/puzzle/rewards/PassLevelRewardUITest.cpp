@@ -55,6 +55,9 @@ std::string OneBand(const std::string& amounts, const std::string& videos = "[0,
 
 class PassLevelRewardUITest : public BrixelTest::CashRewardFixture {
   protected:
+    // A cash flight from a card to the cash counter, which pays when it lands.
+    static constexpr double kFlight = 1.1;
+
     void SetRows(const std::string& rows) {
         ProjectApp::Data::PassLevelRewardVOModel::Instance()->OnConfigParser(
             QuorelCore::Json::parse(rows));
@@ -73,7 +76,7 @@ class PassLevelRewardUITest : public BrixelTest::CashRewardFixture {
     // A tap, then the card's turn and its flight.
     void Tap(int index) {
         Click(CardAt(index));
-        Run(0.7);
+        Run(0.7 + kFlight);
     }
     int ErrorCount(const std::string& text) {
         const std::vector<std::string> lines = Log().Texts(Engine::LogType::Error);
@@ -233,7 +236,7 @@ TEST_F(PassLevelRewardUITest, AVideoCardOpensOnlyForAnEarnedVideoAndPaysOnce) {
         // A second tap while the video is out asks for nothing more.
         Click(CardAt(1));
         Click(CardAt(1));
-        Run(0.8);
+        Run(0.8 + kFlight);
         EXPECT_EQ(Window()->count(), c.earned ? 1 : 0) << c.name;
         EXPECT_EQ(CashRequests(), c.earned ? std::vector<float>{0.05f} : std::vector<float>{})
             << c.name;
@@ -297,7 +300,7 @@ TEST_F(PassLevelRewardUITest, TheBonusChestAsksForTheCardsLeftThenPaysOnceAndClo
     UI::G105_passLevel::btn_rewardItem* chest = Window()->ui->btn_rewardItem;
     Click(chest);
     Click(chest);
-    RunFrames(2);
+    Run(kFlight);
     EXPECT_EQ(CashRequests().size(), 5u);
     EXPECT_FLOAT_EQ(CashRequests().back(), 0.2f);
     EXPECT_EQ(Statistic("video_ad_play:PassReward"), 1);
