@@ -38,6 +38,7 @@ struct CongratulationBuilder::Offer {
     std::optional<CommonCongratulateData> coinData;
     // Collected or declined: the other button does nothing any more.
     bool settled = false;
+    bool landed = false;
 };
 
 namespace {
@@ -304,6 +305,11 @@ void CongratulationBuilder::FlyAndPay(const std::shared_ptr<Offer>& held, Ctrl& 
         .Start(RewardConst::CongratulationChestPos.x, RewardConst::CongratulationChestPos.y)
         .TransparentMask()
         .Show([held, window, ppkReward] {
+            // One payment per collect, whoever reports the landing.
+            if (held->landed) {
+                return;
+            }
+            held->landed = true;
             window->CloseUI({});
             if (PreferencesMgr* prefs = PreferencesMgr::Instance()) {
                 prefs->Set(PreferencesField::gpcardGrade, 0);

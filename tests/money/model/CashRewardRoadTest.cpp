@@ -111,10 +111,10 @@ TEST_F(CashRewardRoadTest, ThePassRewardTurnsToCashIsPaidOnLandingAndTheServersA
     ASSERT_NE(cash.firstBtnData, nullptr);
     EXPECT_FALSE(cash.firstBtnData->icon) << "the first cash rewards need no video";
 
+    // The flight overlay plays the flight; its landing pays.
     cash.firstBtnData->cb(*ctrl);
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_EQ(flights[0]->RewardType, ProjectApp::RewardType::GpCard);
-    flights[0]->callback();
 
     ASSERT_TRUE(Wait([&] { return GpCardCtrl::CurReward() > before; }));
     EXPECT_NEAR(GpCardCtrl::CurReward(), before + shown, 1e-5);

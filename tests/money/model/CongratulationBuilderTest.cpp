@@ -232,6 +232,10 @@ TEST_F(CongratulationBuilderTest, TheAmountPaidIsTheAmountShownWhateverLaterDraw
     EXPECT_EQ(finishes, std::vector<bool>{true});
     EXPECT_EQ(coinTaps, 0);
     EXPECT_TRUE(videoTags.empty()) << "the third reward ever needs no video";
+
+    Land();
+    EXPECT_EQ(CashRequests().size(), 1u) << "a landing reported twice pays once";
+    EXPECT_EQ(finishes.size(), 1u);
 }
 
 TEST_F(CongratulationBuilderTest, AGivenAmountIsShownAndPaidAsAFixedCashReward) {
