@@ -8,7 +8,7 @@
 #include "money/model/MmUIToolCtrl.h"
 #include "money/roads/GPCardCongratulationModel.h"
 #include "money/roads/GPCardExchangeModel.h"
-#include "money/roads/GpCardCtrl.h"
+#include "money/cash/GpCardCtrl.h"
 #include "money/roads/MmRedeemCtrl.h"
 #include "money/roads/PPCardCtrl.h"
 #include "money/roads/PayPalTrialFriendsModel.h"

@@ -24,15 +24,16 @@
 #include "data/state/PreferencesMgr.h"
 #include "engine/app/LogViewer.h"
 #include "engine/scene/SceneObject.h"
+#include "money/cash/GpCardCtrl.h"
 #include "money/flight/RewardConst.h"
 #include "money/flight/RewardTrasitionInfo.h"
 #include "money/flight/RewardTrasitionMask.h"
+#include "money/model/CongratulationBuilder.h"
 #include "money/model/MMCtrl.h"
 #include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
 #include "money/roads/GPCardExchangeModel.h"
-#include "money/roads/GpCardCtrl.h"
 #include "native/AdvertSeams.h"
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
@@ -142,10 +143,13 @@ void FillPlayerStateHooks() {
     PlayerStateHooks::SaveGameDataCache = &LoginLocalCache::SaveLocalGameDataCache;
 }
 
-// The cash engine's reward-card test joins IsGetRewardCard when the money module has it; its
-// free-reward flag and its payment of a fixed cash reward are there already.
+// The board and the world reach the cash engine: its reward-card test, its free-reward flag and
+// its payment of a fixed cash reward.
 void FillPuzzleHooks() {
     BoardRewardGate::GiftSwitch = [] { return CommonGlobal::Instance()->GiftSwitch(); };
+    BoardRewardGate::IsGetRewardCard = [] {
+        return GpCardCtrl::Instance() != nullptr && GpCardCtrl::IsGetRewardCard();
+    };
     WorldMoneyGate::ClearFreeReward = [] {
         if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
             engine->IsCanGetFreeReward = false;
@@ -162,6 +166,19 @@ void FillPuzzleHooks() {
         } else {
             LogUtil::LogWarning("[GpCardCtrl] no cash engine: the cash reward is not paid");
         }
+    };
+    WorldMoneyGate::ShowCongratulation = [](std::shared_ptr<CommonCongratulateData> data,
+                                            std::function<void(bool)> onFinish) {
+        MMGlobal::BuildCongratulation(std::move(data))
+            .WithGpCard(false, true, std::move(onFinish), true)
+            .Show();
+    };
+    // The cleared cash block's window is cash only: with no cash to draw there is no window.
+    WorldMoneyGate::ShowCashReward = [](std::function<void()> onEnd) {
+        return MMGlobal::BuildCongratulation(std::string())
+            .WithGpCard(
+                true, false, [onEnd = std::move(onEnd)](bool) { onEnd(); }, false)
+            .Show();
     };
     WorldMoneyGate::RupiahText = &MMCtrl::GetString;
     WorldMoneyGate::SignCheck = &MMGlobal::SignCheck;

@@ -38,6 +38,12 @@ void MMCtrl::AddListener() {
     listeners.Add<&MMCtrl::OnGameStart>(ctrlDispatcher, CtrlMsg::Game_Start, this);
     listeners.Add<&MMCtrl::OnEnterCoreGame>(ctrlDispatcher, CtrlMsg::MM_EnterCoreGame, this);
     listeners.Add<&MMCtrl::OnExitCoreGame>(ctrlDispatcher, CtrlMsg::MM_ExitCoreGame, this);
+    // The money facade takes the preferences once they are ready.
+    listeners.Add(
+        ctrlDispatcher, CtrlMsg::Preferences_InitComplete,
+        QuorelCore::CtrlDispatcher::ListenerType::FromFunction([](const QuorelCore::Payload&) {
+            MMGlobal::Instance()->Init(PreferencesMgr::Instance());
+        }));
 }
 
 void MMCtrl::OnGameStart(const QuorelCore::Payload& /*payload*/) {

@@ -652,7 +652,16 @@ void GamePlayWorld::ShowPassCoinReward(std::function<void()> onFinish) {
         },
         "COLLECT");
     data->openCb = [](CommonCongratulationUICtrl& ctrl) { HoldBackCollect(ctrl); };
-    ToScreens(UICtrlMsg::CongratulationUI_Open, Payload(data));
+    // Cash taken in place of the coins ends the chest; declined cash gives the coin window back,
+    // whose collect ends it.
+    const bool viaMoney = WorldMoneyGate::TryShowCongratulation(data, [chest](bool taken) {
+        if (taken) {
+            chest->Finish();
+        }
+    });
+    if (!viaMoney) {
+        ToScreens(UICtrlMsg::CongratulationUI_Open, Payload(data));
+    }
 }
 
 void GamePlayWorld::HoldBackCollect(CommonCongratulationUICtrl& ctrl) {

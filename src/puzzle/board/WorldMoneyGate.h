@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/render/MathTypes.h"
 #include "util/text/TextFormat.h"
 
 namespace ProjectApp {
+
+struct CommonCongratulateData;
 
 // What the puzzle world asks of the money module, which sits above the puzzle. The composition
 // root fills these; unfilled, each does the least that keeps the level flow going: no cash
@@ -25,6 +28,12 @@ struct WorldMoneyGate {
     // Shows the forced cash reward window of a gift-card block; `onEnd` must run when it closes
     // or pays. Returns false when no window was shown.
     static inline std::function<bool(std::function<void()> onEnd)> ShowCashReward;
+    // Shows the reward window through the money module, which may offer cash in place of its
+    // coin reward; `onFinish` hears true once that cash was collected and false once it was
+    // declined (the coin window then comes back). Returns false when not filled.
+    static inline std::function<void(std::shared_ptr<CommonCongratulateData> data,
+                                     std::function<void(bool taken)> onFinish)>
+        ShowCongratulation;
     // Flies `amount` coins from the reward window's chest to the coin counter with a
     // transparent mask and calls `landed` once when the flight has landed.
     static inline std::function<void(int32_t amount, std::function<void()> landed)> ShowCoinFlight;
@@ -79,6 +88,14 @@ struct WorldMoneyGate {
     }
     static Engine::Vector2 CounterAnchor(bool cash) {
         return CounterPos ? CounterPos(cash) : Engine::Vector2{};
+    }
+    static bool TryShowCongratulation(std::shared_ptr<CommonCongratulateData> data,
+                                      std::function<void(bool taken)> onFinish) {
+        if (!ShowCongratulation) {
+            return false;
+        }
+        ShowCongratulation(std::move(data), std::move(onFinish));
+        return true;
     }
     static bool TryShowCashReward(std::function<void()> onEnd) {
         return ShowCashReward && ShowCashReward(std::move(onEnd));

@@ -17,8 +17,8 @@
 #include "data/tables/money/MMGpCardConstVOModel.h"
 #include "data/tables/rewards/PassCoin1VOModel.h"
 #include "engine/app/LogConsole.h"
+#include "money/cash/GpCardCtrl.h"
 #include "money/model/MmGlobalCtrl.h"
-#include "money/roads/GpCardCtrl.h"
 #include "net/session/InfoModel.h"
 #include "net/session/SessionFixture.h"
 

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/module/ModuleMgr.h"
 #include "native/AndroidChannel.h"
 #include "native/Channel.h"
 #include "net/protocol/RequestSender.h"
+#include "net/session/InfoModel.h"
 #include "puzzle/screens/ScreenFixture.h"
 #include "util/json/SerializeUtil.h"
 
@@ -26,6 +28,12 @@ class CashRewardFixture : public ScreenFixture {
     void SetUp() override {
         ScreenFixture::SetUp();
         SentRequests().clear();
+        // The player's info says cash exists, as the login reply does: the cash engine pays only
+        // while the server's gift switch is on.
+        if (auto* info = dynamic_cast<ProjectApp::InfoModel*>(
+                QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"))) {
+            info->basic().gifts_switch = true;
+        }
         QuorelCore::RequestSender::SendWritten = &Record;
         QuorelCore::Channel::Init(std::make_unique<ToastChannel>(statistics, toasts));
     }

@@ -11,6 +11,7 @@
 
 #include "core/app/AppFacade_Frame.h"
 #include "core/bus/Payload.h"
+#include "core/module/ModuleMgr.h"
 #include "core/timer/Action.h"
 #include "core/timer/TaskProcedure.h"
 #include "core/timer/TaskSequence.h"
@@ -18,6 +19,7 @@
 #include "native/AndroidChannel.h"
 #include "native/Channel.h"
 #include "net/protocol/RequestSender.h"
+#include "net/session/InfoModel.h"
 #include "presentation/windows/SharedWindowSeams.h"
 #include "puzzle/board/BoardRewardGate.h"
 #include "puzzle/board/WorldMoneyGate.h"
@@ -47,6 +49,12 @@ class RewardFixture : public ScreenFixture {
     void SetUp() override {
         ScreenFixture::SetUp();
         Requests().clear();
+        // The player's info says cash exists, as the login reply does: the cash engine pays only
+        // while the server's gift switch is on.
+        if (auto* info = dynamic_cast<ProjectApp::InfoModel*>(
+                QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"))) {
+            info->basic().gifts_switch = true;
+        }
         savedGiftSwitch = ProjectApp::BoardRewardGate::GiftSwitch;
         ProjectApp::BoardRewardGate::GiftSwitch = [this] { return giftSwitch; };
         savedSend = QuorelCore::RequestSender::SendWritten;

@@ -154,6 +154,16 @@ class RewardsPlayTest : public BrixelTest::RewardFixture {
 
         // The passed level's own chest, then the next level.
         ASSERT_TRUE(RunUntil([this] { return RewardWindow() != nullptr; }, 15)) << "pass chest";
+        if (RewardWindow()->btn_close->Visible()) {
+            // Offered as cash: declining it gives the chest's coin window back.
+            Click(RewardWindow()->btn_close);
+            ASSERT_TRUE(RunUntil(
+                [this] {
+                    return RewardWindow() != nullptr && !RewardWindow()->btn_close->Visible();
+                },
+                5))
+                << "the coin window comes back";
+        }
         Run(1.6);
         SetVideo(Video::Refused);
         Click(RewardWindow()->btn_second);

@@ -10,7 +10,7 @@
 #include "data/player/Preferences.h"
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/money/MMGpCardConstVOModel.h"
-#include "money/roads/GpCardCtrl.h"
+#include "money/cash/GpCardCtrl.h"
 #include "net/protocol/RequestSender.h"
 #include "util/json/SerializeUtil.h"
 
@@ -54,37 +54,53 @@ class GpCardCtrlFixedAmountTest : public BrixelTest::EngineSingletonFixture {
     GpCardCtrl ctrl;
 };
 
-TEST_F(GpCardCtrlFixedAmountTest, AFixedAmountIsOneRequestJustifiedByTheRewardRangeRow) {
+// No user info has come, so the gift switch reads off: only a forfeit may leave.
+TEST_F(GpCardCtrlFixedAmountTest, WithoutUserInfoOnlyAForfeitIsSent) {
     struct Case {
         float amount;
         const char* from;
         bool flight;
         std::string expectedFrom;
-        int counted;
+        bool sent;
     };
     const std::vector<Case> cases = {
-        {0.5f, "", false, "MMGpCardConst_2_staticValue", 1},
-        {0.25f, "SPIN", false, "spin", 1},
-        {0.3f, "", true, "MMGpCardConst_2_staticValue", 0},
-        {-1.25f, "", false, "MMGpCardConst_2_staticValue", 0},
+        {0.5f, "", false, "", false},
+        {0.25f, "SPIN", false, "", false},
+        {0.3f, "", true, "", false},
+        {-1.25f, "", false, "MMGpCardConst_2_staticValue", true},
+        {-0.5f, "TimerPayout", false, "timerpayout", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.expectedFrom + " " + std::to_string(c.amount));
+        SCOPED_TRACE(std::to_string(c.amount));
         Sent().clear();
         PreferencesMgr& prefs = *PreferencesMgr::Instance();
         const int today = prefs.gpCardTodayRewardCount();
         const int total = prefs.gpCardRewardCount();
-        ASSERT_EQ(GpCardCtrl::Instance(), &ctrl);
         ctrl.SpecifiedFetchReward(c.amount, c.from, c.flight);
-        ASSERT_EQ(Sent().size(), 1u);
+        EXPECT_EQ(prefs.gpCardTodayRewardCount(), today);
+        EXPECT_EQ(prefs.gpCardRewardCount(), total);
+        ASSERT_EQ(Sent().size(), c.sent ? 1u : 0u);
+        if (!c.sent) {
+            continue;
+        }
         const auto& data = Sent()[0]["data"];
         EXPECT_FLOAT_EQ(data["change"].get<float>(), c.amount);
         EXPECT_EQ(data["from"].get<std::string>(), c.expectedFrom);
         EXPECT_EQ(data["conf_pos"].dump(), R"(["MMGpCardConst",2,"staticValue"])");
         EXPECT_EQ(data["type"].get<std::string>(), "PP");
-        EXPECT_EQ(prefs.gpCardTodayRewardCount(), today + c.counted);
-        EXPECT_EQ(prefs.gpCardRewardCount(), total + c.counted);
+        EXPECT_TRUE(data["detail"].is_null());
     }
+}
+
+TEST_F(GpCardCtrlFixedAmountTest, TheDetailIsLowerCasedAndTheFromKeepsItsPosition) {
+    const auto* row = ProjectApp::Data::MMGpCardConstVOModel::Instance()->GetVO("rewardRange");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(GpCardCtrl::SavePPSpecCoin(0.4f, *row, "staticValue", "", "Day3_SIGN"));
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0]["data"]["detail"].get<std::string>(), "day3_sign");
+    EXPECT_EQ(Sent()[0]["data"]["from"].get<std::string>(), "MMGpCardConst_2_staticValue");
+    QuorelCore::RequestSender::SendWritten = nullptr;
+    EXPECT_FALSE(GpCardCtrl::SavePPSpecCoin(0.4f, *row, "staticValue", "", ""));
 }
 
 TEST_F(GpCardCtrlFixedAmountTest, TheEngineIsReachableOnlyWhileItLives) {

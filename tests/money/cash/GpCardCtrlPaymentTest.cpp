@@ -7,10 +7,10 @@
 #include "core/app/AppConst.h"
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/msg/UICtrlMsg.h"
-#include "core/startup/StartUpFixture.h"
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/money/MMGpCardConstVOStatic.h"
-#include "money/roads/GpCardCtrl.h"
+#include "money/MoneyFixture.h"
+#include "money/cash/GpCardCtrl.h"
 #include "net/protocol/RequestSender.h"
 #include "net/session/InfoModel.h"
 #include "util/json/SerializeUtil.h"
@@ -21,36 +21,11 @@ using ProjectApp::GpCardCtrl;
 using ProjectApp::PreferencesField;
 using ProjectApp::PreferencesMgr;
 
-struct SentRequest {
-    std::string type;
-    QuorelCore::Json json;
-};
-std::vector<SentRequest> g_sent;
-
-bool RecordSend(std::string_view type, const QuorelCore::RequestSender::WriteJson& write) {
-    g_sent.push_back({std::string(type), QuorelCore::Json::parse(write())});
-    return true;
-}
-
 // The game past its login, with every request the cash engine sends recorded instead of sent.
-class GpCardCtrlPayTest : public BrixelTest::StartUpFixture {
+class GpCardCtrlPayTest : public BrixelTest::MoneyFixture {
   protected:
     void SetUp() override {
-        QuorelCore::AppConst::IsConfigRollback = true;
-        Launch();
-        Run(1.0);
-        GiveLoginReply();
-        Run(3.0);
-        prefs = PreferencesMgr::Instance();
-        ASSERT_NE(prefs, nullptr);
-        engine = GpCardCtrl::Instance();
-        ASSERT_NE(engine, nullptr);
-        auto* info = dynamic_cast<ProjectApp::InfoModel*>(
-            QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"));
-        ASSERT_NE(info, nullptr);
-        info->basic().gifts_switch = true;
-        g_sent.clear();
-        QuorelCore::RequestSender::SendWritten = &RecordSend;
+        MoneyFixture::SetUp();
         QuorelCore::UICtrlDispatcher::Instance()->AddListener(
             ProjectApp::UICtrlMsg::UpdateUI_GiftCardUpdateFetchCount,
             QuorelCore::UICtrlDispatcher::ListenerType::FromFunction(
@@ -67,8 +42,6 @@ class GpCardCtrlPayTest : public BrixelTest::StartUpFixture {
         return n;
     }
 
-    PreferencesMgr* prefs = nullptr;
-    GpCardCtrl* engine = nullptr;
     int fetchCountUpdates = 0;
 };
 
@@ -93,9 +66,9 @@ TEST_P(GpCardCtrlPaymentTest, SendsOneRequestAndCountsOnlyARewardThatIsNotAFligh
 
     engine->SpecifiedFetchReward(c.amount, c.from, c.isFlyPayple);
 
-    ASSERT_EQ(g_sent.size(), 1u);
-    EXPECT_EQ(g_sent[0].type, "C2S_update_spec_coin");
-    const QuorelCore::Json& data = g_sent[0].json.at("data");
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].type, "C2S_update_spec_coin");
+    const QuorelCore::Json& data = Sent()[0].json.at("data");
     EXPECT_FLOAT_EQ(data.at("change").get<float>(), c.amount);
     // "rewardRange" is the third row of the constants table.
     EXPECT_EQ(data.at("conf_pos"),
@@ -120,16 +93,23 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentCase{"Zero", 0.0f, "", false, false, "MMGpCardConst_2_staticValue"}),
     [](const ::testing::TestParamInfo<PaymentCase>& info) { return info.param.name; });
 
-TEST_F(GpCardCtrlPayTest, APaymentWhileTheGiftSwitchIsOffIsSentWithTheWarning) {
-    dynamic_cast<ProjectApp::InfoModel*>(QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"))
-        ->basic()
-        .gifts_switch = false;
+TEST_F(GpCardCtrlPayTest, ARewardWhileTheGiftSwitchIsOffIsRefusedWithTheWarning) {
+    info->basic().gifts_switch = false;
+    const int32_t today = prefs->gpCardTodayRewardCount();
     engine->SpecifiedFetchReward(0.1f, "", false);
     EXPECT_EQ(WarningCount(), 1);
-    EXPECT_EQ(g_sent.size(), 1u);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(fetchCountUpdates, 0);
+    EXPECT_EQ(prefs->gpCardTodayRewardCount(), today);
+
+    // The timed cash mode's forfeit goes all the same.
+    engine->SpecifiedFetchReward(-1.25f, "", false);
+    EXPECT_EQ(WarningCount(), 2);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_FLOAT_EQ(Sent()[0].json.at("data").at("change").get<float>(), -1.25f);
 }
 
-TEST_F(GpCardCtrlPayTest, APaymentBeyondTodaysLimitIsSentWithTheWarning) {
+TEST_F(GpCardCtrlPayTest, ARewardBeyondTodaysLimitIsRefusedWithTheWarning) {
     engine->SpecifiedFetchReward(0.1f, "", false);
     EXPECT_EQ(WarningCount(), 0) << "the login's balance and an empty day leave room";
 
@@ -137,23 +117,29 @@ TEST_F(GpCardCtrlPayTest, APaymentBeyondTodaysLimitIsSentWithTheWarning) {
                ProjectApp::Data::MMGpCardConstVOStatic::dayLimitRewardCount);
     engine->SpecifiedFetchReward(0.1f, "", false);
     EXPECT_EQ(WarningCount(), 1);
-    EXPECT_EQ(g_sent.size(), 2u);
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(prefs->gpCardTodayRewardCount(),
+              ProjectApp::Data::MMGpCardConstVOStatic::dayLimitRewardCount);
 }
 
-TEST_F(GpCardCtrlPayTest, APaymentThatWouldReachTheMaximumIsSentWithTheWarning) {
+TEST_F(GpCardCtrlPayTest, ARewardThatWouldReachTheMaximumIsRefusedWithTheWarning) {
     const float toMax = ProjectApp::Data::MMGpCardConstVOStatic::maxReward -
                         static_cast<float>(GpCardCtrl::CurReward());
     engine->SpecifiedFetchReward(toMax, "", false);
     EXPECT_EQ(WarningCount(), 1);
-    EXPECT_EQ(g_sent.size(), 1u);
+    EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(GpCardCtrlPayTest, ARefusedSendKeepsTheCountsAlreadyRaised) {
+TEST_F(GpCardCtrlPayTest, ARefusedSendRaisesNoCounterAndTellsNoScreen) {
     QuorelCore::RequestSender::SendWritten = nullptr;
     const int32_t today = prefs->gpCardTodayRewardCount();
-    engine->SpecifiedFetchReward(0.2f, "", false);
-    EXPECT_EQ(prefs->gpCardTodayRewardCount(), today + 1);
-    EXPECT_EQ(fetchCountUpdates, 1);
+    const int32_t total = prefs->gpCardRewardCount();
+    engine->SpecifiedFetchReward(0.2f, "SPIN", false);
+    EXPECT_EQ(prefs->gpCardTodayRewardCount(), today);
+    EXPECT_EQ(prefs->gpCardRewardCount(), total);
+    EXPECT_EQ(fetchCountUpdates, 0);
+    EXPECT_EQ(StatisticCount("PayPal_reward_success"), 0);
+    EXPECT_TRUE(Log().HasContaining(std::string(GpCardCtrl::NotSentWarning) + "SPIN"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "money/roads/GpCardCtrl.h"
+#include "money/cash/GpCardCtrl.h"
 
 #include <gtest/gtest.h>
 
