@@ -18,8 +18,6 @@
 #include "activities/offers/SpecialOffersUICtrl.h"
 #include "activities/raffle/LotteryRankUI.h"
 #include "activities/raffle/LotteryRankUICtrl.h"
-#include "activities/raffle/RaffleCtrl.h"
-#include "activities/raffle/RaffleModel.h"
 #include "activities/raffle/RaffleRewardPopUI.h"
 #include "activities/raffle/RaffleRewardPopUICtrl.h"
 #include "activities/raffle/RaffleRulesUI.h"
@@ -84,10 +82,6 @@ std::unique_ptr<QuorelCore::BaseModel> MakeActivityModel() {
 
 std::unique_ptr<QuorelCore::BaseModel> MakeBroadcastModel() {
     return std::make_unique<BroadcastModel>();
-}
-
-std::unique_ptr<QuorelCore::BaseModel> MakeRaffleModel() {
-    return std::make_unique<RaffleModel>();
 }
 
 std::unique_ptr<QuorelCore::BaseModel> MakeTaskAchievementConfigModel() {
@@ -168,10 +162,6 @@ std::unique_ptr<QuorelCore::BaseUI> MakeWakeUpRuleUI(QuorelCore::BaseUICtrl& uiC
 
 std::unique_ptr<QuorelCore::BaseUI> MakeWakeUpUI(QuorelCore::BaseUICtrl& uiCtrl) {
     return std::make_unique<WakeUpUI>(uiCtrl);
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeRaffleCtrl() {
-    return std::make_unique<RaffleCtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseCtrl> MakeTaskAchievementCtrl() {

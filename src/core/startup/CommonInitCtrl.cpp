@@ -85,7 +85,7 @@ void CommonInitCtrl::InitGameStartProcess(const Payload& /*param*/) {
         .Add(subscribe ? GameStartConst::OpenSubscribe : GameStartConst::OpenReferralCode,
              subscribe ? StepOf<&CommonInitCtrl::ShowSubscribe>(this)
                        : StepOf<&CommonInitCtrl::ShowReferralCode>(this))
-        .Add(GameStartConst::OpenRaffle, StepOf<&CommonInitCtrl::ShowRaffle>(this))
+        .Add(GameStartConst::OpenRaffle, StepOf<&CommonInitCtrl::ShowRaffleView>(this))
         .Add(StepOf<&CommonInitCtrl::EndProcess>(this));
     taskSequence->Run();
 }
@@ -144,7 +144,7 @@ void CommonInitCtrl::ShowReferralCode(TaskProcedure& step) {
         CtrlMsg::OpenReferralCode);
 }
 
-void CommonInitCtrl::ShowRaffle(TaskProcedure& step) {
+void CommonInitCtrl::ShowRaffleView(TaskProcedure& step) {
     const PreferencesMgr* prefs = PreferencesMgr::Instance();
     OpenOrSkip(step, CommonGlobal::Instance()->GiftSwitch() && prefs->loginGameTodayTimes() == 2,
                CtrlMsg::OpenRaffle);
