@@ -14,6 +14,7 @@
 #include "devserver/BalanceRules.h"
 #include "devserver/FrameCodec.h"
 #include "devserver/PlayerStore.h"
+#include "devserver/RaffleService.h"
 #include "devserver/ServerContent.h"
 
 #include "util/json/JsonFwd.h"
@@ -126,6 +127,7 @@ class GameService {
     FrameMode frames_ = FrameMode::Enciphered;
     int64_t clockOffset_ = 0;
     std::mt19937_64 random_;
+    RaffleService raffle_;
 };
 
 }  // namespace DevServer

@@ -23,6 +23,7 @@ CREATE INDEX IF NOT EXISTS ledger_uid ON ledger(uid, kind, day);
 CREATE TABLE IF NOT EXISTS timers (
   uid TEXT NOT NULL, id TEXT NOT NULL, timeout INTEGER NOT NULL, due INTEGER NOT NULL,
   data TEXT NOT NULL, PRIMARY KEY (uid, id));
+CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, body TEXT NOT NULL);
 )sql";
 
 // A prepared statement that finalises itself.
@@ -132,7 +133,8 @@ bool PlayerStore::InviteCodeTaken(const std::string& code) {
     return select.Bind(1, code).Step() == SQLITE_ROW;
 }
 
-bool PlayerStore::Save(const PlayerRecord& player, const LedgerEntry* entry) {
+bool PlayerStore::Save(const PlayerRecord& player, const LedgerEntry* entry,
+                       const NamedDocument* document) {
     if (!Exec("BEGIN IMMEDIATE;")) {
         return false;
     }
@@ -151,8 +153,9 @@ bool PlayerStore::Save(const PlayerRecord& player, const LedgerEntry* entry) {
         .Bind(8, SerializeUtil::Dump(player.personal))
         .Bind(9, SerializeUtil::Dump(player.preferences))
         .Bind(10, SerializeUtil::Dump(player.gameData));
-    const bool written =
-        upsert.Step() == SQLITE_DONE && (entry == nullptr || WriteLedger(player.uid, *entry));
+    const bool written = upsert.Step() == SQLITE_DONE &&
+                         (entry == nullptr || WriteLedger(player.uid, *entry)) &&
+                         (document == nullptr || WriteDocument(*document));
     if (!written) {
         Exec("ROLLBACK;");
         return false;
@@ -172,6 +175,21 @@ bool PlayerStore::WriteLedger(const std::string& uid, const LedgerEntry& entry) 
         .Bind(6, entry.time)
         .Bind(7, entry.time / 86400);
     return insert.Step() == SQLITE_DONE;
+}
+
+bool PlayerStore::WriteDocument(const NamedDocument& document) {
+    Statement upsert(db_, "INSERT OR REPLACE INTO documents (name, body) VALUES (?, ?)");
+    upsert.Bind(1, document.name).Bind(2, QuorelCore::SerializeUtil::Dump(document.body));
+    return upsert.Step() == SQLITE_DONE;
+}
+
+bool PlayerStore::PutDocument(const NamedDocument& document) {
+    return WriteDocument(document);
+}
+
+Json PlayerStore::Document(const std::string& name) {
+    Statement select(db_, "SELECT body FROM documents WHERE name = ?");
+    return select.Bind(1, name).Step() == SQLITE_ROW ? ParseStored(select.Text(0)) : Json();
 }
 
 std::vector<LedgerEntry> PlayerStore::Ledger(const std::string& uid, const std::string& kind) {
