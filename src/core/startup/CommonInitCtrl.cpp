@@ -112,9 +112,11 @@ void CommonInitCtrl::NextGameStartProcess(const Payload& /*param*/) {
     }
 }
 
+// A pop-up that no module of this build shows completes its step at once, so that the steps
+// after it still come.
 void CommonInitCtrl::OpenOrSkip(TaskProcedure& step, bool open, uint32_t msg) {
     procedure = step.shared_from_this();
-    if (open) {
+    if (open && ctrlDispatcher->HasListener(msg)) {
         ctrlDispatcher->Dispatch(msg);
     } else {
         step.InvokeComplete();
