@@ -70,7 +70,7 @@ void LotteryRankUI::RankRenderer(int index, Toolkit::Object& item) {
 }
 
 std::unique_ptr<QuorelCore::BaseUI> MakeLotteryRankUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<LotteryRankUIRealize>(uiCtrl);
+    return std::make_unique<LotteryRankUI>(uiCtrl);
 }
 
 }  // namespace ProjectApp

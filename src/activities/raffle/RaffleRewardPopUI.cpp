@@ -100,7 +100,7 @@ void RaffleRewardPopUI::OnClose() {
 }
 
 std::unique_ptr<QuorelCore::BaseUI> MakeRaffleRewardPopUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<RaffleRewardPopUIRealize>(uiCtrl);
+    return std::make_unique<RaffleRewardPopUI>(uiCtrl);
 }
 
 }  // namespace ProjectApp

@@ -90,7 +90,7 @@ void RaffleRulesUI::OnClose() {
 }
 
 std::unique_ptr<QuorelCore::BaseUI> MakeRaffleRulesUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<RaffleRulesRealize>(uiCtrl);
+    return std::make_unique<RaffleRulesUI>(uiCtrl);
 }
 
 }  // namespace ProjectApp

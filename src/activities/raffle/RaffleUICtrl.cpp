@@ -113,7 +113,7 @@ std::unique_ptr<QuorelCore::BaseUICtrl> MakeRaffleUICtrl() {
 }
 
 std::unique_ptr<QuorelCore::BaseUI> MakeRaffleUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<RaffleUIRealize>(uiCtrl);
+    return std::make_unique<RaffleUI>(uiCtrl);
 }
 
 }  // namespace ProjectApp

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "RaffleConf.h"
 #include "activities/raffle/RaffleCtrl.h"
 #include "activities/raffle/RaffleModel.h"
 #include "core/bus/CtrlDispatcher.h"
@@ -51,18 +52,7 @@ class RaffleFixture : public BrixelTest::PlayerFixture {
         Engine::DeviceClock::SetFixed(Now * 1'000'000);
         QuorelCore::DateTimeMgr::Instance()->SetServerCurrTimestamp(Now);
         QuorelCore::Channel::Init(std::make_unique<ParamChannel>(events));
-        auto conf = std::make_shared<ProjectApp::Protocol::Conf>();
-        conf->shop = std::make_shared<std::vector<ProjectApp::Protocol::RaffleTicket>>(
-            std::vector<ProjectApp::Protocol::RaffleTicket>{{1000, 1}, {4500, 5}, {8000, 10}});
-        conf->reward = std::make_shared<std::vector<ProjectApp::Protocol::RaffleReward>>(
-            std::vector<ProjectApp::Protocol::RaffleReward>{
-                {1, 3, 10, 0.01f}, {2, 2, 5000, 0.1f}, {3, 2, 500, 0.3f}, {4, 2, 100, 0.5f}});
-        conf->daily_free = 1;
-        conf->sale_rate = 0.05f;
-        conf->sale_max = 0.3f;
-        conf->ad_cnt = 3;
-        conf->ad_wait_time = 30;
-        loginModel->loginData->conf = conf;
+        loginModel->loginData->conf = RaffleConf();
         auto& basic =
             *(loginModel->loginData->basic = std::make_shared<ProjectApp::Protocol::Basic>());
         basic.credit = 5000;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RaffleConf.h"
 #include "activities/binders/C504_raffle/btn_buy.h"
 #include "activities/binders/C504_raffle/com_content.h"
 #include "activities/binders/C504_raffle/com_lotteyAwardsChance.h"
@@ -60,17 +61,7 @@ class RaffleScreensTest : public BrixelTest::StartUpFixture {
         GiveLoginReply();
         auto* login =
             dynamic_cast<ProjectApp::LoginModel*>(ModuleMgr::Instance()->GetModel("LoginModel"));
-        auto conf = std::make_shared<ProjectApp::Protocol::Conf>();
-        conf->shop = std::make_shared<std::vector<ProjectApp::Protocol::RaffleTicket>>(
-            std::vector<ProjectApp::Protocol::RaffleTicket>{{1000, 1}, {4500, 5}, {8000, 10}});
-        conf->reward = std::make_shared<std::vector<ProjectApp::Protocol::RaffleReward>>(
-            std::vector<ProjectApp::Protocol::RaffleReward>{
-                {1, 3, 10, 0.01f}, {2, 2, 5000, 0.1f}, {3, 2, 500, 0.3f}, {4, 2, 100, 0.5f}});
-        conf->daily_free = 2;
-        conf->sale_rate = 0.05f;
-        conf->sale_max = 0.3f;
-        conf->ad_wait_time = 30;
-        login->loginData->conf = conf;
+        login->loginData->conf = RaffleTests::RaffleConf(2);
         auto* info =
             dynamic_cast<ProjectApp::InfoModel*>(ModuleMgr::Instance()->GetModel("InfoModel"));
         info->basic().gifts_switch = true;
@@ -86,9 +77,23 @@ class RaffleScreensTest : public BrixelTest::StartUpFixture {
                 sent.emplace_back(type);
                 return true;
             });
+        KeepLoggedIn();
+        // The start-up's loading runs partly on worker threads: frames go on until the game has
+        // started and its pop-ups have come.
+        for (int i = 0; i < 60 && Raffle() == nullptr; ++i) {
+            Step(0.25);
+        }
+    }
+
+    // The fixture has no server: the channel's own connection attempts fail and would log the
+    // player out between frames.
+    static void KeepLoggedIn() {
         QuorelCore::WSNetMgr::Instance()->isConnected = true;
         QuorelCore::AppGlobal::SetIsLoginSucceed(true);
-        Run(3.0);
+    }
+    void Step(double seconds) {
+        Run(seconds);
+        KeepLoggedIn();
     }
 
     ProjectApp::RaffleUI* Raffle() const {
@@ -106,7 +111,7 @@ class RaffleScreensTest : public BrixelTest::StartUpFixture {
     void Reply(const std::string& type, const std::string& data) {
         QuorelCore::WSNetMgr::Instance()->ReceiveProtoMsg(R"({"type":")" + type +
                                                           R"(","err":"","data":)" + data + "}");
-        Run(0.1);
+        Step(0.1);
     }
     void Extra(const std::string& fields) {
         Reply("S2C_common_raffle_extra_info", "{" + fields + "}");
@@ -131,17 +136,19 @@ TEST_F(RaffleScreensTest, AFirstTimePlayerSeesTheRulesAndOnlyThenThePoolIsAskedF
     EXPECT_EQ(0, Sent("C2S_common_raffle_extra_info"));
 
     QuorelCore::UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::RaffleRulesUI_Close);
-    Run(0.1);
+    Step(0.1);
     EXPECT_EQ(1, Sent("C2S_common_raffle_extra_info"));
     EXPECT_EQ(1, Sent("C2S_common_raffle_history"));
-    Run(10.0);
+    for (int i = 0; i < 21; ++i) {
+        Step(0.5);
+    }
     EXPECT_EQ(2, Sent("C2S_common_raffle_extra_info")) << "the 10-s refresh";
 
     // Closing lets the game-start chain finish.
     Ctrl<ProjectApp::RaffleUICtrl>("RaffleUICtrl")->CloseUI({});
     EXPECT_EQ(nullptr, Raffle());
     EXPECT_TRUE(Log().Has("游戏启动弹窗流程结束"));
-    Run(20.0);
+    Step(20.0);
     EXPECT_EQ(2, Sent("C2S_common_raffle_extra_info")) << "no refresh once closed";
 }
 
@@ -166,7 +173,7 @@ TEST_F(RaffleScreensTest, WithTheGiftSwitchOffOnlyATipShows) {
                                      }));
     const int asked = Sent("C2S_common_raffle_extra_info");
     QuorelCore::CtrlDispatcher::Instance()->Dispatch(CtrlMsg::OpenRaffle);
-    Run(0.1);
+    Step(0.1);
     EXPECT_EQ(nullptr, Raffle());
     EXPECT_EQ(std::vector<std::string>{"Function not open"}, tips);
     EXPECT_EQ(asked, Sent("C2S_common_raffle_extra_info")) << "no opening sequence";
@@ -179,7 +186,7 @@ TEST_F(RaffleScreensTest, TheCountdownShowsHoursPastADayAndZeroOnceDue) {
     ASSERT_NE(nullptr, countdown);
     countdown->SetText("untouched");
     Extra(R"("ticket":1,"reveal_time":0,"progress":0.5)");
-    Run(0.1);
+    Step(0.1);
     EXPECT_EQ("untouched", countdown->Text()) << "a filling pool leaves the text";
     EXPECT_EQ(1, Raffle()->ui->com_pend->cont_lotteryStatus->SelectedIndex());
 
@@ -189,7 +196,7 @@ TEST_F(RaffleScreensTest, TheCountdownShowsHoursPastADayAndZeroOnceDue) {
     };
     for (const Case& c : {Case{90061, "25:01:01"}, Case{59, "00:00:59"}, Case{-5, "00:00:00"}}) {
         Extra(R"("ticket":1,"reveal_time":)" + std::to_string(Now() + c.ahead));
-        Run(0.05);
+        Step(0.05);
         EXPECT_EQ(c.shown, countdown->Text()) << c.ahead;
         EXPECT_EQ(0, Raffle()->ui->com_pend->cont_lotteryStatus->SelectedIndex());
     }
@@ -207,7 +214,7 @@ TEST_F(RaffleScreensTest, APrizeWonShowsItsPopupAndClosingItClaimsOnce) {
     Extra(R"("ticket":1,"rank":2,"last_reward":1,"reward_type":3,"USDs":5)");
     EXPECT_EQ(0, Sent("C2S_get_common_raffle_reward"));
     pop->btn_claim->FireClick();
-    Run(0.1);
+    Step(0.1);
     EXPECT_FALSE(Open("RaffleRewardPopUICtrl"));
     EXPECT_EQ(1, Sent("C2S_get_common_raffle_reward"));
 }
@@ -291,7 +298,7 @@ TEST_F(RaffleScreensTest, TwoPurchasesShowTwoBannersThatCloseThemselves) {
     EXPECT_EQ(2u, banners->uis.size());
     QuorelCore::UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::TicketBannerUI_Close);
     EXPECT_EQ(2u, banners->uis.size()) << "a close without a banner closes nothing";
-    Run(3.0);
+    Step(3.0);
     EXPECT_TRUE(banners->uis.empty());
 }
 
