@@ -16,18 +16,6 @@
 #include "activities/offers/SpecialChestUICtrl.h"
 #include "activities/offers/SpecialOffersUI.h"
 #include "activities/offers/SpecialOffersUICtrl.h"
-#include "activities/raffle/LotteryRankUI.h"
-#include "activities/raffle/LotteryRankUICtrl.h"
-#include "activities/raffle/RaffleCtrl.h"
-#include "activities/raffle/RaffleModel.h"
-#include "activities/raffle/RaffleRewardPopUI.h"
-#include "activities/raffle/RaffleRewardPopUICtrl.h"
-#include "activities/raffle/RaffleRulesUI.h"
-#include "activities/raffle/RaffleRulesUICtrl.h"
-#include "activities/raffle/RaffleUI.h"
-#include "activities/raffle/RaffleUICtrl.h"
-#include "activities/raffle/TicketBannerUI.h"
-#include "activities/raffle/TicketBannerUICtrl.h"
 #include "activities/seasonal/ChristmasActivityModel.h"
 #include "activities/seasonal/ChristmasActivityUI.h"
 #include "activities/seasonal/ChristmasActivityUICtrl.h"
@@ -86,10 +74,6 @@ std::unique_ptr<QuorelCore::BaseModel> MakeBroadcastModel() {
     return std::make_unique<BroadcastModel>();
 }
 
-std::unique_ptr<QuorelCore::BaseModel> MakeRaffleModel() {
-    return std::make_unique<RaffleModel>();
-}
-
 std::unique_ptr<QuorelCore::BaseModel> MakeTaskAchievementConfigModel() {
     return std::make_unique<TaskAchievementConfigModel>();
 }
@@ -138,26 +122,6 @@ std::unique_ptr<QuorelCore::BaseUI> MakeBroadcastUI(QuorelCore::BaseUICtrl& uiCt
     return std::make_unique<BroadcastUI>(uiCtrl);
 }
 
-std::unique_ptr<QuorelCore::BaseUI> MakeLotteryRankUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<LotteryRankUI>(uiCtrl);
-}
-
-std::unique_ptr<QuorelCore::BaseUI> MakeRaffleRewardPopUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<RaffleRewardPopUI>(uiCtrl);
-}
-
-std::unique_ptr<QuorelCore::BaseUI> MakeRaffleRulesUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<RaffleRulesUI>(uiCtrl);
-}
-
-std::unique_ptr<QuorelCore::BaseUI> MakeTicketBannerUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<TicketBannerUI>(uiCtrl);
-}
-
-std::unique_ptr<QuorelCore::BaseUI> MakeRaffleUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<RaffleUI>(uiCtrl);
-}
-
 std::unique_ptr<QuorelCore::BaseUI> MakeTaskAchievenmentUI(QuorelCore::BaseUICtrl& uiCtrl) {
     return std::make_unique<TaskAchievenmentUI>(uiCtrl);
 }
@@ -168,10 +132,6 @@ std::unique_ptr<QuorelCore::BaseUI> MakeWakeUpRuleUI(QuorelCore::BaseUICtrl& uiC
 
 std::unique_ptr<QuorelCore::BaseUI> MakeWakeUpUI(QuorelCore::BaseUICtrl& uiCtrl) {
     return std::make_unique<WakeUpUI>(uiCtrl);
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeRaffleCtrl() {
-    return std::make_unique<RaffleCtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseCtrl> MakeTaskAchievementCtrl() {
@@ -224,26 +184,6 @@ std::unique_ptr<QuorelCore::BaseUICtrl> MakeActivityUICtrl() {
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeBroadcastUICtrl() {
     return std::make_unique<BroadcastUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeLotteryRankUICtrl() {
-    return std::make_unique<LotteryRankUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeRaffleRewardPopUICtrl() {
-    return std::make_unique<RaffleRewardPopUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeRaffleRulesUICtrl() {
-    return std::make_unique<RaffleRulesUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeTicketBannerUICtrl() {
-    return std::make_unique<TicketBannerUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeRaffleUICtrl() {
-    return std::make_unique<RaffleUICtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeTaskAchievenmentUICtrl() {

@@ -67,6 +67,11 @@ void MainUICtrl::OnGameStart(const QuorelCore::Payload& /*arg*/) {
     PlaceCamera();
     LayBackground();
     ShellSeams::SignCheck();
+    // The game-start pop-ups (the raffle among them) follow the run's first lobby, once.
+    if (!gameStartProcessSent) {
+        gameStartProcessSent = true;
+        ctrlDispatcher->Dispatch(CtrlMsg::GameStartProcess);
+    }
 }
 
 void MainUICtrl::PlaceCamera() {

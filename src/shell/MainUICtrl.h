@@ -44,6 +44,8 @@ class MainUICtrl : public QuorelCore::BaseUICtrl {
     void OnGameStart(const QuorelCore::Payload& arg);
     void PlaceCamera();
     void LayBackground();
+
+    bool gameStartProcessSent = false;
 };
 
 }  // namespace ProjectApp

@@ -169,7 +169,8 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
       httpsPort_(httpsPort),
       builtinSet_(builtinSet),
       storeSigningKey_(std::move(storeSigningKey)),
-      random_(std::random_device{}()) {}
+      random_(std::random_device{}()),
+      raffle_(content_.conf, content_.newPlayer, store_, random_) {}
 
 void GameService::Connected(uint64_t client, bool secure) {
     sessions_[client] = {secure, {}};
@@ -240,6 +241,12 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
         return;
     }
     const std::string uid = session.uid;
+    const auto send = [&](std::string_view name, const Json& body, std::string_view err) {
+        Reply(client, name, body, err);
+    };
+    if (raffle_.Handle(type, uid, data, Now(), send)) {
+        return;
+    }
     if (type == "C2S_preferences" || type == "C2S_game_data") {
         SaveDocument(client, uid, ObjectData(data, type), type == "C2S_preferences");
     } else if (type == "C2S_set_personal") {
@@ -753,6 +760,7 @@ void GameService::PushExpired(uint64_t client, const std::string& uid) {
 }
 
 void GameService::Tick() {
+    raffle_.Tick(Now());
     std::set<std::string> done;
     for (const auto& [client, session] : sessions_) {
         if (!session.uid.empty() && done.insert(session.uid).second) {
@@ -808,6 +816,9 @@ std::string GameService::Command(std::string_view line) {
     }
     if (word == "gifts-switch") {
         return SetGiftSwitch(rest);
+    }
+    if (word == "raffle") {
+        return raffle_.Command(rest, Now());
     }
     return "error: unknown command";
 }

@@ -15,6 +15,7 @@
 #include "devserver/CashRules.h"
 #include "devserver/FrameCodec.h"
 #include "devserver/PlayerStore.h"
+#include "devserver/RaffleService.h"
 #include "devserver/ServerContent.h"
 
 #include "util/json/JsonFwd.h"
@@ -129,6 +130,7 @@ class GameService {
     FrameMode frames_ = FrameMode::Enciphered;
     int64_t clockOffset_ = 0;
     std::mt19937_64 random_;
+    RaffleService raffle_;
 };
 
 }  // namespace DevServer

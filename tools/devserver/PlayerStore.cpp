@@ -23,6 +23,7 @@ CREATE INDEX IF NOT EXISTS ledger_uid ON ledger(uid, kind, day);
 CREATE TABLE IF NOT EXISTS timers (
   uid TEXT NOT NULL, id TEXT NOT NULL, timeout INTEGER NOT NULL, due INTEGER NOT NULL,
   data TEXT NOT NULL, PRIMARY KEY (uid, id));
+CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, body TEXT NOT NULL);
 )sql";
 
 // A prepared statement that finalises itself.
@@ -132,12 +133,14 @@ bool PlayerStore::InviteCodeTaken(const std::string& code) {
     return select.Bind(1, code).Step() == SQLITE_ROW;
 }
 
-bool PlayerStore::Save(const PlayerRecord& player, const LedgerEntry* entry) {
-    return entry != nullptr ? Save(player, std::vector<LedgerEntry>{*entry})
-                            : Save(player, std::vector<LedgerEntry>{});
+bool PlayerStore::Save(const PlayerRecord& player, const LedgerEntry* entry,
+                       const NamedDocument* document) {
+    return entry != nullptr ? Save(player, std::vector<LedgerEntry>{*entry}, document)
+                            : Save(player, std::vector<LedgerEntry>{}, document);
 }
 
-bool PlayerStore::Save(const PlayerRecord& player, const std::vector<LedgerEntry>& entries) {
+bool PlayerStore::Save(const PlayerRecord& player, const std::vector<LedgerEntry>& entries,
+                       const NamedDocument* document) {
     if (!Exec("BEGIN IMMEDIATE;")) {
         return false;
     }
@@ -160,6 +163,7 @@ bool PlayerStore::Save(const PlayerRecord& player, const std::vector<LedgerEntry
     for (const LedgerEntry& entry : entries) {
         written = written && WriteLedger(player.uid, entry);
     }
+    written = written && (document == nullptr || WriteDocument(*document));
     if (!written) {
         Exec("ROLLBACK;");
         return false;
@@ -179,6 +183,21 @@ bool PlayerStore::WriteLedger(const std::string& uid, const LedgerEntry& entry) 
         .Bind(6, entry.time)
         .Bind(7, entry.time / 86400);
     return insert.Step() == SQLITE_DONE;
+}
+
+bool PlayerStore::WriteDocument(const NamedDocument& document) {
+    Statement upsert(db_, "INSERT OR REPLACE INTO documents (name, body) VALUES (?, ?)");
+    upsert.Bind(1, document.name).Bind(2, QuorelCore::SerializeUtil::Dump(document.body));
+    return upsert.Step() == SQLITE_DONE;
+}
+
+bool PlayerStore::PutDocument(const NamedDocument& document) {
+    return WriteDocument(document);
+}
+
+Json PlayerStore::Document(const std::string& name) {
+    Statement select(db_, "SELECT body FROM documents WHERE name = ?");
+    return select.Bind(1, name).Step() == SQLITE_ROW ? ParseStored(select.Text(0)) : Json();
 }
 
 std::vector<LedgerEntry> PlayerStore::Ledger(const std::string& uid, const std::string& kind) {

@@ -50,6 +50,12 @@ struct LedgerEntry {
     int64_t time = 0;
 };
 
+// A named JSON document of a feature's own state (the raffle's pools and players).
+struct NamedDocument {
+    std::string name;
+    QuorelCore::Json body;
+};
+
 // The players' state in SQLite ("devserver.sqlite" in the data folder; WAL,
 // synchronous FULL), so that a reply that leaves after a commit is never lost.
 // Owned by the server's one I/O thread.
@@ -67,10 +73,15 @@ class PlayerStore {
 
     std::optional<PlayerRecord> Find(const std::string& uid);
     bool InviteCodeTaken(const std::string& code);
-    // Writes the player and, when given, one ledger line, in one transaction.
-    bool Save(const PlayerRecord& player, const LedgerEntry* entry = nullptr);
-    // The same with any number of ledger lines.
-    bool Save(const PlayerRecord& player, const std::vector<LedgerEntry>& entries);
+    // Writes the player and, when given, its ledger lines and one document, in one transaction.
+    bool Save(const PlayerRecord& player, const LedgerEntry* entry = nullptr,
+              const NamedDocument* document = nullptr);
+    bool Save(const PlayerRecord& player, const std::vector<LedgerEntry>& entries,
+              const NamedDocument* document = nullptr);
+
+    // The stored document of that name; null when there is none or it does not read.
+    QuorelCore::Json Document(const std::string& name);
+    bool PutDocument(const NamedDocument& document);
 
     std::vector<LedgerEntry> Ledger(const std::string& uid, const std::string& kind);
     // The sum of a kind's gains on one server day, or on all of them when
@@ -87,6 +98,7 @@ class PlayerStore {
     explicit PlayerStore(sqlite3* db);
     bool Exec(const char* sql);
     bool WriteLedger(const std::string& uid, const LedgerEntry& entry);
+    bool WriteDocument(const NamedDocument& document);
 
     sqlite3* db_ = nullptr;
 };

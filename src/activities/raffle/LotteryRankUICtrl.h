@@ -1,15 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "presentation/BaseUICtrl.h"
 
 namespace ProjectApp {
 
-// Filed with the module registry under its class name; its screen, listeners and phases come with
-// the reward activities.
+// Opens the raffle's winners list, unless it is open, and closes it.
 class LotteryRankUICtrl : public QuorelCore::BaseUICtrl {
   protected:
+    std::shared_ptr<QuorelCore::BaseUI> MakeUI() override;
     void OnInit() override {}
     void OnDispose() override {}
+    void AddListener() override;
+
+  private:
+    void OnOpenUI(const QuorelCore::Payload& arg) { OpenUI(arg); }
+    void OnCloseUI(const QuorelCore::Payload& arg) { CloseUI(arg); }
 };
 
 }  // namespace ProjectApp

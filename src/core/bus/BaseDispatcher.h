@@ -70,6 +70,11 @@ class BaseDispatcher {
     bool ContainsListener(MsgView id, const ListenerType& listener, const Table& table) const {
         return table.Contains(id, listener);
     }
+    // Whether any table holds a list for the id.
+    bool HasListener(MsgView id) const {
+        return m_msgPriorityDict.Has(id) || m_msgDict.Has(id) || m_msgFinallyDict.Has(id) ||
+               m_msgOnceDict.Has(id);
+    }
 
     // The payload is handed by reference to every listener; the bus neither
     // copies nor keeps it. Each table is looked up only when its turn comes.

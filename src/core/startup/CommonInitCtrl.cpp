@@ -85,7 +85,7 @@ void CommonInitCtrl::InitGameStartProcess(const Payload& /*param*/) {
         .Add(subscribe ? GameStartConst::OpenSubscribe : GameStartConst::OpenReferralCode,
              subscribe ? StepOf<&CommonInitCtrl::ShowSubscribe>(this)
                        : StepOf<&CommonInitCtrl::ShowReferralCode>(this))
-        .Add(GameStartConst::OpenRaffle, StepOf<&CommonInitCtrl::ShowRaffle>(this))
+        .Add(GameStartConst::OpenRaffle, StepOf<&CommonInitCtrl::ShowRaffleView>(this))
         .Add(StepOf<&CommonInitCtrl::EndProcess>(this));
     taskSequence->Run();
 }
@@ -112,9 +112,11 @@ void CommonInitCtrl::NextGameStartProcess(const Payload& /*param*/) {
     }
 }
 
+// A pop-up that no module of this build shows completes its step at once, so that the steps
+// after it still come.
 void CommonInitCtrl::OpenOrSkip(TaskProcedure& step, bool open, uint32_t msg) {
     procedure = step.shared_from_this();
-    if (open) {
+    if (open && ctrlDispatcher->HasListener(msg)) {
         ctrlDispatcher->Dispatch(msg);
     } else {
         step.InvokeComplete();
@@ -144,7 +146,7 @@ void CommonInitCtrl::ShowReferralCode(TaskProcedure& step) {
         CtrlMsg::OpenReferralCode);
 }
 
-void CommonInitCtrl::ShowRaffle(TaskProcedure& step) {
+void CommonInitCtrl::ShowRaffleView(TaskProcedure& step) {
     const PreferencesMgr* prefs = PreferencesMgr::Instance();
     OpenOrSkip(step, CommonGlobal::Instance()->GiftSwitch() && prefs->loginGameTodayTimes() == 2,
                CtrlMsg::OpenRaffle);

@@ -45,7 +45,7 @@ class CommonInitCtrl : public QuorelCore::BaseCtrl {
     void ShowOffline(QuorelCore::TaskProcedure& step);
     void ShowSubscribe(QuorelCore::TaskProcedure& step);
     void ShowReferralCode(QuorelCore::TaskProcedure& step);
-    void ShowRaffle(QuorelCore::TaskProcedure& step);
+    void ShowRaffleView(QuorelCore::TaskProcedure& step);
     void EndProcess(QuorelCore::TaskProcedure& step);
     // Sends the pop-up's message and waits, or completes the step at once.
     void OpenOrSkip(QuorelCore::TaskProcedure& step, bool open, uint32_t msg);

@@ -62,8 +62,7 @@ class CommonInitCtrlTest : public BrixelTest::EngineSingletonFixture {
         modules->AddModel("LoginModel", std::move(login));
         modules->AddCtrl("CommonInitCtrl", std::move(ctrl));
         modules->Init();
-        for (uint32_t id : {CtrlMsg::OpenOffline, CtrlMsg::OpenSubscribe, CtrlMsg::OpenReferralCode,
-                            CtrlMsg::OpenRaffle}) {
+        for (uint32_t id : shownPopUps) {
             CtrlDispatcher::Instance()->AddListener(
                 id, CtrlDispatcher::ListenerType::FromFunction(
                         [this, id](const QuorelCore::Payload&) { opened.push_back(Name(id)); }));
@@ -128,6 +127,9 @@ class CommonInitCtrlTest : public BrixelTest::EngineSingletonFixture {
         return daily == prefs->daily->end() ? -1 : daily->second;
     }
 
+    // The pop-ups some module of the build shows.
+    std::vector<uint32_t> shownPopUps{CtrlMsg::OpenOffline, CtrlMsg::OpenSubscribe,
+                                      CtrlMsg::OpenReferralCode, CtrlMsg::OpenRaffle};
     ProjectApp::InfoModel* infoModel = nullptr;
     ProjectApp::LoginModel* loginModel = nullptr;
     CommonInitCtrl* commonInit = nullptr;
@@ -224,6 +226,19 @@ TEST_F(CommonInitCtrlTest, AStepWaitsForItsPopUpToClose) {
     // Nothing waits any more: a further close is ignored.
     CtrlDispatcher::Instance()->Dispatch(CtrlMsg::NextGameStartProcess);
     EXPECT_EQ(2u, opened.size());
+}
+
+// A build without the subscription offer.
+class CommonInitCtrlWithoutSubscriptionTest : public CommonInitCtrlTest {
+  protected:
+    CommonInitCtrlWithoutSubscriptionTest() { shownPopUps.erase(shownPopUps.begin() + 1); }
+};
+
+TEST_F(CommonInitCtrlWithoutSubscriptionTest, APopUpNobodyShowsDoesNotHoldUpTheSteps) {
+    Ready(Player{.gameStartCount = 4, .giftSwitch = true, .loginGameTodayTimes = 2});
+    CtrlDispatcher::Instance()->Dispatch(CtrlMsg::GameStartProcess);
+    EXPECT_EQ(std::vector<std::string>({"Raffle"}), opened);
+    EXPECT_NE(nullptr, commonInit->WaitingProcedure()) << "the raffle waits for its close";
 }
 
 TEST_F(CommonInitCtrlTest, DisposeRemovesEveryListener) {

@@ -251,8 +251,9 @@ TEST_F(StartUpChainTest, TheLoginReplyWalksTheChainToTheGameStart) {
 
     PreferencesMgr* prefs = PreferencesMgr::Instance();
     EXPECT_EQ(777, prefs->exp());
-    // The reply's count, raised by one for this start when the preferences were ready.
-    EXPECT_EQ(5, prefs->gameStartCount());
+    // The reply's count, raised by one for this start when the preferences were ready and once
+    // more when the lobby's first opening started the game-start pop-ups.
+    EXPECT_EQ(6, prefs->gameStartCount());
     EXPECT_EQ(3400, prefs->credit);
     EXPECT_DOUBLE_EQ(12.5, prefs->USD);
 
