@@ -44,9 +44,6 @@
 #include "activities/tasks/TaskAchievementCtrl.h"
 #include "activities/tasks/TaskAchievenmentUI.h"
 #include "activities/tasks/TaskAchievenmentUICtrl.h"
-#include "activities/ticker/BroadcastModel.h"
-#include "activities/ticker/BroadcastUI.h"
-#include "activities/ticker/BroadcastUICtrl.h"
 #include "activities/wakeup/WakeUpRuleUI.h"
 #include "activities/wakeup/WakeUpRuleUICtrl.h"
 #include "activities/wakeup/WakeUpUI.h"
@@ -80,10 +77,6 @@ std::unique_ptr<QuorelCore::BaseModel> MakeSpinModel() {
 
 std::unique_ptr<QuorelCore::BaseModel> MakeActivityModel() {
     return std::make_unique<ActivityModel>();
-}
-
-std::unique_ptr<QuorelCore::BaseModel> MakeBroadcastModel() {
-    return std::make_unique<BroadcastModel>();
 }
 
 std::unique_ptr<QuorelCore::BaseModel> MakeRaffleModel() {
@@ -132,10 +125,6 @@ std::unique_ptr<QuorelCore::BaseUI> MakeSpinUI(QuorelCore::BaseUICtrl& uiCtrl) {
 
 std::unique_ptr<QuorelCore::BaseUI> MakeActivityUI(QuorelCore::BaseUICtrl& uiCtrl) {
     return std::make_unique<ActivityUI>(uiCtrl);
-}
-
-std::unique_ptr<QuorelCore::BaseUI> MakeBroadcastUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<BroadcastUI>(uiCtrl);
 }
 
 std::unique_ptr<QuorelCore::BaseUI> MakeLotteryRankUI(QuorelCore::BaseUICtrl& uiCtrl) {
@@ -220,10 +209,6 @@ std::unique_ptr<QuorelCore::BaseUICtrl> MakeSpinUICtrl() {
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeActivityUICtrl() {
     return std::make_unique<ActivityUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeBroadcastUICtrl() {
-    return std::make_unique<BroadcastUICtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeLotteryRankUICtrl() {
