@@ -40,10 +40,6 @@
 #include "activities/tasks/DailyTaskModel.h"
 #include "activities/tasks/DailyTaskUI.h"
 #include "activities/tasks/DailyTaskUICtrl.h"
-#include "activities/tasks/TaskAchievementConfigModel.h"
-#include "activities/tasks/TaskAchievementCtrl.h"
-#include "activities/tasks/TaskAchievenmentUI.h"
-#include "activities/tasks/TaskAchievenmentUICtrl.h"
 #include "activities/wakeup/WakeUpRuleUI.h"
 #include "activities/wakeup/WakeUpRuleUICtrl.h"
 #include "activities/wakeup/WakeUpUI.h"
@@ -81,10 +77,6 @@ std::unique_ptr<QuorelCore::BaseModel> MakeActivityModel() {
 
 std::unique_ptr<QuorelCore::BaseModel> MakeRaffleModel() {
     return std::make_unique<RaffleModel>();
-}
-
-std::unique_ptr<QuorelCore::BaseModel> MakeTaskAchievementConfigModel() {
-    return std::make_unique<TaskAchievementConfigModel>();
 }
 
 std::unique_ptr<QuorelCore::BaseUI> MakeChristmasActivityUI(QuorelCore::BaseUICtrl& uiCtrl) {
@@ -147,10 +139,6 @@ std::unique_ptr<QuorelCore::BaseUI> MakeRaffleUI(QuorelCore::BaseUICtrl& uiCtrl)
     return std::make_unique<RaffleUI>(uiCtrl);
 }
 
-std::unique_ptr<QuorelCore::BaseUI> MakeTaskAchievenmentUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<TaskAchievenmentUI>(uiCtrl);
-}
-
 std::unique_ptr<QuorelCore::BaseUI> MakeWakeUpRuleUI(QuorelCore::BaseUICtrl& uiCtrl) {
     return std::make_unique<WakeUpRuleUI>(uiCtrl);
 }
@@ -161,10 +149,6 @@ std::unique_ptr<QuorelCore::BaseUI> MakeWakeUpUI(QuorelCore::BaseUICtrl& uiCtrl)
 
 std::unique_ptr<QuorelCore::BaseCtrl> MakeRaffleCtrl() {
     return std::make_unique<RaffleCtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeTaskAchievementCtrl() {
-    return std::make_unique<TaskAchievementCtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseCtrl> MakeMmInviteCtrl() {
@@ -229,10 +213,6 @@ std::unique_ptr<QuorelCore::BaseUICtrl> MakeTicketBannerUICtrl() {
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeRaffleUICtrl() {
     return std::make_unique<RaffleUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeTaskAchievenmentUICtrl() {
-    return std::make_unique<TaskAchievenmentUICtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeWakeUpRuleUICtrl() {
