@@ -11,10 +11,12 @@ namespace ProjectApp {
 void BroadcastUIRealize::OnBind() {
     ui = baseUI;
     const auto* screen = dynamic_cast<UI::CS607_broadcast::com_broadcast*>(baseUI);
-    const UI::CS607_broadcast::com_broad* strip = screen != nullptr ? screen->com_broad : nullptr;
+    UI::CS607_broadcast::com_broad* strip = screen != nullptr ? screen->com_broad : nullptr;
     if (strip == nullptr) {
         return;
     }
+    // A line is seen only inside the strip, entering at its right edge and leaving at its left.
+    strip->SetClipChildren(true);
     text_broadcast1 = strip->text_broadcast1;
     text_broadcast2 = strip->text_broadcast2;
     tra_broadcastOpen = strip->tra_broadcastOpen;
