@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "TaskFixture.h"
+#include "activities/ActivityScreens.h"
 #include "activities/tasks/TaskAchievenmentUICtrl.h"
 #include "activities/tasks/TaskItemGCtrl.h"
 #include "activities/tasks/TaskListGCtrl.h"
 #include "activities/ui/CS601_taskAchievements/com_taskAchievements.h"
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/msg/UICtrlMsg.h"
-#include "core/startup/UIMgrRegister.h"
-#include "core/timer/TimerMgr.h"
-#include "engine/storage/Resources.h"
 #include "presentation/screens/UIMgr.h"
 #include "toolkit/Button.h"
 #include "toolkit/List.h"
@@ -43,12 +41,7 @@ constexpr const char* Rows = R"([
 class TaskAchievenmentUITest : public BrixelTest::TaskFixture {
   protected:
     TaskAchievenmentUITest() {
-        Engine::Resources::SetRoot(BRIXEL_RESOURCES_DIR);
-        ProjectApp::UIMgrRegister::AutoRegisterBinder();
-        QuorelCore::TimerMgr::Instance()->Init();
-        mgr = QuorelCore::UIMgr::Instance();
-        mgr->RegisterCommonPackages({"A000_common", "A001_commonModule"});
-        mgr->Init();
+        mgr = BrixelTest::StartActivityScreens();
         screen.ctrlName = "TaskAchievenmentUICtrl";
         screen.Init();
         UseRows(Rows);

@@ -3,16 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "activities/ActivityScreens.h"
 #include "activities/ticker/BroadcastModel.h"
 #include "activities/ticker/BroadcastUI.h"
 #include "activities/ticker/BroadcastUICtrl.h"
 #include "core/EngineSingletonFixture.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
-#include "core/startup/UIMgrRegister.h"
-#include "core/timer/TimerMgr.h"
 #include "data/player/CommonConst.h"
-#include "engine/storage/Resources.h"
 #include "net/protocol/S2C_broadcast.h"
 #include "presentation/screens/UIMgr.h"
 #include "toolkit/TextField.h"
@@ -35,12 +33,7 @@ class TickerFixture : public EngineSingletonFixture {
   protected:
     TickerFixture() {
         ProjectApp::BroadcastUICtrl::broadcastUISwitch = true;
-        Engine::Resources::SetRoot(BRIXEL_RESOURCES_DIR);
-        ProjectApp::UIMgrRegister::AutoRegisterBinder();
-        QuorelCore::TimerMgr::Instance()->Init();
-        mgr = QuorelCore::UIMgr::Instance();
-        mgr->RegisterCommonPackages({"A000_common", "A001_commonModule"});
-        mgr->Init();
+        mgr = StartActivityScreens();
         ticker.ctrlName = "BroadcastUICtrl";
         ticker.Init();
         ticker.model = &model;
