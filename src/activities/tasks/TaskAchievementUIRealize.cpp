@@ -1,7 +1,5 @@
 #include "activities/tasks/TaskAchievementUIRealize.h"
 
-#include <memory>
-
 #include "activities/tasks/TaskAchievenmentUICtrl.h"
 #include "activities/ui/CS601_taskAchievements/com_taskAchievements.h"
 #include "toolkit/Button.h"
@@ -38,10 +36,6 @@ void TaskAchievementUIRealize::OnCloseClick(Toolkit::EventContext& /*context*/) 
     if (ctrl != nullptr) {
         ctrl->CloseUI({});
     }
-}
-
-std::unique_ptr<QuorelCore::BaseUI> MakeTaskAchievenmentUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<TaskAchievementUIRealize>(uiCtrl);
 }
 
 }  // namespace ProjectApp

@@ -1,5 +1,7 @@
 #include "activities/tasks/TaskAchievenmentUI.h"
 
+#include <memory>
+
 #include "activities/tasks/TaskAchievementConfigModel.h"
 #include "activities/tasks/TaskAchievenmentUICtrl.h"
 #include "activities/tasks/TaskListGCtrlRealize.h"
@@ -50,6 +52,12 @@ void TaskAchievenmentUI::RenderSection(int index, Toolkit::Object& item) {
     }
     const bool inRange = index >= 0 && index < static_cast<int>(keys.size());
     section->SetData(int32_t{inRange ? keys[static_cast<std::size_t>(index)] : 0});
+}
+
+// The registry's screen type is the class filed under its name; the controller makes the working
+// screen itself.
+std::unique_ptr<QuorelCore::BaseUI> MakeTaskAchievenmentUI(QuorelCore::BaseUICtrl& uiCtrl) {
+    return std::make_unique<TaskAchievenmentUI>(uiCtrl);
 }
 
 }  // namespace ProjectApp

@@ -61,4 +61,10 @@ void BroadcastUI::OnUpdate() {
     }
 }
 
+// The registry's screen type is the class filed under its name; the controller makes the working
+// screen itself.
+std::unique_ptr<QuorelCore::BaseUI> MakeBroadcastUI(QuorelCore::BaseUICtrl& uiCtrl) {
+    return std::make_unique<BroadcastUI>(uiCtrl);
+}
+
 }  // namespace ProjectApp

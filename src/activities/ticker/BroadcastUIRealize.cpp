@@ -1,7 +1,5 @@
 #include "activities/ticker/BroadcastUIRealize.h"
 
-#include <memory>
-
 #include "activities/ui/CS607_broadcast/com_broad.h"
 #include "activities/ui/CS607_broadcast/com_broadcast.h"
 #include "toolkit/TextField.h"
@@ -27,10 +25,6 @@ void BroadcastUIRealize::OnBind() {
             line->SetAutoSize(Toolkit::AutoSize::Both);
         }
     }
-}
-
-std::unique_ptr<QuorelCore::BaseUI> MakeBroadcastUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<BroadcastUIRealize>(uiCtrl);
 }
 
 }  // namespace ProjectApp
