@@ -28,13 +28,6 @@
 #include "activities/tasks/DailyTaskModel.h"
 #include "activities/tasks/DailyTaskUI.h"
 #include "activities/tasks/DailyTaskUICtrl.h"
-#include "activities/tasks/TaskAchievementConfigModel.h"
-#include "activities/tasks/TaskAchievementCtrl.h"
-#include "activities/tasks/TaskAchievenmentUI.h"
-#include "activities/tasks/TaskAchievenmentUICtrl.h"
-#include "activities/ticker/BroadcastModel.h"
-#include "activities/ticker/BroadcastUI.h"
-#include "activities/ticker/BroadcastUICtrl.h"
 #include "activities/wakeup/WakeUpRuleUI.h"
 #include "activities/wakeup/WakeUpRuleUICtrl.h"
 #include "activities/wakeup/WakeUpUI.h"
@@ -68,14 +61,6 @@ std::unique_ptr<QuorelCore::BaseModel> MakeSpinModel() {
 
 std::unique_ptr<QuorelCore::BaseModel> MakeActivityModel() {
     return std::make_unique<ActivityModel>();
-}
-
-std::unique_ptr<QuorelCore::BaseModel> MakeBroadcastModel() {
-    return std::make_unique<BroadcastModel>();
-}
-
-std::unique_ptr<QuorelCore::BaseModel> MakeTaskAchievementConfigModel() {
-    return std::make_unique<TaskAchievementConfigModel>();
 }
 
 std::unique_ptr<QuorelCore::BaseUI> MakeChristmasActivityUI(QuorelCore::BaseUICtrl& uiCtrl) {
@@ -118,24 +103,12 @@ std::unique_ptr<QuorelCore::BaseUI> MakeActivityUI(QuorelCore::BaseUICtrl& uiCtr
     return std::make_unique<ActivityUI>(uiCtrl);
 }
 
-std::unique_ptr<QuorelCore::BaseUI> MakeBroadcastUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<BroadcastUI>(uiCtrl);
-}
-
-std::unique_ptr<QuorelCore::BaseUI> MakeTaskAchievenmentUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<TaskAchievenmentUI>(uiCtrl);
-}
-
 std::unique_ptr<QuorelCore::BaseUI> MakeWakeUpRuleUI(QuorelCore::BaseUICtrl& uiCtrl) {
     return std::make_unique<WakeUpRuleUI>(uiCtrl);
 }
 
 std::unique_ptr<QuorelCore::BaseUI> MakeWakeUpUI(QuorelCore::BaseUICtrl& uiCtrl) {
     return std::make_unique<WakeUpUI>(uiCtrl);
-}
-
-std::unique_ptr<QuorelCore::BaseCtrl> MakeTaskAchievementCtrl() {
-    return std::make_unique<TaskAchievementCtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseCtrl> MakeMmInviteCtrl() {
@@ -180,14 +153,6 @@ std::unique_ptr<QuorelCore::BaseUICtrl> MakeSpinUICtrl() {
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeActivityUICtrl() {
     return std::make_unique<ActivityUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeBroadcastUICtrl() {
-    return std::make_unique<BroadcastUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeTaskAchievenmentUICtrl() {
-    return std::make_unique<TaskAchievenmentUICtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeWakeUpRuleUICtrl() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -485,12 +487,33 @@ TEST(PreferencesTest, AWrongTypedMemberIsAnErrorNamingIt) {
         {R"({"lastLevel":{"blockColors":[[0,0,0,0,0,0,0,0,0,300],[],[],[],[],[],[],[],[],[]]}})",
          "lastLevel.blockColors[0][9]"},
         {R"({"dailyLevelChestDict":{"one":true}})", "dailyLevelChestDict.one"},
-        {R"({"claim_achievements":{"k":{"5":{"c":"x"}}}})", "claim_achievements.k.5.c"},
         {R"({"netTimers":{"a":{"data":{"tag":1}}}})", "netTimers.a.data.tag"},
         {R"({"paypalRedeemDataList":[{"reward":"1"}]})", "paypalRedeemDataList[0].reward"},
-        {R"({"life":[]})", "life"},
+        {R"({"moduleControlDict":[]})", "moduleControlDict"},
     };
     BrixelTest::ExpectJsonErrors<Preferences>(cases);
+}
+
+TEST(PreferencesTest, MalformedTaskCountersAndClaimsStartEmptyAndTheRestIsKept) {
+    BrixelTest::LogCapture log;
+    const auto read = SerializeUtil::ToObject<Preferences>(
+        R"({"curLevel":7,"daily":"x","life":[],"claim_dailytasks":{"k":5},)"
+        R"("claim_achievements":{"k":{"5":{"c":"x"}}},"moduleControlDict":{"a":1}})");
+    EXPECT_EQ(read.curLevel, 7);
+    ASSERT_TRUE(read.daily && read.life && read.claim_dailytasks && read.claim_achievements);
+    EXPECT_TRUE(read.daily->empty());
+    EXPECT_TRUE(read.life->empty());
+    EXPECT_TRUE(read.claim_dailytasks->empty());
+    EXPECT_TRUE(read.claim_achievements->empty());
+    EXPECT_EQ(read.moduleControlDict->at("a"), 1);
+    for (const char* name : {"daily", "life", "claim_dailytasks", "claim_achievements"}) {
+        EXPECT_TRUE(log.HasContaining(std::string("[Preferences]") + name +
+                                      " is malformed and starts empty"))
+            << name;
+    }
+    // Well-formed ones read as they are.
+    const auto kept = SerializeUtil::ToObject<Preferences>(R"({"life":{"Have_N_share":4}})");
+    EXPECT_EQ(kept.life->at("Have_N_share"), 4);
 }
 
 TEST(PreferencesTest, VideoChestsStartAtTheTableMaximumWhenTheDocumentIsCreated) {

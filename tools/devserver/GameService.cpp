@@ -272,6 +272,9 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
         VerifyToken(client, uid, ObjectData(data, type));
     } else if (type == "C2S_consume_IAP_item") {
         ConsumeItem(client, uid, ObjectData(data, type));
+    } else if (type == "C2S_broadcast") {
+        // Players may not put their own text on every other player's ticker.
+        Reply(client, "S2C_broadcast", Json(), "BROADCAST NOT ALLOWED");
     } else {
         Log("Unhandled: " + type);
     }

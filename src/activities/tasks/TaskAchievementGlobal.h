@@ -4,23 +4,21 @@
 #include <string_view>
 
 #include "core/mgr/Singleton.h"
-
-namespace QuorelCore {
-class BaseModel;
-}
+#include "data/player/TaskReward.h"
+#include "data/tables/activity/TaskVOModel.h"
 
 namespace ProjectApp {
 
 class PreferencesMgr;
+class TaskAchievementConfigModel;
 
-// Progress of the achievement and daily tasks in the player's preferences. So far the records the
-// start-up controller makes; claims and the task screen come with the task achievements.
+// Progress and claims of the daily tasks and achievements in the player's preferences. Every
+// change is queued with the delayed save, so a burst of changes goes out in one upload.
 // Main thread only.
 class TaskAchievementGlobal : public QuorelCore::Singleton<TaskAchievementGlobal> {
   public:
     PreferencesMgr* preferencesMgr = nullptr;
-    // The achievement-task configuration model.
-    QuorelCore::BaseModel* taskModel = nullptr;
+    TaskAchievementConfigModel* taskModel = nullptr;
 
     void Init();
     // Keeps the larger of the stored and the new value under the task in the daily and the
@@ -29,6 +27,16 @@ class TaskAchievementGlobal : public QuorelCore::Singleton<TaskAchievementGlobal
     // Adds the amount to the task's daily and lifetime counters (a missing counter starts at the
     // amount), then saves both.
     void SaveTaskOffset(std::string_view key, int32_t amount);
+    void SaveTask(std::string_view key, int32_t amount) { SaveTaskOffset(key, amount); }
+    // Records the claim of the task's goal `value` unless it is recorded already; the claims are
+    // queued for saving either way.
+    void SaveClaimDailyTask(std::string_view key, int32_t value, const Data::TaskReward& reward);
+    void SaveClaimAchievementTask(std::string_view key, int32_t value,
+                                  const Data::TaskReward& reward);
+    // True when any current row of either kind has reached its goal.
+    bool FinishTaskDetect() const;
+    // What the rows read of the player: the preferences and the profile's e-mail and mobile.
+    Data::TaskPlayer Player() const;
 };
 
 }  // namespace ProjectApp
