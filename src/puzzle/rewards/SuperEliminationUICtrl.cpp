@@ -53,7 +53,6 @@ bool HasCoinRange(const Data::BaseSuperNewVO& band) {
 struct SuperEliminationUICtrl::Chest {
     const Data::BaseSuperNewVO* band = nullptr;
     int32_t single = 0;
-    bool opened = false;
     bool paid = false;
     bool countedDown = false;
     // The reward window showing this chest, to know its close.
@@ -159,7 +158,6 @@ void SuperEliminationUICtrl::ShowReward(const std::shared_ptr<Chest>& chest) {
         [this, chest](CommonCongratulationUICtrl& window) { Collect(chest, window); }, "COLLECT");
     data->openCb = [chest](CommonCongratulationUICtrl& window) {
         CommonCongratulationUI* shown = window.ui();
-        chest->opened = true;
         chest->window = shown;
         if (shown == nullptr || shown->btn_second == nullptr) {
             return;
