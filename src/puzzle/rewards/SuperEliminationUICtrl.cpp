@@ -53,7 +53,6 @@ bool HasCoinRange(const Data::BaseSuperNewVO& band) {
 struct SuperEliminationUICtrl::Chest {
     const Data::BaseSuperNewVO* band = nullptr;
     int32_t single = 0;
-    bool opened = false;
     bool paid = false;
     bool countedDown = false;
     // The reward window showing this chest, to know its close.
@@ -159,7 +158,6 @@ void SuperEliminationUICtrl::ShowReward(const std::shared_ptr<Chest>& chest) {
         [this, chest](CommonCongratulationUICtrl& window) { Collect(chest, window); }, "COLLECT");
     data->openCb = [chest](CommonCongratulationUICtrl& window) {
         CommonCongratulationUI* shown = window.ui();
-        chest->opened = true;
         chest->window = shown;
         if (shown == nullptr || shown->btn_second == nullptr) {
             return;
@@ -175,15 +173,34 @@ void SuperEliminationUICtrl::ShowReward(const std::shared_ptr<Chest>& chest) {
                 }
             });
     };
-    Util::ToScreens(UICtrlMsg::CongratulationUI_Open, Payload(data));
-    if (!chest->opened && mChest == chest) {
-        // Another reward window is open and refused this one: nothing to wait for.
+    if (RewardWindowOpen()) {
+        // Another reward window is open and would refuse this one: nothing to wait for.
         LogUtil::LogWarning("[SuperEliminationUICtrl] the reward window is busy");
         mChest.reset();
         if (std::shared_ptr<QuorelCore::TaskProcedure> task = std::move(mTask)) {
             task->InvokeComplete();
         }
+        return;
     }
+    // The money module may offer cash in place of the coins. Cash taken ends the chest with no
+    // coins paid; declined cash gives this coin window back, whose payment ends it.
+    const bool viaMoney = WorldMoneyGate::TryShowCongratulation(data, [this, chest](bool taken) {
+        if (taken && mChest == chest) {
+            CloseUI({});
+        }
+    });
+    if (!viaMoney) {
+        Util::ToScreens(UICtrlMsg::CongratulationUI_Open, Payload(data));
+    }
+}
+
+bool SuperEliminationUICtrl::RewardWindowOpen() const {
+    const auto* window =
+        moduleMgr != nullptr
+            ? moduleMgr->GetUICtrl<CommonCongratulationUICtrl>("CommonCongratulationUICtrl")
+            : nullptr;
+    const CommonCongratulationUI* shown = window != nullptr ? window->ui() : nullptr;
+    return shown != nullptr && !shown->isClose;
 }
 
 void SuperEliminationUICtrl::Collect(const std::shared_ptr<Chest>& chest,

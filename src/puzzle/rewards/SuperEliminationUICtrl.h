@@ -60,6 +60,8 @@ class SuperEliminationUICtrl : public QuorelCore::BaseUICtrl {
     void OnUIClose(const QuorelCore::Payload& payload);
 
     void ShowReward(const std::shared_ptr<Chest>& chest);
+    // A reward window is on screen, which would refuse the chest's.
+    bool RewardWindowOpen() const;
     void Collect(const std::shared_ptr<Chest>& chest, CommonCongratulationUICtrl& window);
     void GetCoin(const std::shared_ptr<Chest>& chest, CommonCongratulationUICtrl& window,
                  bool isDouble);

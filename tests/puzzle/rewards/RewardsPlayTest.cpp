@@ -122,6 +122,7 @@ class RewardsPlayTest : public BrixelTest::RewardFixture {
         ToGame(GamePlayMsg::BlockClick, QuorelCore::Payload(ProjectApp::Vector2Int{0, 0}));
 
         ASSERT_TRUE(RunUntil([this] { return RewardWindow() != nullptr; }, 5)) << "big clear";
+        ASSERT_NO_FATAL_FAILURE(DeclineCash());
         CommonCongratulationUI* bigClear = RewardWindow();
         SetVideo(round.bigClear);
         Click(bigClear->btn_first);
@@ -154,16 +155,7 @@ class RewardsPlayTest : public BrixelTest::RewardFixture {
 
         // The passed level's own chest, then the next level.
         ASSERT_TRUE(RunUntil([this] { return RewardWindow() != nullptr; }, 15)) << "pass chest";
-        if (RewardWindow()->btn_close->Visible()) {
-            // Offered as cash: declining it gives the chest's coin window back.
-            Click(RewardWindow()->btn_close);
-            ASSERT_TRUE(RunUntil(
-                [this] {
-                    return RewardWindow() != nullptr && !RewardWindow()->btn_close->Visible();
-                },
-                5))
-                << "the coin window comes back";
-        }
+        ASSERT_NO_FATAL_FAILURE(DeclineCash());
         Run(1.6);
         SetVideo(Video::Refused);
         Click(RewardWindow()->btn_second);
@@ -172,6 +164,21 @@ class RewardsPlayTest : public BrixelTest::RewardFixture {
         PastStartDrop();
         EXPECT_EQ(ProjectApp::PuzzleScreenUtil::PropAt(prefs->Get(PreferencesField::propCount), 2),
                   resets + (prop ? 1 : 0));
+    }
+
+    // A reward window offered as cash is declined, which gives the reward's coin window back.
+    void DeclineCash() {
+        if (!RewardWindow()->btn_close->Visible()) {
+            return;
+        }
+        const int cashPaid = static_cast<int>(RequestsOf("C2S_update_spec_coin").size());
+        Click(RewardWindow()->btn_close);
+        ASSERT_TRUE(RunUntil(
+            [this] { return RewardWindow() != nullptr && !RewardWindow()->btn_close->Visible(); },
+            5))
+            << "the coin window comes back";
+        EXPECT_EQ(static_cast<int>(RequestsOf("C2S_update_spec_coin").size()), cashPaid)
+            << "declined cash is not paid";
     }
 
     // The long-term window from the top bar's gift: the reached level goal for a video.

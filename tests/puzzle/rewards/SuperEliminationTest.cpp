@@ -9,6 +9,8 @@
 #include "data/tables/rewards/SuperNew1VOModel.h"
 #include "data/tables/rewards/SuperNew2VOModel.h"
 #include "data/tables/rewards/SuperReward1VOModel.h"
+#include "money/cash/GpCardCtrl.h"
+#include "net/session/InfoModel.h"
 #include "presentation/windows/CommonCongratulateData.h"
 #include "presentation/windows/CommonCongratulationUI.h"
 #include "presentation/windows/CommonCongratulationUICtrl.h"
@@ -40,7 +42,21 @@ class SuperEliminationTest : public BrixelTest::RewardFixture {
         BrixelTest::LoadRows(*ProjectApp::Data::SuperReward1VOModel::Instance(),
                              R"([{"id":1,"coin":5},{"id":2,"coin":6},{"id":3,"coin":7}])");
         prefs->Set(PreferencesField::configFlag, true);
+        // The coin road: with the server's gift switch off the money module offers no cash.
+        SetGiftSwitch(false);
         EnterLevel();
+    }
+
+    static void SetGiftSwitch(bool on) {
+        auto* info = dynamic_cast<ProjectApp::InfoModel*>(
+            QuorelCore::ModuleMgr::Instance()->GetModel("InfoModel"));
+        ASSERT_NE(info, nullptr);
+        info->basic().gifts_switch = on;
+    }
+    // The window shows the cash variant: one COLLECT and a close button, the rupiah text.
+    static bool ShowsCash(const CommonCongratulationUI& ui) {
+        return ui.btn_close != nullptr && ui.btn_close->Visible() &&
+               ui.text_reward->Text().find("Rp") != std::string::npos;
     }
 
     CommonCongratulationUI* Window() {
@@ -252,6 +268,71 @@ TEST_F(SuperEliminationTest, EachChestMovesTheRewardCursorAndANewDayPutsItBack) 
     EXPECT_EQ(prefs->superCount(), 2) << "the day's chests count on to the server's new day";
     ToCtrl(ProjectApp::CtrlMsg::ServerNewDays);
     EXPECT_EQ(prefs->superCount(), 0);
+}
+
+TEST_F(SuperEliminationTest, TheDaysFirstCashTurnsTheChestToCashPaidOnLandingWithoutCoins) {
+    SetGiftSwitch(true);
+    ASSERT_NE(ProjectApp::GpCardCtrl::Instance(), nullptr);
+    ASSERT_EQ(ProjectApp::GpCardCtrl::TodayRewardCount(), 0);
+    CommonCongratulationUI* ui = OpenChest();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ShowsCash(*ui)) << ui->text_reward->Text();
+    const std::string shown = ui->text_reward->Text();
+    Run(ProjectApp::GameSettingConst::BtnDuration + 0.1);
+    EXPECT_EQ(ui->text_reward->Text(), shown) << "no coin count-down on the cash window";
+
+    // COLLECT flies the cash to its counter; the landing pays it, once for two taps.
+    Click(ui->btn_first);
+    Click(ui->btn_first);
+    ASSERT_TRUE(RunUntil([this] { return stepsDone > 0; }, 10));
+    const std::vector<Request> cash = RequestsOf("C2S_update_spec_coin");
+    ASSERT_EQ(cash.size(), 1u);
+    const float paid = cash[0].json["data"]["change"].get<float>();
+    EXPECT_GT(paid, 0.0f);
+    EXPECT_EQ("Rp" + ProjectApp::WorldMoneyGate::Rupiah(paid), shown)
+        << "the amount paid is the amount shown";
+    EXPECT_EQ(ProjectApp::GpCardCtrl::TodayRewardCount(), 1);
+    EXPECT_TRUE(CreditChanges().empty()) << "no coins for a chest taken as cash";
+    EXPECT_EQ(prefs->superCount(), 0);
+    EXPECT_EQ(Window(), nullptr);
+    Run(2.0);
+    EXPECT_EQ(stepsDone, 1);
+    EXPECT_EQ(RequestsOf("C2S_update_spec_coin").size(), 1u);
+}
+
+TEST_F(SuperEliminationTest, DeclinedCashGivesTheCoinWindowBackWhoseCollectEndsTheStepOnce) {
+    SetGiftSwitch(true);
+    CommonCongratulationUI* cash = OpenChest();
+    ASSERT_NE(cash, nullptr);
+    ASSERT_TRUE(ShowsCash(*cash));
+    Click(cash->btn_close);
+    ASSERT_TRUE(RunUntil([this] { return Window() != nullptr && !ShowsCash(*Window()); }, 6))
+        << "the coin window comes back";
+    EXPECT_EQ(stepsDone, 0) << "declining ends nothing";
+    CommonCongratulationUI* coins = Window();
+    EXPECT_EQ(coins->text_reward->Text(), "200");
+    Click(coins->btn_first);
+    EXPECT_EQ(CreditChanges(), (std::vector<int>{100, 100}));
+    EXPECT_TRUE(RequestsOf("C2S_update_spec_coin").empty());
+    EXPECT_EQ(prefs->superCount(), 1);
+    RunUntil([this] { return stepsDone > 0; }, 6);
+    Run(1.0);
+    EXPECT_EQ(stepsDone, 1);
+}
+
+TEST_F(SuperEliminationTest, WithTheGiftSwitchOffTheDaysFirstChestStaysCoins) {
+    ASSERT_EQ(ProjectApp::GpCardCtrl::TodayRewardCount(), 0);
+    CommonCongratulationUI* ui = OpenChest();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ShowsCash(*ui));
+    EXPECT_EQ(ui->text_reward->Text(), "200");
+    ASSERT_NE(ui->btn_first, nullptr);
+    EXPECT_TRUE(ui->btn_first->Visible());
+    Click(ui->btn_first);
+    RunUntil([this] { return stepsDone > 0; }, 6);
+    EXPECT_EQ(CreditChanges(), (std::vector<int>{100, 100}));
+    EXPECT_TRUE(RequestsOf("C2S_update_spec_coin").empty());
+    EXPECT_EQ(stepsDone, 1);
 }
 
 }  // namespace
