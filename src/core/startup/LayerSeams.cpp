@@ -220,16 +220,17 @@ void FillRewardFlightSeams() {
                                           std::function<void()> landed) {
         RewardTrasitionInfo info;
         if (cash) {
-            // The count-up's values in dollars, two decimals; no flight step reads them.
+            // The cash counter counts in rupiah, as the facade's cash flights do.
+            const auto balance = static_cast<float>(GpCardCtrl::CurReward());
             info.RewardType = RewardType::GpCard;
-            info.lastValue = GpCardCtrl::Instance() != nullptr ? GpCardCtrl::CurReward() : 0;
-            info.isToInt = false;
+            info.lastValue = MMCtrl::GetValue(balance);
+            info.newValue = info.lastValue + MMCtrl::GetValue(amount);
         } else {
             const PreferencesMgr* prefs = PreferencesMgr::Instance();
             info.RewardType = RewardType::Credits;
             info.lastValue = prefs != nullptr ? prefs->credit : 0;
+            info.newValue = info.lastValue + amount;
         }
-        info.newValue = info.lastValue + amount;
         info.setStart = true;
         info.start = {start.x, start.y, 0};
         info.callback = std::move(landed);
