@@ -107,6 +107,10 @@ TEST_F(DevServerRaffle, APackIsPaidAtItsDiscountedPriceAndRefusedWhenTheCoinsFal
 }
 
 TEST_F(DevServerRaffle, TheFreeTicketIsOnceAndVideoTicketsWaitTheirMinutes) {
+    // The tickets come back with every server day: start at the beginning of one, so that the
+    // half hour below never crosses midnight.
+    const int64_t now = Extra()["now"].get<int64_t>();
+    ASSERT_EQ("ok", server.Command("clock " + std::to_string(86400 - now % 86400)));
     EXPECT_EQ("", Ticket(false));
     EXPECT_NE("", Ticket(false)) << "once";
     ASSERT_EQ("ok", server.Command("raffle free"));
