@@ -56,7 +56,7 @@ class GpCardCtrl : public QuorelCore::BaseCtrl {
     static int32_t GameRewardCount();
     static void SetGameRewardCount(int32_t value);
 
-    // The cash balance in dollars: the spec coin of the latest user info, 0 without one.
+    // The cash balance in dollars: the e-wallet balance of the latest user info, 0 without one.
     static double CurReward();
 
     // The reward table in force for the balance, in file order.
