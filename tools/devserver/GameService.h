@@ -14,6 +14,7 @@
 #include "devserver/BalanceRules.h"
 #include "devserver/CashRules.h"
 #include "devserver/FrameCodec.h"
+#include "devserver/InviteService.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/RaffleService.h"
 #include "devserver/ServerContent.h"
@@ -131,6 +132,7 @@ class GameService {
     int64_t clockOffset_ = 0;
     std::mt19937_64 random_;
     RaffleService raffle_;
+    InviteService invite_;
 };
 
 }  // namespace DevServer
