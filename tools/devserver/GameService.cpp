@@ -171,7 +171,15 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
       storeSigningKey_(std::move(storeSigningKey)),
       random_(std::random_device{}()),
       raffle_(content_.conf, content_.newPlayer, store_, random_),
-      gifts_(content_.gifts, store_) {}
+      gifts_(content_.gifts, store_),
+      invite_(content_.conf, store_,
+              [this](const std::string& uid, std::string_view type, const Json& data) {
+                  for (const auto& [client, session] : sessions_) {
+                      if (session.uid == uid) {
+                          Reply(client, type, data);
+                      }
+                  }
+              }) {}
 
 void GameService::Connected(uint64_t client, bool secure) {
     sessions_[client] = {secure, {}};
@@ -246,7 +254,8 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
         Reply(client, name, body, err);
     };
     if (raffle_.Handle(type, uid, data, Now(), send) ||
-        gifts_.Handle(type, uid, data, Now(), send)) {
+        gifts_.Handle(type, uid, data, Now(), send) ||
+        invite_.Handle(type, uid, data, Now(), send)) {
         return;
     }
     if (type == "C2S_preferences" || type == "C2S_game_data") {
@@ -461,18 +470,8 @@ GameService::Json GameService::InfoPart(const PlayerRecord& player, const std::s
     if (name == "personal") {
         return player.personal;
     }
-    if (name == "invite") {
-        return Json{{"code", player.inviteCode},
-                    {"count", 0},
-                    {"credit", 0},
-                    {"friends", Json::array()},
-                    {"history", Json::array()},
-                    {"tasks", nullptr}};
-    }
-    if (name == "invite_wakeup") {
-        return Json{{"can_wakeup", false},
-                    {"summary",
-                     {{"count", 0}, {"credit", 0}, {"total", 0}, {"pending", 0}, {"active", 0}}}};
+    if (name == "invite" || name == "invite_wakeup" || name == "rank_commision") {
+        return invite_.InfoPart(player, name, Now());
     }
     if (name == "paypal_trial") {
         return Json{{"is_got", false},
@@ -507,7 +506,7 @@ GameService::Json GameService::InfoPart(const PlayerRecord& player, const std::s
         return lines;
     }
     // redeem_cashes, redeem_spec_coin_history: no orders are kept here.
-    return name == "rank_commision" ? Json() : Json::array();
+    return Json::array();
 }
 
 void GameService::SaveDocument(uint64_t client, const std::string& uid, const Json& data,
@@ -827,6 +826,9 @@ std::string GameService::Command(std::string_view line) {
     }
     if (word == "raffle") {
         return raffle_.Command(rest, Now());
+    }
+    if (word == "invite") {
+        return invite_.Command(rest, Now());
     }
     return "error: unknown command";
 }

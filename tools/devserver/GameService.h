@@ -15,6 +15,7 @@
 #include "devserver/CashRules.h"
 #include "devserver/FrameCodec.h"
 #include "devserver/GiftService.h"
+#include "devserver/InviteService.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/RaffleService.h"
 #include "devserver/ServerContent.h"
@@ -133,6 +134,7 @@ class GameService {
     std::mt19937_64 random_;
     RaffleService raffle_;
     GiftService gifts_;
+    InviteService invite_;
 };
 
 }  // namespace DevServer
