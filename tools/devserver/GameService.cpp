@@ -586,8 +586,8 @@ void GameService::UpdateCredit(uint64_t client, const std::string& uid, const Js
         return;
     }
     player->basic["credit"] = credit + change;
-    std::vector<LedgerEntry> entries{{"credit", static_cast<double>(change), from,
-                                      static_cast<double>(credit + change), Now()}};
+    std::vector<LedgerEntry> entries{
+        {"credit", static_cast<double>(change), from, static_cast<double>(credit + change), Now()}};
     if (limit && change > 0) {
         entries.push_back({limit->kind, static_cast<double>(change), from,
                            static_cast<double>(paidToday + 1), Now()});
