@@ -66,8 +66,12 @@ void ActivityModel::InitActivityList() {
     if (inviteUI) {
         activityList.push_back(MadeRow(InviteRowId, "Invite"));
     }
-    const auto& rows = Data::ShareConfigVOModel::Instance()->GetVOList();
-    activityList.insert(activityList.end(), rows.begin(), rows.end());
+    for (const Data::ShareConfigVO& row : Data::ShareConfigVOModel::Instance()->GetVOList()) {
+        // A row without its kind was logged when the table loaded.
+        if (!row.jump.empty()) {
+            activityList.push_back(row);
+        }
+    }
 }
 
 void ActivityModel::UpdataActivityContent() {

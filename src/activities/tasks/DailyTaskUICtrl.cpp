@@ -74,7 +74,10 @@ const Data::BaseCoinTaskVO* DailyTaskUICtrl::GetTaskFromVo(int32_t i) {
         return nullptr;
     }
     const std::vector<const Data::BaseCoinTaskVO*> rows = RowsInForce(ConfigFlag());
-    return i < static_cast<int32_t>(rows.size()) ? rows[static_cast<std::size_t>(i)] : nullptr;
+    const Data::BaseCoinTaskVO* row =
+        i < static_cast<int32_t>(rows.size()) ? rows[static_cast<std::size_t>(i)] : nullptr;
+    // A row missing cells holds its position without a task.
+    return row != nullptr && row->IsUsable() ? row : nullptr;
 }
 
 void DailyTaskUICtrl::ResetDailyTaskList() {

@@ -18,12 +18,22 @@
 #include "engine/app/Application.h"
 #include "money/MoneyFixture.h"
 #include "presentation/uikit/CommonLoadMgr.h"
+#include "support/LogCapture.h"
 #include "toolkit/Button.h"
 #include "toolkit/List.h"
 #include "toolkit/Loader.h"
 #include "toolkit/TextField.h"
 
 namespace {
+
+bool Logged(const BrixelTest::LogCapture& log, const std::string& part) {
+    for (const std::string& text : log.Texts()) {
+        if (text.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 using ProjectApp::ActivityItemGCtrl;
 using ProjectApp::ActivityModel;
@@ -190,6 +200,15 @@ TEST_F(ActivityHubTest, AnEmptyTableWithTheOptionalRowsOffGivesAnEmptyHub) {
     ProjectApp::ActivityUI* ui = Open();
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->list_activity->NumItems(), 0);
+}
+
+TEST_F(ActivityHubTest, AShareRowWithoutItsKindIsLeftOutWithALogLine) {
+    BrixelTest::LogCapture log;
+    Rebuild(R"([{"id":1,"androidLink":"https://a.example/none"},
+                {"id":2,"jump":"Twitter","androidLink":"https://a.example/t"}])",
+            false);
+    EXPECT_EQ(Jumps(), (std::vector<std::string>{"2:Twitter"}));
+    EXPECT_TRUE(Logged(log, "row 0 has no jump"));
 }
 
 }  // namespace

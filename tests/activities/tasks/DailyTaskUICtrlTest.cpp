@@ -21,12 +21,22 @@
 #include "presentation/windows/CommonCongratulationUI.h"
 #include "presentation/windows/CommonCongratulationUICtrl.h"
 #include "presentation/windows/SharedWindowSeams.h"
+#include "support/LogCapture.h"
 #include "toolkit/Button.h"
 #include "toolkit/List.h"
 #include "toolkit/Loader.h"
 #include "toolkit/TextField.h"
 
 namespace {
+
+bool Logged(const BrixelTest::LogCapture& log, const std::string& part) {
+    for (const std::string& text : log.Texts()) {
+        if (text.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 using ProjectApp::CommonCongratulationUI;
 using ProjectApp::CommonCongratulationUICtrl;
@@ -275,6 +285,29 @@ TEST_F(DailyTaskTest, WithTheFlagOffTheRowsComeFromTheSecondTableButTheirNumberF
     EXPECT_EQ(Payments(), (std::vector<std::string>{R"(100@["CoinTask2",0,"reward"])"}));
     Finish(2);
     EXPECT_EQ(Counts()[2], 0) << "no row, no window";
+}
+
+TEST_F(DailyTaskTest, ARowMissingCellsIsSkippedInPlaceAndTheRowsAfterItKeepTheirPositions) {
+    BrixelTest::LogCapture log;
+    BrixelTest::LoadRows(
+        *ProjectApp::Data::CoinTask1VOModel::Instance(),
+        R"([{"id":1,"combo":[5],"reward":100,"total":3,"content":"a","imgUrl":"icon_combo5",
+             "isCongratulation":true,"isDouble":false,"hasGpCard":false},
+            {"id":2,"combo":[6],"reward":100},
+            {"id":3,"combo":[7],"reward":300,"total":3,"content":"c","imgUrl":"icon_combo5",
+             "isCongratulation":true,"isDouble":false,"hasGpCard":false}])");
+    EXPECT_EQ(DailyTaskUICtrl::taskCount(), 3);
+    EXPECT_EQ(DailyTaskUICtrl::GetTaskFromVo(1), nullptr);
+    EXPECT_TRUE(Logged(log, "row 1 lacks its combo, reward or total"));
+    Counts() = {0, 0, 0};
+    Finish(1);
+    EXPECT_EQ(Window(), nullptr);
+    Finish(2);
+    CommonCongratulationUI* ui = Window();
+    ASSERT_NE(ui, nullptr);
+    ui->btn_first->FireClick(false);
+    EXPECT_EQ(Payments(), (std::vector<std::string>{R"(300@["CoinTask1",2,"reward"])"}));
+    EXPECT_EQ(Counts(), (IntList{0, 0, 1}));
 }
 
 }  // namespace
