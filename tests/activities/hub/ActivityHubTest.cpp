@@ -26,15 +26,6 @@
 
 namespace {
 
-bool Logged(const BrixelTest::LogCapture& log, const std::string& part) {
-    for (const std::string& text : log.Texts()) {
-        if (text.find(part) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 using ProjectApp::ActivityItemGCtrl;
 using ProjectApp::ActivityModel;
 using ProjectApp::UICtrlMsg;
@@ -208,7 +199,7 @@ TEST_F(ActivityHubTest, AShareRowWithoutItsKindIsLeftOutWithALogLine) {
                 {"id":2,"jump":"Twitter","androidLink":"https://a.example/t"}])",
             false);
     EXPECT_EQ(Jumps(), (std::vector<std::string>{"2:Twitter"}));
-    EXPECT_TRUE(Logged(log, "row 0 has no jump"));
+    EXPECT_TRUE(log.HasContaining("row 0 has no jump"));
 }
 
 }  // namespace

@@ -29,15 +29,6 @@
 
 namespace {
 
-bool Logged(const BrixelTest::LogCapture& log, const std::string& part) {
-    for (const std::string& text : log.Texts()) {
-        if (text.find(part) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 using ProjectApp::CommonCongratulationUI;
 using ProjectApp::CommonCongratulationUICtrl;
 using ProjectApp::CtrlMsg;
@@ -298,7 +289,7 @@ TEST_F(DailyTaskTest, ARowMissingCellsIsSkippedInPlaceAndTheRowsAfterItKeepTheir
              "isCongratulation":true,"isDouble":false,"hasGpCard":false}])");
     EXPECT_EQ(DailyTaskUICtrl::taskCount(), 3);
     EXPECT_EQ(DailyTaskUICtrl::GetTaskFromVo(1), nullptr);
-    EXPECT_TRUE(Logged(log, "row 1 lacks its combo, reward or total"));
+    EXPECT_TRUE(log.HasContaining("row 1 lacks its combo, reward or total"));
     Counts() = {0, 0, 0};
     Finish(1);
     EXPECT_EQ(Window(), nullptr);
