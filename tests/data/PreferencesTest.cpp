@@ -516,6 +516,21 @@ TEST(PreferencesTest, MalformedTaskCountersAndClaimsStartEmptyAndTheRestIsKept) 
     EXPECT_EQ(kept.life->at("Have_N_share"), 4);
 }
 
+TEST(PreferencesTest, AMalformedDailyTaskCountListStartsEmptyAndTheRestIsKept) {
+    for (const char* value : {R"("x")", R"([1,"a"])", R"({"0":1})"}) {
+        SCOPED_TRACE(value);
+        BrixelTest::LogCapture log;
+        const auto read = SerializeUtil::ToObject<Preferences>(
+            std::string(R"({"curLevel":7,"coinTaskCount":)") + value + "}");
+        EXPECT_EQ(read.curLevel, 7);
+        ASSERT_TRUE(read.coinTaskCount);
+        EXPECT_TRUE(read.coinTaskCount->empty());
+        EXPECT_TRUE(log.HasContaining("[Preferences]coinTaskCount is malformed and starts empty"));
+    }
+    const auto kept = SerializeUtil::ToObject<Preferences>(R"({"coinTaskCount":[2,0,1]})");
+    EXPECT_EQ(*kept.coinTaskCount, (std::vector<int32_t>{2, 0, 1}));
+}
+
 TEST(PreferencesTest, VideoChestsStartAtTheTableMaximumWhenTheDocumentIsCreated) {
     EXPECT_EQ(Preferences{}.videoRewardCount, 10);
     Data::SpecialOfferBoxVOStatic::VideoRewardMaxCount = 4;

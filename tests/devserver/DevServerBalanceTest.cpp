@@ -131,5 +131,31 @@ TEST_F(DevServerBalance, EWalletGainsStopAtTheDaysCap) {
     EXPECT_DOUBLE_EQ(reply["data"]["usd"].get<double>(), 30.0);
 }
 
+TEST_F(DevServerBalance, ADailyTaskRewardPaysTwiceItsTotalPerServerDayAndNoMore) {
+    // The count starts again with every server day: begin at the start of one.
+    const int64_t now = Report("heartbeat", Json::object())["data"]["time"].get<int64_t>();
+    ASSERT_EQ(server.Command("clock " + std::to_string(86400 - now % 86400)), "ok");
+    const Json combo15 = Json::array({"CoinTask1", 3, "reward"});  // 1000 coins, total 2
+    const Json combo10 = Json::array({"CoinTask1", 2, "reward"});  // 600 coins, total 3
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(Report("update_credit", Credit(1000, combo15))["err"], "") << i;
+    }
+    Json reply = Report("update_credit", Credit(1000, combo15));
+    EXPECT_EQ(reply["err"].get<std::string>().rfind("CHANGE REFUSED: ", 0), 0u) << reply["err"];
+    EXPECT_EQ(reply["data"]["credit"], 4000);
+    // Each row keeps its own count, and the other table of the pair its own cells.
+    EXPECT_EQ(Report("update_credit", Credit(600, combo10))["err"], "");
+    EXPECT_EQ(Report("update_credit", Credit(500, Json::array({"CoinTask2", 3, "reward"})))["err"],
+              "");
+    // A multiple of the reward stays refused whatever the count.
+    EXPECT_NE(Report("update_credit", Credit(1200, combo10))["err"], "");
+    ASSERT_EQ(server.Command("clock 86399"), "ok");
+    EXPECT_NE(Report("update_credit", Credit(1000, combo15))["err"], "") << "the same day";
+    ASSERT_EQ(server.Command("clock 1"), "ok");
+    reply = Report("update_credit", Credit(1000, combo15));
+    EXPECT_EQ(reply["err"], "") << "a new day";
+    EXPECT_EQ(reply["data"]["credit"], 4000 + 600 + 500 + 1000);
+}
+
 }  // namespace
 }  // namespace DevServerTests

@@ -156,4 +156,20 @@ std::optional<double> BalanceRules::Number(const Json& position, int dayIndex,
     return std::nullopt;
 }
 
+std::optional<BalanceRules::DailyLimit> BalanceRules::DailyLimitOf(const Json& position) const {
+    std::string table;
+    std::string column;
+    std::string fault;
+    int64_t row = 0;
+    const Json* rowObject = Cell(position, table, row, column, fault);
+    if (rowObject == nullptr || (table != "CoinTask1" && table != "CoinTask2") ||
+        column != "reward") {
+        return std::nullopt;
+    }
+    const auto total = rowObject->find("total");
+    const int64_t allowed =
+        total != rowObject->end() && total->is_number_integer() ? 2 * total->get<int64_t>() : 0;
+    return DailyLimit{"task_reward:" + table + ":" + std::to_string(row), allowed};
+}
+
 }  // namespace DevServer

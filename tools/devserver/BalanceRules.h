@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +34,17 @@ class BalanceRules {
     // (the last one past its end). None, with `fault`, when there is none.
     std::optional<double> Number(const QuorelCore::Json& position, int dayIndex,
                                  std::string& fault) const;
+
+    // --- Cells paid a limited number of times per server day ---
+    // The ledger kind that counts a cell's payments and how many a server day allows.
+    struct DailyLimit {
+        std::string kind;
+        int64_t count = 0;
+    };
+    // A daily task's reward cell allows twice its row's `total` (a doubled collect is two
+    // payments of the single reward, and the server cannot tell it from two plain ones). None
+    // for any other cell.
+    std::optional<DailyLimit> DailyLimitOf(const QuorelCore::Json& position) const;
 
   private:
     const QuorelCore::Json* Cell(const QuorelCore::Json& position, std::string& table, int64_t& row,

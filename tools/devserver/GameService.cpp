@@ -579,15 +579,24 @@ void GameService::UpdateCredit(uint64_t client, const std::string& uid, const Js
     if (reason.empty() && credit + change < 0) {
         reason = "the balance " + std::to_string(credit) + " does not cover it";
     }
+    const auto limit = rules_.DailyLimitOf(Position(data, "conf_pos"));
+    const int64_t paidToday = limit ? store_.GainCount(uid, limit->kind, Now() / 86400) : 0;
+    if (reason.empty() && limit && change > 0 && paidToday >= limit->count) {
+        reason = "the cell's " + std::to_string(limit->count) + " payments of the day are used";
+    }
     if (!reason.empty()) {
         Log("Refused update_credit " + std::to_string(change) + ": " + reason);
         Reply(client, "S2C_update_credit", Json{{"credit", credit}}, Refused + reason);
         return;
     }
     player->basic["credit"] = credit + change;
-    const LedgerEntry entry{"credit", static_cast<double>(change), from,
-                            static_cast<double>(credit + change), Now()};
-    if (store_.Save(*player, &entry)) {
+    std::vector<LedgerEntry> entries{
+        {"credit", static_cast<double>(change), from, static_cast<double>(credit + change), Now()}};
+    if (limit && change > 0) {
+        entries.push_back({limit->kind, static_cast<double>(change), from,
+                           static_cast<double>(paidToday + 1), Now()});
+    }
+    if (store_.Save(*player, entries)) {
         Reply(client, "S2C_update_credit", Json{{"credit", credit + change}});
     }
 }

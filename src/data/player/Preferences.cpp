@@ -10,8 +10,8 @@ namespace ProjectApp::Data {
 
 namespace {
 
-// A task counter or claim map of the wrong shape is refused on its own: the player keeps the
-// rest of the document and the member starts empty.
+// A task counter, claim map or daily task count list of the wrong shape is refused on its own: the
+// player keeps the rest of the document and the member starts empty.
 template <class C>
 void DropMalformed(QuorelCore::Json& json, std::string_view name) {
     const auto found = json.find(name);
@@ -40,6 +40,7 @@ void JsonReadApart(const QuorelCore::Json& json, Preferences& value) {
     DropMalformed<Preferences::Counters>(checked, "life");
     DropMalformed<Preferences::TaskClaims>(checked, "claim_dailytasks");
     DropMalformed<Preferences::TaskClaims>(checked, "claim_achievements");
+    DropMalformed<Preferences::IntList>(checked, "coinTaskCount");
     QuorelCore::JsonCodec::ReadApart(checked, value);
 }
 

@@ -31,7 +31,11 @@ struct BaseCoinTaskVO : QuorelCore::Data::BaseVO {
     // The task's combo number: the first entry of `combo`.
     int32_t GetCombo() const { return combo.empty() ? 0 : combo.front(); }
 
-    // At least one task; each with its combo number and at least one paying completion.
+    // A task needs its combo number, a reward and at least one paying completion.
+    bool IsUsable() const { return !combo.empty() && reward > 0 && total > 0; }
+
+    // At least one task. A row missing cells is logged and stays in place, unused, so that the
+    // rows after it keep the positions the server checks their rewards by.
     static void Validate(const std::vector<const BaseCoinTaskVO*>& rows);
 };
 

@@ -1,9 +1,9 @@
 #include "data/tables/activity/ShareConfigVOModel.h"
 
 #include "data/config/BaseVOModelRead.h"
-#include "data/config/VOCheck.h"
 #include "data/tables/VOModelInstances.h"
 #include "data/tables/VORows.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp::Data {
 
@@ -14,8 +14,10 @@ const ShareConfigVO* ShareConfigVOModel::GetByJump(std::string_view jump) const 
 
 void ShareConfigVOModel::Validate() const {
     for (const ShareConfigVO& row : GetVOList()) {
-        QuorelCore::Data::VOCheck::That(!row.jump.empty(), static_cast<std::size_t>(row.index),
-                                        ShareConfigVOField::jump, "needs the entry's name");
+        if (row.jump.empty()) {
+            LogUtil::LogWarningFormat("[ShareConfigVOModel] row {0} has no jump: it is skipped",
+                                      row.index);
+        }
     }
 }
 

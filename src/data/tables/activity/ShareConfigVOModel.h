@@ -35,7 +35,7 @@ class ShareConfigVOModel : public QuorelCore::Data::BaseVOModel<ShareConfigVOMod
     // The first entry with that name; null when none.
     const ShareConfigVO* GetByJump(std::string_view jump) const;
 
-    // Every entry has its name.
+    // An entry without its name is logged; the hub leaves it out.
     void Validate() const override;
 };
 
