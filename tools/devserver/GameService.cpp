@@ -170,7 +170,8 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
       builtinSet_(builtinSet),
       storeSigningKey_(std::move(storeSigningKey)),
       random_(std::random_device{}()),
-      raffle_(content_.conf, content_.newPlayer, store_, random_) {}
+      raffle_(content_.conf, content_.newPlayer, store_, random_),
+      cashOut_(content_.tables, store_) {}
 
 void GameService::Connected(uint64_t client, bool secure) {
     sessions_[client] = {secure, {}};
@@ -244,7 +245,8 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
     const auto send = [&](std::string_view name, const Json& body, std::string_view err) {
         Reply(client, name, body, err);
     };
-    if (raffle_.Handle(type, uid, data, Now(), send)) {
+    if (raffle_.Handle(type, uid, data, Now(), send) ||
+        cashOut_.Handle(type, uid, data, Now(), send)) {
         return;
     }
     if (type == "C2S_preferences" || type == "C2S_game_data") {

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 #include "devserver/BalanceRules.h"
+#include "devserver/CashOutService.h"
 #include "devserver/CashRules.h"
 #include "devserver/FrameCodec.h"
 #include "devserver/PlayerStore.h"
@@ -131,6 +132,7 @@ class GameService {
     int64_t clockOffset_ = 0;
     std::mt19937_64 random_;
     RaffleService raffle_;
+    CashOutService cashOut_;
 };
 
 }  // namespace DevServer
