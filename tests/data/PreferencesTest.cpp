@@ -488,7 +488,6 @@ TEST(PreferencesTest, AWrongTypedMemberIsAnErrorNamingIt) {
          "lastLevel.blockColors[0][9]"},
         {R"({"dailyLevelChestDict":{"one":true}})", "dailyLevelChestDict.one"},
         {R"({"netTimers":{"a":{"data":{"tag":1}}}})", "netTimers.a.data.tag"},
-        {R"({"paypalRedeemDataList":[{"reward":"1"}]})", "paypalRedeemDataList[0].reward"},
         {R"({"moduleControlDict":[]})", "moduleControlDict"},
     };
     BrixelTest::ExpectJsonErrors<Preferences>(cases);
@@ -529,6 +528,37 @@ TEST(PreferencesTest, AMalformedDailyTaskCountListStartsEmptyAndTheRestIsKept) {
     }
     const auto kept = SerializeUtil::ToObject<Preferences>(R"({"coinTaskCount":[2,0,1]})");
     EXPECT_EQ(*kept.coinTaskCount, (std::vector<int32_t>{2, 0, 1}));
+}
+
+TEST(PreferencesTest, OrderAndPayoutRecordsWithBadMembersKeepEveryRecordAndLogTheMember) {
+    BrixelTest::LogCapture log;
+    const auto read = SerializeUtil::ToObject<Preferences>(
+        R"({"curLevel":3,"paypalRedeemDataList":[)"
+        R"({"id":4,"reward":"1","finishTask":0,"time":null,"email":"0812"},)"
+        R"(7,)"
+        R"({"id":6,"iconType":1,"finishTask":2,"time":30,"reward":2.5}],)"
+        R"("otherRedeemDataList":[{"isRedeem":1,"loginDay":3,"reward":4.5}]})");
+    EXPECT_EQ(read.curLevel, 3);
+    ASSERT_EQ(read.paypalRedeemDataList->size(), 3u);
+    const Data::PaypalRedeemData& mended = (*read.paypalRedeemDataList)[0];
+    EXPECT_EQ(mended.id, 4);
+    EXPECT_EQ(mended.reward, 0.0f);
+    EXPECT_EQ(mended.time, 0);
+    EXPECT_EQ(mended.finishTask, 0);
+    EXPECT_EQ(mended.email, "0812");
+    EXPECT_EQ((*read.paypalRedeemDataList)[1].finishTask, -1) << "a non-record takes the defaults";
+    EXPECT_EQ((*read.paypalRedeemDataList)[2].time, 30);
+    EXPECT_EQ((*read.paypalRedeemDataList)[2].reward, 2.5f);
+    ASSERT_EQ(read.otherRedeemDataList->size(), 1u);
+    EXPECT_FALSE((*read.otherRedeemDataList)[0].isRedeem);
+    EXPECT_EQ((*read.otherRedeemDataList)[0].loginDay, 3);
+    for (const char* member :
+         {"paypalRedeemDataList[0].reward is malformed",
+          "paypalRedeemDataList[0].time is malformed", "paypalRedeemDataList[1] is not a record",
+          "otherRedeemDataList[0].isRedeem is malformed",
+          "otherRedeemDataList[0].redeemTime is missing"}) {
+        EXPECT_TRUE(log.HasContaining(std::string("[Preferences]") + member)) << member;
+    }
 }
 
 TEST(PreferencesTest, VideoChestsStartAtTheTableMaximumWhenTheDocumentIsCreated) {

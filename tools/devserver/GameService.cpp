@@ -179,7 +179,8 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
                           Reply(client, type, data);
                       }
                   }
-              }) {}
+              }),
+      cashOut_(content_.tables, store_) {}
 
 void GameService::Connected(uint64_t client, bool secure) {
     sessions_[client] = {secure, {}};
@@ -255,7 +256,8 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
     };
     if (raffle_.Handle(type, uid, data, Now(), send) ||
         gifts_.Handle(type, uid, data, Now(), send) ||
-        invite_.Handle(type, uid, data, Now(), send)) {
+        invite_.Handle(type, uid, data, Now(), send) ||
+        cashOut_.Handle(type, uid, data, Now(), send)) {
         return;
     }
     if (type == "C2S_preferences" || type == "C2S_game_data") {

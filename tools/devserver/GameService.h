@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 #include "devserver/BalanceRules.h"
+#include "devserver/CashOutService.h"
 #include "devserver/CashRules.h"
 #include "devserver/FrameCodec.h"
 #include "devserver/GiftService.h"
@@ -135,6 +136,7 @@ class GameService {
     RaffleService raffle_;
     GiftService gifts_;
     InviteService invite_;
+    CashOutService cashOut_;
 };
 
 }  // namespace DevServer

@@ -38,7 +38,9 @@ enum class UIGComType : int32_t { GComponent = 0, Window = 1 };
 enum class UIType : int32_t { NormalUI = 0, FullScreenUI = 1, ConfirmationUI = 2 };
 
 struct UIInfoConst {
-    static constexpr Engine::Color DefaultUIMaskColor{0, 0, 0, 0.65f};
+    static constexpr Engine::Color BuiltInUIMaskColor{0, 0, 0, 0.65f};
+    // The mask colour a screen takes unless it gives its own; the game sets its own at start.
+    static inline Engine::Color DefaultUIMaskColor = BuiltInUIMaskColor;
 };
 
 // The settings of one screen, filled by the screen's SetUIInfo; the screen manager only reads

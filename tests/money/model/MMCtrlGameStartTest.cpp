@@ -9,6 +9,7 @@
 #include "core/bus/CtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/time/DateTimeMgr.h"
+#include "core/timer/TimerMgr.h"
 #include "data/player/Preferences.h"
 #include "data/state/PreferencesMgr.h"
 #include "engine/time/DeviceClock.h"
@@ -16,6 +17,7 @@
 #include "money/model/MMCtrl.h"
 #include "native/AndroidChannel.h"
 #include "native/Channel.h"
+#include "presentation/screens/UIInfo.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ class MMCtrlGameStartTest : public BrixelTest::EngineSingletonFixture {
         QuorelCore::AppFacade_Frame::PackageName = "com.tilegame.brixel";
         QuorelCore::AppFacade_Frame::IsUsePellixAndroid = true;
         QuorelCore::Channel::Init(std::make_shared<QuorelCore::AndroidChannel>());
+        QuorelCore::TimerMgr::Instance()->Init();
         PreferencesMgr::Instance()->UsePreferences(
             std::make_shared<ProjectApp::Data::Preferences>());
         ctrl.Init();
@@ -87,6 +90,37 @@ TEST_F(MMCtrlGameStartTest, OnlyAQuitOnAnotherDayAnnouncesANewDayAndEveryStartPr
         EXPECT_EQ(std::vector<std::string>{"INDEX_REWARD"}, FirstArgs("vanto_preLoadVideoAd"));
         EXPECT_EQ(std::vector<std::string>{"interstitial_game_back"},
                   FirstArgs("vanto_preLoadInterstitialAd"));
+    }
+}
+
+TEST_F(MMCtrlGameStartTest, ANewDayResetsTheDaysPlayRewardsAndEveryStartStampsTheQuitTime) {
+    PreferencesMgr& prefs = *PreferencesMgr::Instance();
+    const int64_t now = QuorelCore::DateTimeMgr::GetCurrTimestamp();
+    struct Case {
+        int64_t quit;
+        int32_t credit;
+        bool reset;
+        bool configFlag;
+    };
+    const std::vector<Case> cases = {
+        {now - 3600, 100, false, false},       // the same day: nothing is reset
+        {now - 13 * 3600, 19999, true, true},  // below 20000 coins: the first variant
+        {now - 13 * 3600, 20000, true, false},
+        {0, 100, false, false},  // never quit
+    };
+    for (const Case& c : cases) {
+        prefs.credit = c.credit;
+        prefs.Set(PreferencesField::configFlag, false);
+        prefs.Set(PreferencesField::goldBlockReward, 40);
+        *prefs.Get(PreferencesField::fetchedPassRewardLevel) = {3, 5};
+        QuorelCore::UIInfoConst::DefaultUIMaskColor = QuorelCore::UIInfoConst::BuiltInUIMaskColor;
+        StartWithQuitAt(c.quit);
+        EXPECT_EQ(prefs.configFlag(), c.configFlag) << c.quit;
+        EXPECT_EQ(prefs.goldBlockReward(), c.reset ? 0 : 40) << c.quit;
+        EXPECT_EQ(prefs.Get(PreferencesField::fetchedPassRewardLevel)->empty(), c.reset) << c.quit;
+        EXPECT_EQ(prefs.lastQuitTimeStamp(),
+                  QuorelCore::DateTimeMgr::Instance()->GetServerCurrTimestamp());
+        EXPECT_FLOAT_EQ(QuorelCore::UIInfoConst::DefaultUIMaskColor.a, 0.92f);
     }
 }
 

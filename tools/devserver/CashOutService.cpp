@@ -1,0 +1,299 @@
+#include "devserver/CashOutService.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace DevServer {
+namespace {
+
+using QuorelCore::Json;
+
+constexpr int64_t SecondsPerDay = 86400;
+constexpr double Cent = 1e-4;
+constexpr const char* Wallet = "PP";
+
+void Log(const std::string& line) {
+    std::printf("[DevServer]%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+const Json* Member(const Json& object, const char* key) {
+    if (!object.is_object()) {
+        return nullptr;
+    }
+    const auto found = object.find(key);
+    return found != object.end() && !found->is_null() ? &*found : nullptr;
+}
+
+double Balance(const Json& basic) {
+    const Json* wallet = Member(basic, "SPEC_COIN");
+    const Json* value = wallet != nullptr ? Member(*wallet, Wallet) : nullptr;
+    return value != nullptr && value->is_number() ? value->get<double>() : 0.0;
+}
+
+void SetBalance(Json& basic, double value) {
+    Json& wallet = basic["SPEC_COIN"];
+    if (!wallet.is_object()) {
+        wallet = Json{{"PP", 0.0}, {"GP", 0.0}};
+    }
+    wallet[Wallet] = value;
+}
+
+bool GiftSwitchOn(const Json& basic) {
+    const Json* open = Member(basic, "gifts_switch");
+    return open != nullptr && open->is_boolean() && open->get<bool>();
+}
+
+Json SpecCoinPush(double change, double after) {
+    return Json{{"type", Wallet}, {"change", change}, {"spec_coin", after}, {"switch_open", false}};
+}
+
+// The static value of a const table's row, or `fallback` when the row or its number is missing.
+int64_t StaticValue(const Json& tables, const char* table, const char* key, int64_t fallback) {
+    const Json* rows = Member(tables, table);
+    if (rows == nullptr || !rows->is_array()) {
+        return fallback;
+    }
+    for (const Json& row : *rows) {
+        const Json* name = Member(row, "key");
+        const Json* value = Member(row, "staticValue");
+        if (name != nullptr && name->is_string() && name->get<std::string>() == key &&
+            value != nullptr && value->is_number_integer()) {
+            return value->get<int64_t>();
+        }
+    }
+    return fallback;
+}
+
+bool Contains(const Json& list, int64_t id) {
+    if (!list.is_array()) {
+        return false;
+    }
+    for (const Json& item : list) {
+        if (item.is_number_integer() && item.get<int64_t>() == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+CashOutService::CashOutService(const Json& tables, PlayerStore& store)
+    : activeDays_(StaticValue(tables, "MMPaypalConst", "ActiveTime", 2)), store_(store) {
+    const Json* cards = Member(tables, "PpCard");
+    cards_ = cards != nullptr && cards->is_array() ? *cards : Json::array();
+}
+
+bool CashOutService::Handle(const std::string& type, const std::string& uid, const Json& data,
+                            int64_t now, const Send& send) {
+    if (type == "C2S_redeem_spec_coin") {
+        RedeemSpecCoin(uid, data, now, send);
+        return true;
+    }
+    if (type == "C2S_redeem_history") {
+        History(uid, data, send);
+        return true;
+    }
+    if (type == "C2S_update_spec_coin") {
+        std::optional<PlayerRecord> player = store_.Find(uid);
+        if (player && IsForfeit(*player, data, now)) {
+            Forfeit(*player, data, now, send);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CashOutService::RedeemSpecCoin(const std::string& uid, const Json& data, int64_t now,
+                                    const Send& send) {
+    std::optional<PlayerRecord> player = store_.Find(uid);
+    if (!player) {
+        return;
+    }
+    const Json* amountMember = Member(data, "amount");
+    const Json* itemMember = Member(data, "item_id");
+    const Json* mobileMember = Member(data, "mobile");
+    std::string fault;
+    if (amountMember == nullptr || !amountMember->is_number()) {
+        fault = "the amount is not a number";
+    } else if (itemMember != nullptr && !itemMember->is_number_integer()) {
+        fault = "the item_id is not a whole number";
+    } else if (mobileMember != nullptr && !mobileMember->is_string()) {
+        fault = "the mobile is not a text";
+    }
+    const int64_t item = itemMember != nullptr && fault.empty() ? itemMember->get<int64_t>() : 0;
+    const std::string mobile =
+        mobileMember != nullptr && fault.empty() ? mobileMember->get<std::string>() : "";
+    Json record = Record(uid);
+    double paid = 0;
+    if (fault.empty()) {
+        fault = Fault(*player, record, item, amountMember->get<double>(), mobile, now, paid);
+    }
+    if (!fault.empty()) {
+        Log("Refused redeem_spec_coin " + std::to_string(item) + ": " + fault);
+        send("S2C_redeem_spec_coin", Json::object(), Refused + fault);
+        return;
+    }
+    const double before = Balance(player->basic);
+    const bool repeat = paid < 0;
+    if (repeat) {
+        send("S2C_redeem_spec_coin", Json::object(), "");
+        send("S2C_update_spec_coin", SpecCoinPush(0.0, before), "");
+        return;
+    }
+    const double after = std::max(0.0, before - paid);
+    SetBalance(player->basic, after);
+    if (item == TimedPayoutItem) {
+        record["timed"] = "paid";
+    } else {
+        record["orders"].push_back(item);
+    }
+    record["records"].push_back(Json{{"time", now},
+                                     {"status", 0},
+                                     {"coins", 0},
+                                     {"amount", paid},
+                                     {"country", "US"},
+                                     {"currency", "USD"},
+                                     {"redeem_type", Wallet},
+                                     {"item_id", item},
+                                     {"mobile", mobile}});
+    const LedgerEntry entry{"spec_coin", -paid, "cash_out", after, now};
+    const NamedDocument document{DocumentName(uid), record};
+    if (!store_.Save(*player, &entry, &document)) {
+        send("S2C_redeem_spec_coin", Json::object(), "SERVER STORE FAILED");
+        return;
+    }
+    send("S2C_redeem_spec_coin", Json::object(), "");
+    send("S2C_update_spec_coin", SpecCoinPush(-paid, after), "");
+}
+
+// `paid` is set to the amount to pay, or to -1 for a repeat of an accepted cash-out.
+std::string CashOutService::Fault(const PlayerRecord& player, const Json& record, int64_t item,
+                                  double amount, const std::string& mobile, int64_t now,
+                                  double& paid) const {
+    if (mobile.empty()) {
+        return item == TimedPayoutItem ? "no number is bound" : "an order needs its number";
+    }
+    const double balance = Balance(player.basic);
+    if (item == TimedPayoutItem) {
+        const Json* timed = Member(record, "timed");
+        if (timed != nullptr && timed->is_string() && timed->get<std::string>() == "paid") {
+            paid = -1;
+            return "";
+        }
+        if (timed != nullptr) {
+            return "the timed balance was forfeited";
+        }
+        if (!GiftSwitchOn(player.basic)) {
+            return "the gift switch is off";
+        }
+        if (!PastPeriod(player, now)) {
+            return "the account is younger than " + std::to_string(activeDays_) + " days";
+        }
+        if (balance <= 0) {
+            return "the balance is empty";
+        }
+        paid = balance;
+        return "";
+    }
+    const Json* row = CardRow(item);
+    if (row == nullptr) {
+        return "no card " + std::to_string(item);
+    }
+    if (Contains(record["orders"], item)) {
+        paid = -1;
+        return "";
+    }
+    const Json* reward = Member(*row, "reward");
+    const double price = reward != nullptr && reward->is_number() ? reward->get<double>() : 0.0;
+    if (std::fabs(amount - price) > Cent) {
+        return "the amount is not the card's reward " + std::to_string(price);
+    }
+    if (balance + Cent < price) {
+        return "the balance does not cover it";
+    }
+    paid = price;
+    return "";
+}
+
+// The forfeit is the enrolled player's empty-source spend once the period is over.
+bool CashOutService::IsForfeit(const PlayerRecord& player, const Json& data, int64_t now) const {
+    const Json* from = Member(data, "from");
+    const Json* change = Member(data, "change");
+    if ((from != nullptr && (!from->is_string() || !from->get<std::string>().empty())) ||
+        change == nullptr || !change->is_number() || change->get<double>() >= 0) {
+        return false;
+    }
+    const Json* enrolled = Member(player.preferences, "isOpenThisModel");
+    return enrolled != nullptr && enrolled->is_number_integer() && enrolled->get<int64_t>() == 1 &&
+           PastPeriod(player, now);
+}
+
+void CashOutService::Forfeit(PlayerRecord& player, const Json& data, int64_t now,
+                             const Send& send) {
+    const double before = Balance(player.basic);
+    SetBalance(player.basic, 0.0);
+    Json record = Record(player.uid);
+    const Json* timed = Member(record, "timed");
+    if (timed == nullptr) {
+        record["timed"] = "forfeited";
+    }
+    const LedgerEntry entry{"spec_coin", -before, "", 0.0, now};
+    const NamedDocument document{DocumentName(player.uid), record};
+    if (!store_.Save(player, &entry, &document)) {
+        send("S2C_update_spec_coin", SpecCoinPush(0.0, before), "SERVER STORE FAILED");
+        return;
+    }
+    Log("Forfeit of " + std::to_string(before) + " by " + player.uid);
+    send("S2C_update_spec_coin", SpecCoinPush(Member(data, "change")->get<double>(), 0.0), "");
+}
+
+void CashOutService::History(const std::string& uid, const Json& data, const Send& send) {
+    const Json* type = Member(data, "type");
+    const std::string kind = type != nullptr && type->is_string() ? type->get<std::string>() : "PP";
+    Json records = Json::array();
+    if (kind == Wallet) {
+        const Json record = Record(uid);
+        for (const Json& line : record["records"]) {
+            Json shown = line;
+            shown.erase("item_id");
+            shown.erase("mobile");
+            records.push_back(std::move(shown));
+        }
+    }
+    send("S2C_redeem_history", Json{{"type", kind}, {"records", records}}, "");
+}
+
+bool CashOutService::PastPeriod(const PlayerRecord& player, int64_t now) const {
+    return now - player.regTime >= activeDays_ * SecondsPerDay;
+}
+
+const Json* CashOutService::CardRow(int64_t id) const {
+    for (const Json& row : cards_) {
+        const Json* rowId = Member(row, "id");
+        if (rowId != nullptr && rowId->is_number_integer() && rowId->get<int64_t>() == id) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+CashOutService::Json CashOutService::Record(const std::string& uid) {
+    Json record = store_.Document(DocumentName(uid));
+    if (!record.is_object()) {
+        record = Json::object();
+    }
+    if (!record["orders"].is_array()) {
+        record["orders"] = Json::array();
+    }
+    if (!record["records"].is_array()) {
+        record["records"] = Json::array();
+    }
+    return record;
+}
+
+}  // namespace DevServer

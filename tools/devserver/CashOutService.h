@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+#include "devserver/PlayerStore.h"
+
+#include "util/json/JsonFwd.h"
+
+namespace DevServer {
+
+// The e-wallet cash-outs of the server balance ("PP"), one request answered at a time:
+// - the timed payout (`item_id` 0): the whole balance, once per player, with the gift switch on
+//   and the account at least MMPaypalConst "ActiveTime" days old;
+// - an e-wallet order (`item_id` a PpCard row id, a non-empty `mobile`): exactly the row's
+//   `reward`, covered by the balance, once per row.
+// A repeat of an accepted cash-out answers success and pays nothing more. Success pushes the new
+// balance; a refusal answers "CASH-OUT REFUSED: " + reason. The timed mode's forfeit (a
+// C2S_update_spec_coin without `from` from an enrolled player past the period) empties the
+// balance whatever amount it names. C2S_redeem_history {"type":"PP"} lists the cash-outs.
+// Each player's cash-outs are one stored document, written with the balance it changes.
+class CashOutService {
+  public:
+    using Json = QuorelCore::Json;
+    using Send = std::function<void(std::string_view type, const Json& data, std::string_view err)>;
+
+    static constexpr const char* Refused = "CASH-OUT REFUSED: ";
+    static constexpr int64_t TimedPayoutItem = 0;
+
+    CashOutService(const Json& tables, PlayerStore& store);
+
+    // True when the request is the cash-outs'; its replies and pushes go to `send`.
+    bool Handle(const std::string& type, const std::string& uid, const Json& data, int64_t now,
+                const Send& send);
+
+    int64_t ActiveDays() const { return activeDays_; }
+
+  private:
+    void RedeemSpecCoin(const std::string& uid, const Json& data, int64_t now, const Send& send);
+    // Empty when the cash-out may be paid; `paid` is then its amount.
+    std::string Fault(const PlayerRecord& player, const Json& record, int64_t item, double amount,
+                      const std::string& mobile, int64_t now, double& paid) const;
+    bool IsForfeit(const PlayerRecord& player, const Json& data, int64_t now) const;
+    void Forfeit(PlayerRecord& player, const Json& data, int64_t now, const Send& send);
+    void History(const std::string& uid, const Json& data, const Send& send);
+    bool PastPeriod(const PlayerRecord& player, int64_t now) const;
+    const Json* CardRow(int64_t id) const;
+    Json Record(const std::string& uid);
+    static std::string DocumentName(const std::string& uid) { return "cashout:" + uid; }
+
+    Json cards_;
+    int64_t activeDays_ = 2;
+    PlayerStore& store_;
+};
+
+}  // namespace DevServer
