@@ -170,7 +170,11 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
       builtinSet_(builtinSet),
       storeSigningKey_(std::move(storeSigningKey)),
       random_(std::random_device{}()),
-      raffle_(content_.conf, content_.newPlayer, store_, random_) {}
+      raffle_(content_.conf, content_.newPlayer, store_, random_) {
+    for (const std::string& warning : rules_.Warnings()) {
+        Log("Warning: " + warning);
+    }
+}
 
 void GameService::Connected(uint64_t client, bool secure) {
     sessions_[client] = {secure, {}};
@@ -575,17 +579,36 @@ void GameService::UpdateCredit(uint64_t client, const std::string& uid, const Js
     if (reason.empty() && credit + change < 0) {
         reason = "the balance " + std::to_string(credit) + " does not cover it";
     }
+    std::vector<LedgerEntry> entries{
+        {"credit", static_cast<double>(change), from, static_cast<double>(credit + change), Now()}};
+    if (reason.empty() && change > 0) {
+        reason = DailyCapFault(uid, Position(data, "conf_pos"), from, entries);
+    }
     if (!reason.empty()) {
         Log("Refused update_credit " + std::to_string(change) + ": " + reason);
         Reply(client, "S2C_update_credit", Json{{"credit", credit}}, Refused + reason);
         return;
     }
     player->basic["credit"] = credit + change;
-    const LedgerEntry entry{"credit", static_cast<double>(change), from,
-                            static_cast<double>(credit + change), Now()};
-    if (store_.Save(*player, &entry)) {
+    if (store_.Save(*player, entries)) {
         Reply(client, "S2C_update_credit", Json{{"credit", credit + change}});
     }
+}
+
+// A cell under a daily cap counts one ledger line of its group per payment.
+std::string GameService::DailyCapFault(const std::string& uid, const Json& position,
+                                       const std::string& from, std::vector<LedgerEntry>& entries) {
+    const std::optional<BalanceRules::DailyCap> cap = rules_.DailyCapOf(position);
+    if (!cap) {
+        return "";
+    }
+    const std::string kind = "daily_cap_" + cap->group;
+    const int64_t paid = store_.GainCount(uid, kind, Now() / 86400);
+    if (paid >= cap->limit) {
+        return "the day's " + std::to_string(cap->limit) + " " + cap->group + " payments are made";
+    }
+    entries.push_back({kind, 1.0, from, static_cast<double>(paid + 1), Now()});
+    return "";
 }
 
 void GameService::UpdateSpecCoin(uint64_t client, const std::string& uid, const Json& data) {
