@@ -206,9 +206,15 @@ TEST_F(SpinUICtrlTest, ATurnWhoseScreenClosesStillShowsItsRewardAfterFiveAndAHal
 TEST_F(SpinUICtrlTest, TheWheelStopsWithTheDrawnCellUnderThePointer) {
     OnlyCell(4, 1);
     Open();
+    Toolkit::Object* wheel = Screen()->com_spinRot;
+    const Engine::Vector2 centre = wheel->LocalToRoot({wheel->Width() / 2, wheel->Height() / 2});
     Press();
     Run(5.2);
-    EXPECT_NEAR(Screen()->com_spinRot->Rotation(), -160.0f, 1e-3);
+    EXPECT_NEAR(wheel->Rotation(), -160.0f, 1e-3);
+    // The wheel turns about its centre.
+    const Engine::Vector2 after = wheel->LocalToRoot({wheel->Width() / 2, wheel->Height() / 2});
+    EXPECT_NEAR(after.x, centre.x, 0.5f);
+    EXPECT_NEAR(after.y, centre.y, 0.5f);
 }
 
 // A wheel without weight is refused when it loads, which leaves no rows: nothing is drawn.
