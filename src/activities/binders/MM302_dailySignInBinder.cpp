@@ -9,10 +9,10 @@
 namespace UI::MM302_dailySignIn {
 
 void MM302_dailySignInBinder::BindAll() {
-    Toolkit::ObjectFactory::Bind<com_checkIn>();
-    Toolkit::ObjectFactory::Bind<com_map>();
-    Toolkit::ObjectFactory::Bind<com_box>();
     Toolkit::ObjectFactory::Bind<btn_doubleCoins>();
+    Toolkit::ObjectFactory::Bind<com_checkIn>();
+    Toolkit::ObjectFactory::Bind<com_box>();
+    Toolkit::ObjectFactory::Bind<com_map>();
 }
 
 }  // namespace UI::MM302_dailySignIn

@@ -3,7 +3,7 @@
 namespace UI::MM302_dailySignIn {
 
 // The package's binder: BindAll registers its component classes with the screen toolkit's
-// object factory under their item addresses.
+// object factory under their item addresses, in ascending order of address.
 struct MM302_dailySignInBinder {
     static void BindAll();
 };

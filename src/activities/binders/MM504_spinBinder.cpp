@@ -11,11 +11,11 @@
 namespace UI::MM504_spin {
 
 void MM504_spinBinder::BindAll() {
+    Toolkit::ObjectFactory::Bind<btn_startSpin>();
+    Toolkit::ObjectFactory::Bind<btn_item>();
     Toolkit::ObjectFactory::Bind<com_spinPanel>();
     Toolkit::ObjectFactory::Bind<com_spin>();
     Toolkit::ObjectFactory::Bind<com_spinRot>();
-    Toolkit::ObjectFactory::Bind<btn_item>();
-    Toolkit::ObjectFactory::Bind<btn_startSpin>();
     Toolkit::ObjectFactory::Bind<com_spinTime>();
 }
 
