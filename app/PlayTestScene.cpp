@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "activities/binders/MM302_dailySignIn/com_checkIn.h"
+#include "activities/signin/SignInUI.h"
+#include "activities/signin/SignInUICtrl.h"
 #include "core/module/ModuleMgr.h"
 #include "data/state/PreferencesMgr.h"
 #include "engine/render/Camera.h"
@@ -68,6 +71,14 @@ int DifferentPixels(const Engine::PixelImage& a, const Engine::PixelImage& b, co
 void PlayTestScene::BeforeFrame() {
     switch (mStep) {
         case Step::Lobby: {
+            // The first lobby shows the day's sign-in over it: a player closes it first.
+            auto* signIn = QuorelCore::ModuleMgr::Instance()->GetUICtrl<ProjectApp::SignInUICtrl>(
+                "SignInUICtrl");
+            if (signIn != nullptr && signIn->ui() != nullptr && !signIn->ui()->isClose &&
+                signIn->ui()->ui != nullptr) {
+                signIn->ui()->ui->btn_close->DispatchEvent(Toolkit::EventType::Click);
+                break;
+            }
             auto* lobby =
                 QuorelCore::ModuleMgr::Instance()->GetUICtrl<ProjectApp::MainUICtrl>("MainUICtrl");
             if (lobby != nullptr && lobby->ui() != nullptr && lobby->ui()->isOpen &&

@@ -1,6 +1,7 @@
 #include "devserver/BalanceRules.h"
 
 #include <cmath>
+#include <map>
 
 namespace DevServer {
 namespace {
@@ -32,7 +33,9 @@ std::optional<std::pair<std::string, std::string>> PairOf(const std::string& col
 }  // namespace
 
 BalanceRules::BalanceRules(Json tables, std::set<std::string> bandedTables)
-    : tables_(std::move(tables)), banded_(std::move(bandedTables)) {}
+    : tables_(std::move(tables)), banded_(std::move(bandedTables)) {
+    MendCoinRanges();
+}
 
 std::set<std::string> BalanceRules::DefaultBandedTables() {
     return {"SuperNew1", "SuperNew2"};
@@ -156,20 +159,91 @@ std::optional<double> BalanceRules::Number(const Json& position, int dayIndex,
     return std::nullopt;
 }
 
-std::optional<BalanceRules::DailyLimit> BalanceRules::DailyLimitOf(const Json& position) const {
+// --- Daily caps
+
+namespace {
+
+constexpr const char* CoinRangeTable = "OtherRewardConst";
+
+const std::map<std::string, std::pair<double, double>>& BuiltInCoinRanges() {
+    static const std::map<std::string, std::pair<double, double>> ranges = {
+        {"bigRewardRange", {0, 50000}},
+        {"spinRewardRange", {0, 10000}},
+        {"coinAllRewardRange", {0, 50000}},
+        {"specialChestRange", {0, 10000}},
+    };
+    return ranges;
+}
+
+}  // namespace
+
+void BalanceRules::MendCoinRanges() {
+    auto rows = tables_.find(CoinRangeTable);
+    if (rows == tables_.end() || !rows->is_array()) {
+        return;
+    }
+    for (Json& row : *rows) {
+        if (!row.is_object() || !row.contains("key") || !row["key"].is_string()) {
+            continue;
+        }
+        const auto builtIn = BuiltInCoinRanges().find(row["key"].get<std::string>());
+        if (builtIn == BuiltInCoinRanges().end()) {
+            continue;
+        }
+        Json& cell = row["staticValue"];
+        if (IsRange(cell) && cell[0].get<double>() < cell[1].get<double>()) {
+            continue;
+        }
+        warnings_.push_back("OtherRewardConst " + builtIn->first +
+                            " is not a range with its low end below its high end: [" +
+                            std::to_string(builtIn->second.first) + ", " +
+                            std::to_string(builtIn->second.second) + "] is used");
+        cell = Json::array({builtIn->second.first, builtIn->second.second});
+    }
+}
+
+int64_t BalanceRules::SpinConst(const std::string& key, int64_t fallback) const {
+    const auto rows = tables_.find("MMSpinConst");
+    if (rows == tables_.end() || !rows->is_array()) {
+        return fallback;
+    }
+    for (const Json& row : *rows) {
+        if (row.is_object() && row.value("staticKey", Json()) == key) {
+            const Json& value = row.value("staticValue", Json());
+            return value.is_number_integer() ? value.get<int64_t>() : fallback;
+        }
+    }
+    return fallback;
+}
+
+std::optional<BalanceRules::DailyCap> BalanceRules::DailyCapOf(const Json& position) const {
     std::string table;
     std::string column;
     std::string fault;
     int64_t row = 0;
     const Json* rowObject = Cell(position, table, row, column, fault);
-    if (rowObject == nullptr || (table != "CoinTask1" && table != "CoinTask2") ||
-        column != "reward") {
+    if (rowObject == nullptr) {
         return std::nullopt;
     }
-    const auto total = rowObject->find("total");
-    const int64_t allowed =
-        total != rowObject->end() && total->is_number_integer() ? 2 * total->get<int64_t>() : 0;
-    return DailyLimit{"task_reward:" + table + ":" + std::to_string(row), allowed};
+    if (table == "NewSigns1" || table == "NewSigns2") {
+        return DailyCap{"sign_in_" + table, 1};
+    }
+    const Json key = rowObject->value("key", Json());
+    if (table == CoinRangeTable && (key == "bigRewardRange" || key == "spinRewardRange")) {
+        int64_t refresh = SpinConst("spinRewardRefreshTime", 5400);
+        refresh = refresh > 0 ? refresh : 5400;
+        const int64_t videos = std::max<int64_t>(0, SpinConst("spinVideoRewardMaxCount", 50));
+        return DailyCap{"lucky_spin", 5 + 86400 / refresh + videos};
+    }
+    // A daily task's reward allows twice its row's `total`: a doubled collect is two payments of
+    // the single reward, and the server cannot tell it from two plain ones.
+    if ((table == "CoinTask1" || table == "CoinTask2") && column == "reward") {
+        const auto total = rowObject->find("total");
+        const int64_t allowed =
+            total != rowObject->end() && total->is_number_integer() ? 2 * total->get<int64_t>() : 0;
+        return DailyCap{"task_reward:" + table + ":" + std::to_string(row), allowed};
+    }
+    return std::nullopt;
 }
 
 }  // namespace DevServer

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "util/json/JsonFwd.h"
 
@@ -35,16 +36,18 @@ class BalanceRules {
     std::optional<double> Number(const QuorelCore::Json& position, int dayIndex,
                                  std::string& fault) const;
 
-    // --- Cells paid a limited number of times per server day ---
-    // The ledger kind that counts a cell's payments and how many a server day allows.
-    struct DailyLimit {
-        std::string kind;
-        int64_t count = 0;
+    // --- Daily caps: cells whose payments a server day allows only so many times ---
+    // Each sign-in table (NewSigns1, NewSigns2) pays one day's claim a day; the lucky spin's coins
+    // (OtherRewardConst "bigRewardRange" and "spinRewardRange" together) at most
+    // 5 + 86400 / spinRewardRefreshTime + spinVideoRewardMaxCount times (MMSpinConst); a daily
+    // task's reward cell (CoinTask1, CoinTask2) twice its row's `total`.
+    struct DailyCap {
+        std::string group;
+        int64_t limit = 0;
     };
-    // A daily task's reward cell allows twice its row's `total` (a doubled collect is two
-    // payments of the single reward, and the server cannot tell it from two plain ones). None
-    // for any other cell.
-    std::optional<DailyLimit> DailyLimitOf(const QuorelCore::Json& position) const;
+    std::optional<DailyCap> DailyCapOf(const QuorelCore::Json& position) const;
+    // Why a coin range of OtherRewardConst was replaced by its built-in value; one line each.
+    const std::vector<std::string>& Warnings() const { return warnings_; }
 
   private:
     const QuorelCore::Json* Cell(const QuorelCore::Json& position, std::string& table, int64_t& row,
@@ -52,8 +55,13 @@ class BalanceRules {
     bool Fits(const QuorelCore::Json& rowObject, const std::string& column, double amount) const;
     bool FitsAnyCell(const QuorelCore::Json& rows, double amount) const;
 
+    // Coin ranges whose low end is not below the high end take their built-in value.
+    void MendCoinRanges();
+    int64_t SpinConst(const std::string& key, int64_t fallback) const;
+
     QuorelCore::Json tables_;
     std::set<std::string> banded_;
+    std::vector<std::string> warnings_;
 };
 
 }  // namespace DevServer

@@ -180,7 +180,11 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
                       }
                   }
               }),
-      cashOut_(content_.tables, store_) {}
+      cashOut_(content_.tables, store_) {
+    for (const std::string& warning : rules_.Warnings()) {
+        Log("Warning: " + warning);
+    }
+}
 
 void GameService::Connected(uint64_t client, bool secure) {
     sessions_[client] = {secure, {}};
@@ -581,10 +585,10 @@ void GameService::UpdateCredit(uint64_t client, const std::string& uid, const Js
     if (reason.empty() && credit + change < 0) {
         reason = "the balance " + std::to_string(credit) + " does not cover it";
     }
-    const auto limit = rules_.DailyLimitOf(Position(data, "conf_pos"));
-    const int64_t paidToday = limit ? store_.GainCount(uid, limit->kind, Now() / 86400) : 0;
-    if (reason.empty() && limit && change > 0 && paidToday >= limit->count) {
-        reason = "the cell's " + std::to_string(limit->count) + " payments of the day are used";
+    std::vector<LedgerEntry> entries{
+        {"credit", static_cast<double>(change), from, static_cast<double>(credit + change), Now()}};
+    if (reason.empty() && change > 0) {
+        reason = DailyCapFault(uid, Position(data, "conf_pos"), from, entries);
     }
     if (!reason.empty()) {
         Log("Refused update_credit " + std::to_string(change) + ": " + reason);
@@ -592,15 +596,25 @@ void GameService::UpdateCredit(uint64_t client, const std::string& uid, const Js
         return;
     }
     player->basic["credit"] = credit + change;
-    std::vector<LedgerEntry> entries{
-        {"credit", static_cast<double>(change), from, static_cast<double>(credit + change), Now()}};
-    if (limit && change > 0) {
-        entries.push_back({limit->kind, static_cast<double>(change), from,
-                           static_cast<double>(paidToday + 1), Now()});
-    }
     if (store_.Save(*player, entries)) {
         Reply(client, "S2C_update_credit", Json{{"credit", credit + change}});
     }
+}
+
+// A cell under a daily cap counts one ledger line of its group per payment.
+std::string GameService::DailyCapFault(const std::string& uid, const Json& position,
+                                       const std::string& from, std::vector<LedgerEntry>& entries) {
+    const std::optional<BalanceRules::DailyCap> cap = rules_.DailyCapOf(position);
+    if (!cap) {
+        return "";
+    }
+    const std::string kind = "daily_cap_" + cap->group;
+    const int64_t paid = store_.GainCount(uid, kind, Now() / 86400);
+    if (paid >= cap->limit) {
+        return "the day's " + std::to_string(cap->limit) + " " + cap->group + " payments are made";
+    }
+    entries.push_back({kind, 1.0, from, static_cast<double>(paid + 1), Now()});
+    return "";
 }
 
 void GameService::UpdateSpecCoin(uint64_t client, const std::string& uid, const Json& data) {

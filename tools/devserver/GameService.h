@@ -104,6 +104,8 @@ class GameService {
     void UpdateCredit(uint64_t client, const std::string& uid, const Json& data);
     void UpdateSpecCoin(uint64_t client, const std::string& uid, const Json& data);
     void UpdateUsd(uint64_t client, const std::string& uid, const Json& data);
+    std::string DailyCapFault(const std::string& uid, const Json& position, const std::string& from,
+                              std::vector<LedgerEntry>& entries);
     std::string CapFault(const PlayerRecord& player, const Json& data, double change);
     void TimerAdd(uint64_t client, const std::string& uid, const Json& data);
     void TimerDel(uint64_t client, const std::string& uid, const Json& data);
