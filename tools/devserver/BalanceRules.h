@@ -34,7 +34,26 @@ class BalanceRules {
     std::optional<double> Number(const QuorelCore::Json& position, int dayIndex,
                                  std::string& fault) const;
 
+    // --- Daily count limits of cells ---
+    // A cell whose payments are limited to a number a server day; the payments are counted by
+    // ledger lines of `kind`.
+    struct CellLimit {
+        std::string kind;
+        int64_t perDay = 0;
+    };
+    // The limit of the cell at `position`, or none.
+    std::optional<CellLimit> DailyLimit(const QuorelCore::Json& position) const;
+    // The special chests' coins a day: the free chest full at the day's start and once per
+    // refresh, the video openings held at the start and one per refresh.
+    int64_t SpecialChestPaymentsPerDay() const;
+
   private:
+    // The staticValue of the row of `table` whose staticKey is `key`, or `fallback`.
+    double Constant(const std::string& table, const std::string& key, double fallback) const;
+    // Whether `position` names the staticValue of the row of `table` whose staticKey is `key`.
+    bool NamesConstant(const QuorelCore::Json& position, const std::string& table,
+                       const std::string& key) const;
+
     const QuorelCore::Json* Cell(const QuorelCore::Json& position, std::string& table, int64_t& row,
                                  std::string& column, std::string& fault) const;
     bool Fits(const QuorelCore::Json& rowObject, const std::string& column, double amount) const;

@@ -170,7 +170,8 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
       builtinSet_(builtinSet),
       storeSigningKey_(std::move(storeSigningKey)),
       random_(std::random_device{}()),
-      raffle_(content_.conf, content_.newPlayer, store_, random_) {}
+      raffle_(content_.conf, content_.newPlayer, store_, random_),
+      promoTasks_(content_.conf, store_) {}
 
 void GameService::Connected(uint64_t client, bool secure) {
     sessions_[client] = {secure, {}};
@@ -245,6 +246,9 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
         Reply(client, name, body, err);
     };
     if (raffle_.Handle(type, uid, data, Now(), send)) {
+        return;
+    }
+    if (promoTasks_.Handle(type, uid, data, Now(), send)) {
         return;
     }
     if (type == "C2S_preferences" || type == "C2S_game_data") {
@@ -575,15 +579,25 @@ void GameService::UpdateCredit(uint64_t client, const std::string& uid, const Js
     if (reason.empty() && credit + change < 0) {
         reason = "the balance " + std::to_string(credit) + " does not cover it";
     }
+    const auto limit = change > 0 ? rules_.DailyLimit(Position(data, "conf_pos")) : std::nullopt;
+    const int64_t paid = limit ? store_.GainCount(uid, limit->kind, Now() / 86400) : 0;
+    if (reason.empty() && limit && paid >= limit->perDay) {
+        reason =
+            "the day's " + std::to_string(limit->perDay) + " payments of " + from + " are made";
+    }
     if (!reason.empty()) {
         Log("Refused update_credit " + std::to_string(change) + ": " + reason);
         Reply(client, "S2C_update_credit", Json{{"credit", credit}}, Refused + reason);
         return;
     }
     player->basic["credit"] = credit + change;
-    const LedgerEntry entry{"credit", static_cast<double>(change), from,
-                            static_cast<double>(credit + change), Now()};
-    if (store_.Save(*player, &entry)) {
+    std::vector<LedgerEntry> entries{
+        {"credit", static_cast<double>(change), from, static_cast<double>(credit + change), Now()}};
+    if (limit) {
+        entries.push_back(
+            {limit->kind, static_cast<double>(change), from, static_cast<double>(paid + 1), Now()});
+    }
+    if (store_.Save(*player, entries)) {
         Reply(client, "S2C_update_credit", Json{{"credit", credit + change}});
     }
 }

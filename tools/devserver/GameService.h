@@ -15,6 +15,7 @@
 #include "devserver/CashRules.h"
 #include "devserver/FrameCodec.h"
 #include "devserver/PlayerStore.h"
+#include "devserver/PromoTaskService.h"
 #include "devserver/RaffleService.h"
 #include "devserver/ServerContent.h"
 
@@ -131,6 +132,7 @@ class GameService {
     int64_t clockOffset_ = 0;
     std::mt19937_64 random_;
     RaffleService raffle_;
+    PromoTaskService promoTasks_;
 };
 
 }  // namespace DevServer
