@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "activities/ActivityScreens.h"
 #include "activities/offers/SpecialChestModel.h"
@@ -13,8 +15,20 @@
 #include "data/player/PlayerFixture.h"
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/SpecialOfferBoxVOStatic.h"
+#include "native/BaseChannel.h"
+#include "native/Channel.h"
 
 namespace OffersTests {
+
+// Every toast shown.
+class ToastChannel : public QuorelCore::BaseChannel {
+  public:
+    explicit ToastChannel(std::vector<std::string>& toasts) : m_toasts(toasts) {}
+    void toast(std::string_view s) override { m_toasts.push_back(std::string(s)); }
+
+  private:
+    std::vector<std::string>& m_toasts;
+};
 
 // A logged-in player on the screen manager with the game's own packages, the chest model and
 // controller registered and started, the chests' built-in constants (Rf 600 s, Rv 3600 s, M 10).
@@ -26,6 +40,7 @@ class ChestFixture : public BrixelTest::PlayerFixture {
 
     ChestFixture() {
         BrixelTest::StartActivityScreens();
+        QuorelCore::Channel::Init(std::make_unique<ToastChannel>(toasts));
         prefs = StartPreferences();
         auto* modules = QuorelCore::ModuleMgr::Instance();
         modules->AddModel("SpecialChestModel", std::make_unique<ProjectApp::SpecialChestModel>());
@@ -53,6 +68,7 @@ class ChestFixture : public BrixelTest::PlayerFixture {
     }
     size_t Uploads() const { return SentOf("C2S_preferences").size(); }
 
+    std::vector<std::string> toasts;
     ProjectApp::PreferencesMgr* prefs = nullptr;
     ProjectApp::SpecialChestUICtrl* chest = nullptr;
 };

@@ -67,6 +67,8 @@ TEST_F(SpecialChestUICtrlTest, AnOpenChestWithNothingLeftToastsAndChangesNothing
     EXPECT_EQ(0, prefs->videoRewardCount());
     EXPECT_EQ(7, prefs->videoRefreshTime());
     EXPECT_EQ(before, Uploads());
+    EXPECT_EQ((std::vector<std::string>{"The number is not enough!", "The number is not enough!"}),
+              toasts);
 }
 
 TEST_F(SpecialChestUICtrlTest, OfflineCatchUpAddsWhatTheClockWouldHave) {
