@@ -14,6 +14,7 @@
 #include "BoardTestScene.h"
 #include "LobbyTestLogin.h"
 #include "PlayTestScene.h"
+#include "ShopTestScene.h"
 #include "core/app/Settings.h"
 #include "core/launch/AppMain.h"
 #include "core/launch/MainLauncher.h"
@@ -51,7 +52,8 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(
         out,
         "usage: brixel [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-        "              [--settings FILE] [--screenshot FILE] [--test-scene board|lobby|play] "
+        "              [--settings FILE] [--screenshot FILE] [--test-scene "
+        "board|lobby|play|shop|shop-wallet|shop-history] "
         "[--help]\n"
         "  --headless        run without a window (also wherever there is no display)\n"
         "  --frames N        run N frames (N > 0), then quit (default: until quit)\n"
@@ -66,6 +68,9 @@ void PrintUsage(std::FILE* out) {
         "                      (test support)\n"
         "  --test-scene play   the lobby run into play: a click through the window on a group\n"
         "                      and a check of the top bar's score (test support)\n"
+        "  --test-scene shop|shop-wallet|shop-history  the game on its server into the shop,\n"
+        "                      a card bought into the gift wallet, then the coin history\n"
+        "                      (test support)\n"
         "  --help            print this text and exit\n");
 }
 
@@ -138,7 +143,7 @@ Parsed ParseArguments(int argc, char** argv, Options& options) {
     }
     if (!options.testScene.empty() && options.testScene != "board" &&
         options.testScene != LobbyTestLogin::SceneName &&
-        options.testScene != PlayTestScene::SceneName) {
+        options.testScene != PlayTestScene::SceneName && !ShopTestScene::Names(options.testScene)) {
         return Refuse("unknown test scene " + options.testScene);
     }
     return {};
@@ -289,7 +294,9 @@ int main(int argc, char** argv) {
     const bool playRun = options.testScene == PlayTestScene::SceneName;
     const bool lobbyRun = options.testScene == LobbyTestLogin::SceneName || playRun;
     PlayTestScene play;
-    const bool testScene = !options.testScene.empty() && !lobbyRun;
+    const bool shopRun = ShopTestScene::Names(options.testScene);
+    ShopTestScene shop(options.testScene);
+    const bool testScene = !options.testScene.empty() && !lobbyRun && !shopRun;
     runtime.Start(testScene ? BoardTestScene::SceneName
                             : ProjectApp::Main::MainLauncher::MainScene);
     if (testScene) {
@@ -310,6 +317,9 @@ int main(int argc, char** argv) {
             }
             if (playRun && replied) {
                 play.BeforeFrame();
+            }
+            if (shopRun) {
+                shop.BeforeFrame();
             }
             runtime.RunFrame();
             // Paced like the app loop so that timers see real time pass.

@@ -36,6 +36,10 @@ class ComboBox : public Component {
     // The values that go with the items (shorter lists give "" for the rest).
     const std::vector<std::string>& Values() const { return values_; }
     void SetValues(std::vector<std::string> values) { values_ = std::move(values); }
+    // The icon URLs that go with the items; kept for the caller, the plain text rows do not
+    // draw them.
+    const std::vector<std::string>& Icons() const { return icons_; }
+    void SetIcons(std::vector<std::string> icons) { icons_ = std::move(icons); }
 
     // -1: none. An index out of range is refused (the selection stays).
     int SelectedIndex() const { return selected_; }
@@ -65,6 +69,7 @@ class ComboBox : public Component {
 
     std::vector<std::string> items_;
     std::vector<std::string> values_;
+    std::vector<std::string> icons_;
     int selected_ = -1;
     // Owned here while hidden; the root owns it while shown.
     std::unique_ptr<Object> ownedPopup_;

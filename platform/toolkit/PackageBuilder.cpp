@@ -158,7 +158,23 @@ std::unique_ptr<Object> PackageBuilder::BuildChild(const PackageChild& child) {
     }
     ApplyPlacement(*object, child);
     PackageWidgetSetup::ApplyChild(*object, child);
+    ApplyPages(*object, child);
     return object;
+}
+
+// A controller the child does not have, or a page it lacks, is a packaging error: logged, and
+// the child keeps its item's page.
+void PackageBuilder::ApplyPages(Object& object, const PackageChild& child) {
+    Component* component = object.AsComponent();
+    for (const auto& [name, page] : child.pages) {
+        Controller* controller = component != nullptr ? component->GetController(name) : nullptr;
+        if (controller == nullptr || page >= controller->PageCount()) {
+            LogError("child " + std::to_string(child.index) + " (" + child.name + "): no page " +
+                     std::to_string(page) + " of a controller \"" + name + "\"");
+            continue;
+        }
+        controller->SetSelectedIndex(page, true);
+    }
 }
 
 void PackageBuilder::AddTransitions(Component& component, const PackageItem& item) {

@@ -22,6 +22,7 @@ class PackageBuilder {
     static std::unique_ptr<Object> Create(const PackageItem& item);
     static void Fill(Component& component, const PackageItem& item);
     static std::unique_ptr<Object> BuildChild(const PackageChild& child);
+    static void ApplyPages(Object& object, const PackageChild& child);
     static void AddTransitions(Component& component, const PackageItem& item);
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -90,6 +91,8 @@ struct PackageChild {
     std::string customData;
     // Inside a progress bar: rides the end of the filled bar.
     bool followBar = false;
+    // A component child's own controllers set to other pages than its item's, by name.
+    std::vector<std::pair<std::string, int>> pages;
     std::optional<PackageGear> gear;
 
     // The item shown or built from (components, images, loaders).

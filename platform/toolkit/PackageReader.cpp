@@ -86,11 +86,12 @@ constexpr std::string_view kItemFields[] = {
     "transitions", "mode",  "title", "icon",  "min",      "max",
     "value",       "items", "color", "shape", "sprite",   "customData"};
 constexpr std::string_view kChildFields[] = {
-    "index",   "kind",          "name",       "id",        "position", "size",        "scale",
-    "pivot",   "pivotAsAnchor", "rotation",   "alpha",     "visible",  "touchable",   "gear",
-    "url",     "text",          "color",      "fontSize",  "align",    "vertAlign",   "singleLine",
-    "icon",    "shape",         "promptText", "maxLength", "password", "defaultItem", "layout",
-    "lineGap", "columnGap",     "fill",       "value",     "items",    "customData",  "followBar"};
+    "index",     "kind",      "name",          "id",         "position",  "size",
+    "scale",     "pivot",     "pivotAsAnchor", "rotation",   "alpha",     "visible",
+    "touchable", "gear",      "url",           "text",       "color",     "fontSize",
+    "align",     "vertAlign", "singleLine",    "icon",       "shape",     "promptText",
+    "maxLength", "password",  "defaultItem",   "layout",     "lineGap",   "columnGap",
+    "fill",      "value",     "items",         "customData", "followBar", "pages"};
 constexpr std::string_view kKeyframeFields[] = {
     "target", "time",  "action",     "label", "duration", "ease",   "from",
     "to",     "value", "controller", "page",  "sound",    "volume", "endLabel"};
@@ -482,6 +483,7 @@ class Reader {
         child.touchable = Flag(json, "touchable", true);
         child.customData = Text(json, "customData");
         child.followBar = Flag(json, "followBar", false);
+        child.pages = ReadPages(json);
         child.gear = ReadGear(json, item);
         child.url = Text(json, "url");
         child.text = Text(json, "text");
@@ -505,6 +507,21 @@ class Reader {
         }
         child.items = Texts(json, "items");
         return child;
+    }
+
+    static std::vector<std::pair<std::string, int>> ReadPages(const Json& json) {
+        std::vector<std::pair<std::string, int>> pages;
+        const Json* value = Find(json, "pages");
+        if (value == nullptr) {
+            return pages;
+        }
+        for (const auto& [name, page] : ObjectAt(*value, "\"pages\"").items()) {
+            if (!page.is_number_integer() || page.get<int64_t>() < 0) {
+                Fail("page of controller " + Quoted(name) + " is not an index");
+            }
+            pages.emplace_back(name, page.get<int>());
+        }
+        return pages;
     }
 
     std::optional<PackageGear> ReadGear(const Json& json, const PackageItem& item) {

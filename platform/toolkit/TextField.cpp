@@ -59,16 +59,64 @@ void TextField::SetUbbEnabled(bool enabled) {
 }
 
 void TextField::Refresh() {
+    const std::string shown = vars_.empty() ? std::string() : Substituted();
+    const std::string& source = vars_.empty() ? text_ : shown;
     if (ubbEnabled_) {
-        UbbParser::Parse(text_, runs_, plain_);
+        UbbParser::Parse(source, runs_, plain_);
     } else {
-        plain_ = text_;
+        plain_ = source;
         runs_.clear();
-        if (!text_.empty()) {
-            runs_.push_back(TextRun{text_, std::nullopt, std::nullopt});
+        if (!source.empty()) {
+            runs_.push_back(TextRun{source, std::nullopt, std::nullopt});
         }
     }
     Relayout();
+}
+
+TextField& TextField::SetVar(std::string_view name, std::string value) {
+    auto found = std::find_if(vars_.begin(), vars_.end(),
+                              [name](const auto& var) { return var.first == name; });
+    if (found == vars_.end()) {
+        vars_.emplace_back(std::string(name), std::move(value));
+    } else {
+        found->second = std::move(value);
+    }
+    Refresh();
+    return *this;
+}
+
+const std::string* TextField::Var(std::string_view name) const {
+    auto found = std::find_if(vars_.begin(), vars_.end(),
+                              [name](const auto& var) { return var.first == name; });
+    return found == vars_.end() ? nullptr : &found->second;
+}
+
+// A brace without a closing one, or with a name not set, is shown as written (with its default
+// for a set-less "{name=default}").
+std::string TextField::Substituted() const {
+    std::string out;
+    std::size_t at = 0;
+    while (at < text_.size()) {
+        const std::size_t open = text_.find('{', at);
+        const std::size_t close = open == std::string::npos ? open : text_.find('}', open);
+        if (close == std::string::npos) {
+            out.append(text_, at, std::string::npos);
+            break;
+        }
+        out.append(text_, at, open - at);
+        const std::string_view inner(text_.data() + open + 1, close - open - 1);
+        const std::size_t equals = inner.find('=');
+        const std::string_view name = inner.substr(0, equals);
+        if (const std::string* value = Var(name)) {
+            out += *value;
+        } else if (equals != std::string_view::npos) {
+            out.append(inner.substr(equals + 1));
+        } else {
+            out.append(text_, open, close - open + 1);
+        }
+        at = close + 1;
+    }
+    return out;
 }
 
 void TextField::Relayout() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -36,6 +37,13 @@ class TextField : public Object {
     virtual void SetText(std::string text);
     // The text without markup.
     const std::string& ParsedText() const { return plain_; }
+
+    // Template variables: once one is set, "{name=default}" (or "{name}") in the text shows the
+    // variable's value, or the default while that one is not set. Before any is set the text
+    // shows as written. Setting one shows it at once.
+    TextField& SetVar(std::string_view name, std::string value);
+    // The value set; null when none.
+    const std::string* Var(std::string_view name) const;
 
     // Empty: the toolkit's default font.
     const std::string& Font() const { return font_; }
@@ -81,6 +89,9 @@ class TextField : public Object {
     std::vector<TextRun> runs_;
 
   private:
+    // The text with its template variables put in.
+    std::string Substituted() const;
+
     std::string_view FontName() const;
     void FitSize();
     void DrawPiece(DrawContext& context, const TextRun& run, std::string_view text, float x,
@@ -97,6 +108,7 @@ class TextField : public Object {
     bool ubbEnabled_ = false;
     bool fitting_ = false;
     float shrink_ = 1;
+    std::vector<std::pair<std::string, std::string>> vars_;
 };
 
 }  // namespace Toolkit

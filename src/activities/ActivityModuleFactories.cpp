@@ -8,8 +8,6 @@
 #include "activities/hub/ActivityModel.h"
 #include "activities/hub/ActivityUI.h"
 #include "activities/hub/ActivityUICtrl.h"
-#include "activities/invite/InviteUI.h"
-#include "activities/invite/InviteUICtrl.h"
 #include "activities/invite/MmInviteCtrl.h"
 #include "activities/offers/SpecialChestModel.h"
 #include "activities/offers/SpecialChestUI.h"
@@ -28,10 +26,6 @@
 #include "activities/tasks/DailyTaskModel.h"
 #include "activities/tasks/DailyTaskUI.h"
 #include "activities/tasks/DailyTaskUICtrl.h"
-#include "activities/wakeup/WakeUpRuleUI.h"
-#include "activities/wakeup/WakeUpRuleUICtrl.h"
-#include "activities/wakeup/WakeUpUI.h"
-#include "activities/wakeup/WakeUpUICtrl.h"
 
 namespace ProjectApp {
 
@@ -75,10 +69,6 @@ std::unique_ptr<QuorelCore::BaseUI> MakeExitToRetainUI(QuorelCore::BaseUICtrl& u
     return std::make_unique<ExitToRetainUI>(uiCtrl);
 }
 
-std::unique_ptr<QuorelCore::BaseUI> MakeInviteUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<InviteUI>(uiCtrl);
-}
-
 std::unique_ptr<QuorelCore::BaseUI> MakeRewardTrasitionUI(QuorelCore::BaseUICtrl& uiCtrl) {
     return std::make_unique<RewardTrasitionUI>(uiCtrl);
 }
@@ -103,14 +93,6 @@ std::unique_ptr<QuorelCore::BaseUI> MakeActivityUI(QuorelCore::BaseUICtrl& uiCtr
     return std::make_unique<ActivityUI>(uiCtrl);
 }
 
-std::unique_ptr<QuorelCore::BaseUI> MakeWakeUpRuleUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<WakeUpRuleUI>(uiCtrl);
-}
-
-std::unique_ptr<QuorelCore::BaseUI> MakeWakeUpUI(QuorelCore::BaseUICtrl& uiCtrl) {
-    return std::make_unique<WakeUpUI>(uiCtrl);
-}
-
 std::unique_ptr<QuorelCore::BaseCtrl> MakeMmInviteCtrl() {
     return std::make_unique<MmInviteCtrl>();
 }
@@ -125,10 +107,6 @@ std::unique_ptr<QuorelCore::BaseUICtrl> MakeDailyTaskUICtrl() {
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeExitToRetainUICtrl() {
     return std::make_unique<ExitToRetainUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeInviteUICtrl() {
-    return std::make_unique<InviteUICtrl>();
 }
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeRewardTrasitionUICtrl() {
@@ -153,14 +131,6 @@ std::unique_ptr<QuorelCore::BaseUICtrl> MakeSpinUICtrl() {
 
 std::unique_ptr<QuorelCore::BaseUICtrl> MakeActivityUICtrl() {
     return std::make_unique<ActivityUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeWakeUpRuleUICtrl() {
-    return std::make_unique<WakeUpRuleUICtrl>();
-}
-
-std::unique_ptr<QuorelCore::BaseUICtrl> MakeWakeUpUICtrl() {
-    return std::make_unique<WakeUpUICtrl>();
 }
 
 }  // namespace ProjectApp

@@ -31,10 +31,35 @@ void HideAll(Json& value) {
     }
 }
 
+// The last `count` characters of UTF-8 text (whole characters).
+std::string Tail(const std::string& text, std::size_t count) {
+    std::size_t start = text.size();
+    for (std::size_t seen = 0; start > 0 && seen < count;) {
+        --start;
+        if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) {
+            ++seen;
+        }
+    }
+    return text.substr(start);
+}
+
+// A contact the player recognises by its end; a value of no more than that end stays hidden.
+void HideContact(Json& value) {
+    if (!value.is_string()) {
+        HideAll(value);
+        return;
+    }
+    const std::string& text = value.get_ref<const std::string&>();
+    const std::string tail = Tail(text, ProtoLogMask::ContactTail);
+    value = std::string(ProtoLogMask::Hidden) + (tail.size() < text.size() ? tail : "");
+}
+
 void MaskValue(Json& value) {
     if (value.is_object()) {
         for (auto& [key, member] : value.items()) {
-            if (ProtoLogMask::IsPrivateKey(key)) {
+            if (ProtoLogMask::IsContactKey(key)) {
+                HideContact(member);
+            } else if (ProtoLogMask::IsPrivateKey(key)) {
                 HideAll(member);
             } else {
                 MaskValue(member);
@@ -54,8 +79,14 @@ void MaskValue(Json& value) {
 bool ProtoLogMask::IsPrivateKey(const std::string& key) {
     const std::string lower = Lower(key);
     return lower == "crypt_info" || lower == "uid" || lower == "orderid" || lower == "code" ||
-           lower.find("token") != std::string::npos || lower.find("phone") != std::string::npos || lower == "mobile" ||
-           lower.find("email") != std::string::npos || lower == "mail";
+           lower.find("token") != std::string::npos || lower.find("phone") != std::string::npos ||
+           lower == "mobile" || lower.find("email") != std::string::npos || lower == "mail";
+}
+
+bool ProtoLogMask::IsContactKey(const std::string& key) {
+    const std::string lower = Lower(key);
+    return lower == "mobile" || lower == "redeem_email" || lower == "email" ||
+           lower == "paypalemail";
 }
 
 std::string ProtoLogMask::Mask(const std::string& json) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace QuorelCore {
@@ -7,14 +8,19 @@ namespace QuorelCore {
 // What the channel's log dumps show of a message's JSON: the values that
 // identify a player or grant access are replaced by "***" (every value under
 // `crypt_info`, `uid`, tokens, `orderId`, phone numbers, `code` and e-mail
-// addresses); everything else stays. A text that is not JSON is shown as it is.
+// addresses); everything else stays. The player's contacts (`mobile`, `redeem_email`, `email`,
+// `paypalEmail`) show "***" and their last two characters, so a line can be matched to the
+// number or address the player typed. A text that is not JSON is shown as it is.
 class ProtoLogMask {
   public:
     static constexpr const char* Hidden = "***";
+    static constexpr std::size_t ContactTail = 2;
 
     static std::string Mask(const std::string& json);
     // Whether a member of this name has its value hidden.
     static bool IsPrivateKey(const std::string& key);
+    // Whether a member of this name is a contact shown by its end.
+    static bool IsContactKey(const std::string& key);
 };
 
 }  // namespace QuorelCore

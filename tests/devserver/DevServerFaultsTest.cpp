@@ -168,8 +168,8 @@ TEST_F(DevServerFaults, RequestsWithoutAnAnswerAreLoggedAsUnhandled) {
     ASSERT_TRUE(client);
     LogIn(*client, std::nullopt);
     const std::size_t from = server.Lines().size();
-    ASSERT_TRUE(Send(*client, "C2S_gift_country", Json::object()));
-    EXPECT_TRUE(server.WaitForLine("[DevServer]Unhandled: C2S_gift_country", from));
+    ASSERT_TRUE(Send(*client, "C2S_invite_wakeup_collect", Json::object()));
+    EXPECT_TRUE(server.WaitForLine("[DevServer]Unhandled: C2S_invite_wakeup_collect", from));
 }
 
 }  // namespace

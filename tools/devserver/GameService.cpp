@@ -171,6 +171,15 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
       storeSigningKey_(std::move(storeSigningKey)),
       random_(std::random_device{}()),
       raffle_(content_.conf, content_.newPlayer, store_, random_),
+      gifts_(content_.gifts, store_),
+      invite_(content_.conf, store_,
+              [this](const std::string& uid, std::string_view type, const Json& data) {
+                  for (const auto& [client, session] : sessions_) {
+                      if (session.uid == uid) {
+                          Reply(client, type, data);
+                      }
+                  }
+              }),
       promoTasks_(content_.conf, store_) {}
 
 void GameService::Connected(uint64_t client, bool secure) {
@@ -245,10 +254,10 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
     const auto send = [&](std::string_view name, const Json& body, std::string_view err) {
         Reply(client, name, body, err);
     };
-    if (raffle_.Handle(type, uid, data, Now(), send)) {
-        return;
-    }
-    if (promoTasks_.Handle(type, uid, data, Now(), send)) {
+    if (raffle_.Handle(type, uid, data, Now(), send) ||
+        gifts_.Handle(type, uid, data, Now(), send) ||
+        invite_.Handle(type, uid, data, Now(), send) ||
+        promoTasks_.Handle(type, uid, data, Now(), send)) {
         return;
     }
     if (type == "C2S_preferences" || type == "C2S_game_data") {
@@ -454,24 +463,17 @@ GameService::Json GameService::InfoParts(const PlayerRecord& player, const Json&
 }
 
 GameService::Json GameService::InfoPart(const PlayerRecord& player, const std::string& name) const {
+    if (name == "gifts") {
+        return gifts_.Records(player.uid);
+    }
     if (name == "basic") {
         return player.basic;
     }
     if (name == "personal") {
         return player.personal;
     }
-    if (name == "invite") {
-        return Json{{"code", player.inviteCode},
-                    {"count", 0},
-                    {"credit", 0},
-                    {"friends", Json::array()},
-                    {"history", Json::array()},
-                    {"tasks", nullptr}};
-    }
-    if (name == "invite_wakeup") {
-        return Json{{"can_wakeup", false},
-                    {"summary",
-                     {{"count", 0}, {"credit", 0}, {"total", 0}, {"pending", 0}, {"active", 0}}}};
+    if (name == "invite" || name == "invite_wakeup" || name == "rank_commision") {
+        return invite_.InfoPart(player, name, Now());
     }
     if (name == "paypal_trial") {
         return Json{{"is_got", false},
@@ -505,8 +507,8 @@ GameService::Json GameService::InfoPart(const PlayerRecord& player, const std::s
         }
         return lines;
     }
-    // gifts, redeem_cashes, redeem_spec_coin_history: no orders are kept here.
-    return name == "rank_commision" ? Json() : Json::array();
+    // redeem_cashes, redeem_spec_coin_history: no orders are kept here.
+    return Json::array();
 }
 
 void GameService::SaveDocument(uint64_t client, const std::string& uid, const Json& data,
@@ -836,6 +838,9 @@ std::string GameService::Command(std::string_view line) {
     }
     if (word == "raffle") {
         return raffle_.Command(rest, Now());
+    }
+    if (word == "invite") {
+        return invite_.Command(rest, Now());
     }
     return "error: unknown command";
 }

@@ -14,6 +14,8 @@
 #include "devserver/BalanceRules.h"
 #include "devserver/CashRules.h"
 #include "devserver/FrameCodec.h"
+#include "devserver/GiftService.h"
+#include "devserver/InviteService.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/PromoTaskService.h"
 #include "devserver/RaffleService.h"
@@ -132,6 +134,8 @@ class GameService {
     int64_t clockOffset_ = 0;
     std::mt19937_64 random_;
     RaffleService raffle_;
+    GiftService gifts_;
+    InviteService invite_;
     PromoTaskService promoTasks_;
 };
 

@@ -133,6 +133,14 @@ bool PlayerStore::InviteCodeTaken(const std::string& code) {
     return select.Bind(1, code).Step() == SQLITE_ROW;
 }
 
+std::optional<std::string> PlayerStore::UidOfInviteCode(const std::string& code) {
+    Statement select(db_, "SELECT uid FROM players WHERE invite_code = ?");
+    if (select.Bind(1, code).Step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return select.Text(0);
+}
+
 bool PlayerStore::Save(const PlayerRecord& player, const LedgerEntry* entry,
                        const NamedDocument* document) {
     return entry != nullptr ? Save(player, std::vector<LedgerEntry>{*entry}, document)
@@ -141,9 +149,29 @@ bool PlayerStore::Save(const PlayerRecord& player, const LedgerEntry* entry,
 
 bool PlayerStore::Save(const PlayerRecord& player, const std::vector<LedgerEntry>& entries,
                        const NamedDocument* document) {
+    return Save(std::vector<PlayerWrite>{{&player, entries}}, document);
+}
+
+bool PlayerStore::Save(const std::vector<PlayerWrite>& writes, const NamedDocument* document) {
     if (!Exec("BEGIN IMMEDIATE;")) {
         return false;
     }
+    bool written = true;
+    for (const PlayerWrite& write : writes) {
+        written = written && WritePlayer(*write.player);
+        for (const LedgerEntry& entry : write.entries) {
+            written = written && WriteLedger(write.player->uid, entry);
+        }
+    }
+    written = written && (document == nullptr || WriteDocument(*document));
+    if (!written) {
+        Exec("ROLLBACK;");
+        return false;
+    }
+    return Exec("COMMIT;");
+}
+
+bool PlayerStore::WritePlayer(const PlayerRecord& player) {
     Statement upsert(db_,
                      "INSERT OR REPLACE INTO players (uid, invite_code, login_cnt, login_days, "
                      "last_day, reg_time, basic, personal, preferences, game_data) VALUES "
@@ -159,16 +187,7 @@ bool PlayerStore::Save(const PlayerRecord& player, const std::vector<LedgerEntry
         .Bind(8, SerializeUtil::Dump(player.personal))
         .Bind(9, SerializeUtil::Dump(player.preferences))
         .Bind(10, SerializeUtil::Dump(player.gameData));
-    bool written = upsert.Step() == SQLITE_DONE;
-    for (const LedgerEntry& entry : entries) {
-        written = written && WriteLedger(player.uid, entry);
-    }
-    written = written && (document == nullptr || WriteDocument(*document));
-    if (!written) {
-        Exec("ROLLBACK;");
-        return false;
-    }
-    return Exec("COMMIT;");
+    return upsert.Step() == SQLITE_DONE;
 }
 
 bool PlayerStore::WriteLedger(const std::string& uid, const LedgerEntry& entry) {

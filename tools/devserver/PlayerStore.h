@@ -50,6 +50,12 @@ struct LedgerEntry {
     int64_t time = 0;
 };
 
+// One player of a multi-player write, with its ledger lines.
+struct PlayerWrite {
+    const PlayerRecord* player = nullptr;
+    std::vector<LedgerEntry> entries;
+};
+
 // A named JSON document of a feature's own state (the raffle's pools and players).
 struct NamedDocument {
     std::string name;
@@ -73,11 +79,15 @@ class PlayerStore {
 
     std::optional<PlayerRecord> Find(const std::string& uid);
     bool InviteCodeTaken(const std::string& code);
+    // The player who owns this invite code.
+    std::optional<std::string> UidOfInviteCode(const std::string& code);
     // Writes the player and, when given, its ledger lines and one document, in one transaction.
     bool Save(const PlayerRecord& player, const LedgerEntry* entry = nullptr,
               const NamedDocument* document = nullptr);
     bool Save(const PlayerRecord& player, const std::vector<LedgerEntry>& entries,
               const NamedDocument* document = nullptr);
+    // Several players (an invitation pays both sides), all or none.
+    bool Save(const std::vector<PlayerWrite>& writes, const NamedDocument* document = nullptr);
 
     // The stored document of that name; null when there is none or it does not read.
     QuorelCore::Json Document(const std::string& name);
@@ -97,6 +107,7 @@ class PlayerStore {
   private:
     explicit PlayerStore(sqlite3* db);
     bool Exec(const char* sql);
+    bool WritePlayer(const PlayerRecord& player);
     bool WriteLedger(const std::string& uid, const LedgerEntry& entry);
     bool WriteDocument(const NamedDocument& document);
 

@@ -74,9 +74,12 @@ std::optional<ServerContent> ServerContent::Load(const std::filesystem::path& co
     std::optional<Json> newPlayer = ReadObject(serverContent / "NewPlayer.json", fault);
     std::optional<Json> conf =
         newPlayer ? ReadObject(serverContent / "Conf.json", fault) : std::nullopt;
-    if (!conf) {
+    std::optional<Json> gifts =
+        conf ? ReadObject(serverContent / "GiftCatalogue.json", fault) : std::nullopt;
+    if (!gifts) {
         return std::nullopt;
     }
+    loaded.gifts = std::move(*gifts);
     loaded.newPlayer = std::move(*newPlayer);
     loaded.conf = std::move(*conf);
     loaded.confHash = Md5Hex(QuorelCore::SerializeUtil::Dump(loaded.conf));

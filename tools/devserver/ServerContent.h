@@ -20,6 +20,8 @@ struct ServerContent {
 
     QuorelCore::Json newPlayer;
     QuorelCore::Json conf;
+    // The gift-card shop's countries and cards.
+    QuorelCore::Json gifts;
     // MD5 hex of conf's JSON text.
     std::string confHash;
     // Table name to rows: the server's own reading of the design tables.

@@ -155,6 +155,7 @@ SettingsValues ValuesOf(const Json& document, const std::filesystem::path& path)
     ReadStoreSigningKey(document, values.StoreSigningKey);
     ReadOptionalText(document, "ContactEmail", values.ContactEmail);
     ReadOptionalText(document, "ContactPhone", values.ContactPhone);
+    ReadOptionalText(document, "RedeemEmail", values.RedeemEmail);
     return values;
 }
 

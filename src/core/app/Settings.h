@@ -29,6 +29,8 @@ struct SettingsValues {
     // (optional; empty when absent).
     std::string ContactEmail;
     std::string ContactPhone;
+    // The placeholder address of the gift-card redeem requests (optional; empty when absent).
+    std::string RedeemEmail;
 };
 
 // The build's settings document, "Preset/Settings.json" in the resource

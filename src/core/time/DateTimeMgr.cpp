@@ -272,6 +272,11 @@ std::string DateTimeMgr::DateTimeToMMdd(DateTime dateTime) {
     return TextFormat::Of("{0:00}/{1:00}", f.month, f.day);
 }
 
+std::string DateTimeMgr::DateTimeToMMDotdd(DateTime dateTime) {
+    const DateFields f = Fields(dateTime);
+    return TextFormat::Of("{0:00}.{1:00}", f.month, f.day);
+}
+
 std::string DateTimeMgr::DateTimeToYYYYMMDD(DateTime dateTime) {
     const DateFields f = Fields(dateTime);
     return TextFormat::Of("{0:0000}{1:00}{2:00}", f.year, f.month, f.day);

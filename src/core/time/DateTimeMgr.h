@@ -102,6 +102,7 @@ class DateTimeMgr : public BaseMgr<DateTimeMgr> {
         return DateTimeToSimpleString(GetDateTime(timestamp));
     }
     static std::string DateTimeToMMdd(DateTime dateTime);      // MM/dd
+    static std::string DateTimeToMMDotdd(DateTime dateTime);   // MM.dd
     static std::string DateTimeToYYYYMMDD(DateTime dateTime);  // yyyyMMdd
     static std::string DateTimeToString(DateTime dateTime);    // yyyy/MM/dd HH:mm:ss
     static std::string TimestampToString(int64_t timestamp) {

@@ -278,3 +278,49 @@ TEST_F(PackageBuilderTest, ALoaderShowingItsOwnComponentStopsWithAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr std::string_view kPagesPackage = R"({
+  "name": "Pages", "id": "pag00000",
+  "items": [
+    {"id": "i1", "name": "com_cell", "kind": "component", "size": [10, 10],
+     "controllers": [{"name": "state", "pages": ["a", "b", "c"], "selected": 1}]},
+    {"id": "c1", "name": "com_row", "kind": "component", "size": [40, 10],
+     "children": [
+       {"index": 0, "kind": "component", "name": "plain", "url": "ui://pag00000i1"},
+       {"index": 1, "kind": "component", "name": "third", "url": "ui://pag00000i1",
+        "pages": {"state": 2}},
+       {"index": 2, "kind": "component", "name": "beyond", "url": "ui://pag00000i1",
+        "pages": {"state": 3}},
+       {"index": 3, "kind": "component", "name": "unknown", "url": "ui://pag00000i1",
+        "pages": {"mode": 0}}]}
+  ]})";
+
+int StateOf(const Component& row, int child) {
+    return row.GetChildAt(child)->AsComponent()->GetController("state")->SelectedIndex();
+}
+
+}  // namespace
+
+TEST_F(PackageBuilderTest, AChildsPagesSetItsOwnControllersAndABadOneIsLogged) {
+    ASSERT_NE(Package::AddPackageFromText(kPagesPackage, "UI/Pages"), nullptr)
+        << Package::LastError();
+    std::unique_ptr<Object> object = Package::CreateObject("Pages", "com_row");
+    const Component& row = *object->AsComponent();
+    EXPECT_EQ(StateOf(row, 0), 1);
+    EXPECT_EQ(StateOf(row, 1), 2);
+    // A page the controller lacks and a controller the child lacks leave the item's page.
+    EXPECT_EQ(StateOf(row, 2), 1);
+    EXPECT_EQ(StateOf(row, 3), 1);
+    EXPECT_EQ(Log().Texts(Engine::LogType::Error).size(), 2u);
+}
+
+TEST_F(PackageBuilderTest, APageThatIsNoIndexRefusesThePackage) {
+    const std::string text = R"({"name": "Bad", "id": "bad00000", "items": [
+      {"id": "c1", "name": "com_row", "kind": "component", "size": [40, 10],
+       "children": [{"index": 0, "kind": "component", "name": "cell", "url": "ui://x/y",
+                     "pages": {"state": -1}}]}]})";
+    EXPECT_EQ(Package::AddPackageFromText(text, "UI/Bad"), nullptr);
+    EXPECT_THAT(Package::LastError(), HasSubstr("\"state\""));
+}

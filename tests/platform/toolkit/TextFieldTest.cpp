@@ -134,4 +134,30 @@ TEST_F(TextFieldTest, EmptyTextDrawsNothing) {
     EXPECT_TRUE(Texts().empty());
 }
 
+TEST_F(TextFieldTest, TemplateVariablesShowTheirValuesOrTheDefaults) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Earn {reward=0} coins", "Earn 500 coins"},
+        {"{reward} and {other=7}", "500 and 7"},
+        {"{missing} stays", "{missing} stays"},
+        {"open { brace", "open { brace"},
+        {"no variables", "no variables"},
+    };
+    for (const auto& c : cases) {
+        TextField* field = Field(c.text);
+        field->SetVar("reward", "500");
+        EXPECT_EQ(c.shown, field->ParsedText()) << c.text;
+        EXPECT_EQ(c.text, field->Text()) << "the template is kept";
+    }
+    TextField* field = Field("{a=1}/{b=2}");
+    EXPECT_EQ("{a=1}/{b=2}", field->ParsedText()) << "no variable set: the text as written";
+    field->SetVar("b", "x").SetVar("b", "y");
+    EXPECT_EQ("1/y", field->ParsedText());
+    ASSERT_NE(nullptr, field->Var("b"));
+    EXPECT_EQ("y", *field->Var("b"));
+    EXPECT_EQ(nullptr, field->Var("a"));
+}
+
 }  // namespace

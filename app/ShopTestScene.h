@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Test support, not a game feature: the game against the local game server, into the lobby's
+// shop as a player goes. "shop" stops at the shop (gift cards, or the prop shop with the gift
+// switch off); "shop-wallet" earns coins the tables justify, buys the first card with a phone
+// number typed twice and opens the gift wallet; "shop-history" goes on to the coin history.
+class ShopTestScene {
+  public:
+    static constexpr const char* Shop = "shop";
+    static constexpr const char* Wallet = "shop-wallet";
+    static constexpr const char* History = "shop-history";
+
+    static bool Names(std::string_view scene) {
+        return scene == Shop || scene == Wallet || scene == History;
+    }
+    explicit ShopTestScene(std::string scene) : mScene(std::move(scene)) {}
+
+    // One step of the road, before each frame.
+    void BeforeFrame();
+
+  private:
+    enum class Step { Lobby, Coins, OpenShop, Card, Account, Success, WalletOpen, Done };
+    void Earn();
+    void Wait(Step next, bool ready);
+
+    std::string mScene;
+    Step mStep = Step::Lobby;
+    long mFrames = 0;
+};

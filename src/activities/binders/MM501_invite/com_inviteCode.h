@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "toolkit/BoundMember.h"
+#include "toolkit/Component.h"
+
+namespace Toolkit {
+class Button;
+class TextField;
+}  // namespace Toolkit
+
+namespace UI::MM501_invite {
+
+// The player's own code; a tap anywhere on it copies the code.
+class com_inviteCode : public Toolkit::Component {
+  public:
+    static constexpr std::string_view URL = "ui://mm501invc02";
+
+    // What the construction hook binds, entry by entry in field order.
+    static constexpr Toolkit::BoundMember kBoundMembers[] = {
+        Toolkit::BoundMember::Child(1, "btn_copy", Toolkit::ChildKind::Button),
+        Toolkit::BoundMember::Child(2, "text_invitationCode", Toolkit::ChildKind::Text),
+    };
+
+    Toolkit::Button* btn_copy = nullptr;
+    Toolkit::TextField* text_invitationCode = nullptr;
+
+    // The package's component built as this class; a CastError when the binder has not run.
+    static std::unique_ptr<com_inviteCode> CreateInstance();
+
+    void OnConstructed() override;
+};
+
+}  // namespace UI::MM501_invite
