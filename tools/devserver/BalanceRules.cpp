@@ -216,6 +216,45 @@ int64_t BalanceRules::SpinConst(const std::string& key, int64_t fallback) const 
     return fallback;
 }
 
+double BalanceRules::Constant(const std::string& table, const std::string& key,
+                              double fallback) const {
+    const auto rows = tables_.find(table);
+    if (rows == tables_.end() || !rows->is_array()) {
+        return fallback;
+    }
+    for (const Json& row : *rows) {
+        if (row.is_object() && row.value("staticKey", Json()) == key &&
+            row.value("staticValue", Json()).is_number()) {
+            return row["staticValue"].get<double>();
+        }
+    }
+    return fallback;
+}
+
+bool BalanceRules::NamesConstant(const Json& position, const std::string& table,
+                                 const std::string& key) const {
+    std::string named;
+    std::string column;
+    std::string fault;
+    int64_t row = 0;
+    const Json* rowObject = Cell(position, named, row, column, fault);
+    return rowObject != nullptr && named == table && column == "staticValue" &&
+           rowObject->value("staticKey", Json()) == key;
+}
+
+int64_t BalanceRules::SpecialChestPaymentsPerDay() const {
+    constexpr int64_t Day = 86400;
+    const auto positive = [](double value, int64_t fallback) {
+        return value >= 1 ? static_cast<int64_t>(value) : fallback;
+    };
+    const int64_t free = positive(Constant("SpecialOfferBox", "FreeRewardRefreshTime", 600), 600);
+    const int64_t video =
+        positive(Constant("SpecialOfferBox", "VideoRewardRefreshTime", 3600), 3600);
+    const double held = Constant("SpecialOfferBox", "VideoRewardMaxCount", 10);
+    const int64_t most = held >= 0 ? static_cast<int64_t>(held) : 10;
+    return 1 + Day / free + most + Day / video;
+}
+
 std::optional<BalanceRules::DailyCap> BalanceRules::DailyCapOf(const Json& position) const {
     std::string table;
     std::string column;
@@ -242,6 +281,9 @@ std::optional<BalanceRules::DailyCap> BalanceRules::DailyCapOf(const Json& posit
         const int64_t allowed =
             total != rowObject->end() && total->is_number_integer() ? 2 * total->get<int64_t>() : 0;
         return DailyCap{"task_reward:" + table + ":" + std::to_string(row), allowed};
+    }
+    if (NamesConstant(position, "OtherRewardConst", "specialChestRange")) {
+        return DailyCap{"special_chest", SpecialChestPaymentsPerDay()};
     }
     return std::nullopt;
 }

@@ -40,7 +40,8 @@ class BalanceRules {
     // Each sign-in table (NewSigns1, NewSigns2) pays one day's claim a day; the lucky spin's coins
     // (OtherRewardConst "bigRewardRange" and "spinRewardRange" together) at most
     // 5 + 86400 / spinRewardRefreshTime + spinVideoRewardMaxCount times (MMSpinConst); a daily
-    // task's reward cell (CoinTask1, CoinTask2) twice its row's `total`.
+    // task's reward cell (CoinTask1, CoinTask2) twice its row's `total`; the special chests'
+    // coins ("specialChestRange") SpecialChestPaymentsPerDay times.
     struct DailyCap {
         std::string group;
         int64_t limit = 0;
@@ -48,8 +49,17 @@ class BalanceRules {
     std::optional<DailyCap> DailyCapOf(const QuorelCore::Json& position) const;
     // Why a coin range of OtherRewardConst was replaced by its built-in value; one line each.
     const std::vector<std::string>& Warnings() const { return warnings_; }
+    // The special chests' coins a day: the free chest full at the day's start and once per
+    // refresh, the video openings held at the start and one per refresh.
+    int64_t SpecialChestPaymentsPerDay() const;
 
   private:
+    // The staticValue of the row of `table` whose staticKey is `key`, or `fallback`.
+    double Constant(const std::string& table, const std::string& key, double fallback) const;
+    // Whether `position` names the staticValue of the row of `table` whose staticKey is `key`.
+    bool NamesConstant(const QuorelCore::Json& position, const std::string& table,
+                       const std::string& key) const;
+
     const QuorelCore::Json* Cell(const QuorelCore::Json& position, std::string& table, int64_t& row,
                                  std::string& column, std::string& fault) const;
     bool Fits(const QuorelCore::Json& rowObject, const std::string& column, double amount) const;

@@ -180,7 +180,8 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
                       }
                   }
               }),
-      cashOut_(content_.tables, store_) {
+      cashOut_(content_.tables, store_),
+      promoTasks_(content_.conf, store_) {
     for (const std::string& warning : rules_.Warnings()) {
         Log("Warning: " + warning);
     }
@@ -261,7 +262,8 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
     if (raffle_.Handle(type, uid, data, Now(), send) ||
         gifts_.Handle(type, uid, data, Now(), send) ||
         invite_.Handle(type, uid, data, Now(), send) ||
-        cashOut_.Handle(type, uid, data, Now(), send)) {
+        cashOut_.Handle(type, uid, data, Now(), send) ||
+        promoTasks_.Handle(type, uid, data, Now(), send)) {
         return;
     }
     if (type == "C2S_preferences" || type == "C2S_game_data") {

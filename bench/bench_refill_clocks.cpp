@@ -1,0 +1,115 @@
+// A day of the chests' 1-s refill ticks (86 400 ticks; the player opens each chest as soon as it
+// is ready), the upload-on-count-change form beside the form that uploads the preferences on
+// every tick: time per tick and uploads per day. The lucky wheel's clock belongs beside it.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "activities/offers/SpecialChestUICtrl.h"
+#include "core/app/AppGlobal.h"
+#include "core/app/AppObjConst.h"
+#include "core/startup/LayerSeams.h"
+#include "core/startup/WSNetMgrRegister.h"
+#include "core/timer/TimerMgr.h"
+#include "data/state/PreferencesMgr.h"
+#include "engine/app/LogConsole.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/Runtime.h"
+#include "net/WSNetMgr.h"
+
+namespace {
+
+using ProjectApp::PreferencesField;
+using ProjectApp::PreferencesMgr;
+
+constexpr int64_t DayTicks = 86400;
+
+// An engine (whose network is reachable), the default document and a socket that counts the
+// preference uploads it takes.
+class Clocks {
+  public:
+    Clocks() : runtime(std::make_unique<Engine::ManualClock>()) {
+        runtime.Start("0_Main");
+        if (std::getenv("BENCH_CLOCKS_LOG") != nullptr) {
+            Engine::LogConsole::SetEcho(true);
+        }
+        QuorelCore::AppObjConst::EngineSingletonGo =
+            Engine::SceneObject::Create(QuorelCore::AppObjConst::EngineSingletonGoName);
+        QuorelCore::TimerMgr::Instance()->Init();
+        prefs->Init();
+        prefs->StartUp();
+        prefs->UsePreferences(std::make_shared<ProjectApp::Data::Preferences>());
+        ProjectApp::LayerSeams::Fill();
+        ProjectApp::WSNetMgrRegister::AutoRegisterProtoType();
+        QuorelCore::WSNetMgr::Instance()->isConnected = true;
+        QuorelCore::AppGlobal::SetIsLoginSucceed(true);
+        QuorelCore::WSNetMgr::Instance()->SetSender(
+            [this](std::string_view type, const std::string&) {
+                uploads += type == "C2S_preferences" ? 1 : 0;
+                return true;
+            });
+    }
+    // Both chests used, their clocks at 0, nothing pending.
+    void Empty() {
+        prefs->Set(PreferencesField::freeRewardCount, 0);
+        prefs->Set(PreferencesField::freeRefreshTime, int64_t{0});
+        prefs->Set(PreferencesField::videoRewardCount, 0);
+        prefs->Set(PreferencesField::videoRefreshTime, int64_t{0});
+        prefs->ImmediateSendSave();
+        uploads = 0;
+    }
+    // The player takes whatever is ready, as the chest openings change the counts.
+    void TakeReady() {
+        if (prefs->freeRewardCount() > 0) {
+            prefs->Set(PreferencesField::freeRewardCount, 0);
+            prefs->Set(PreferencesField::freeRefreshTime, int64_t{0});
+        }
+        if (prefs->videoRewardCount() > 0) {
+            prefs->Set(PreferencesField::videoRewardCount, prefs->videoRewardCount() - 1);
+        }
+    }
+
+    Engine::Runtime runtime;
+    PreferencesMgr* prefs = PreferencesMgr::Instance();
+    int64_t uploads = 0;
+};
+
+void BM_ChestClocksDay(benchmark::State& state) {
+    const bool uploadEveryTick = state.range(0) != 0;
+    Clocks clocks;
+    ProjectApp::SpecialChestUICtrl chest;
+    int64_t uploads = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clocks.Empty();
+        state.ResumeTiming();
+        for (int64_t second = 0; second < DayTicks; ++second) {
+            chest.RefreshTime();
+            if (uploadEveryTick) {
+                clocks.prefs->ImmediateSendSave();
+            }
+            clocks.TakeReady();
+        }
+        uploads += clocks.uploads;
+    }
+    const auto days = static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * DayTicks);
+    state.counters["uploads_per_day"] = static_cast<double>(uploads) / days;
+    state.counters["ns_per_tick"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * DayTicks),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ChestClocksDay)
+    ->ArgName("upload_every_tick")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
