@@ -39,18 +39,20 @@ TEST(BalanceRulesCellLimit, TheChestCellAllowsTheDaysRefillsOfBothChests) {
                   1 + 144 + 10 + 24},
          }) {
         const DevServer::BalanceRules rules(ChestTables(c.rows));
-        const auto limit = rules.DailyLimit(Json::array({"OtherRewardConst", 1, "staticValue"}));
-        ASSERT_TRUE(limit) << c.rows;
-        EXPECT_EQ(c.perDay, limit->perDay) << c.rows;
+        const auto cap = rules.DailyCapOf(Json::array({"OtherRewardConst", 1, "staticValue"}));
+        ASSERT_TRUE(cap) << c.rows;
+        EXPECT_EQ(cap->group, "special_chest");
+        EXPECT_EQ(c.perDay, cap->limit) << c.rows;
     }
 }
 
-TEST(BalanceRulesCellLimit, OnlyTheChestRowIsLimited) {
+TEST(BalanceRulesCellLimit, OnlyTheChestRowsValueCountsAsAChestPayment) {
     const DevServer::BalanceRules rules(ChestTables("[]"));
-    EXPECT_FALSE(rules.DailyLimit(Json::array({"OtherRewardConst", 0, "staticValue"})));
-    EXPECT_FALSE(rules.DailyLimit(Json::array({"OtherRewardConst", 1, "key"})));
-    EXPECT_FALSE(rules.DailyLimit(Json::array({"OtherRewardConst", 7, "staticValue"})));
-    EXPECT_FALSE(rules.DailyLimit(Json()));
+    const auto spin = rules.DailyCapOf(Json::array({"OtherRewardConst", 0, "staticValue"}));
+    EXPECT_TRUE(!spin || spin->group != "special_chest");
+    EXPECT_FALSE(rules.DailyCapOf(Json::array({"OtherRewardConst", 1, "key"})));
+    EXPECT_FALSE(rules.DailyCapOf(Json::array({"OtherRewardConst", 7, "staticValue"})));
+    EXPECT_FALSE(rules.DailyCapOf(Json()));
 }
 
 }  // namespace
