@@ -103,6 +103,10 @@ void ShopTestScene::BeforeFrame() {
             if (account->ui() != nullptr && ++mFrames > 45) {
                 account->ui()->textp_email->SetText("0812345678");
                 account->ui()->textp_retype->SetText("0812345678");
+                if (mScene == Account) {
+                    mStep = Step::Done;
+                    break;
+                }
                 Click(account->ui()->btn_redeem);
                 mStep = Step::Success;
                 mFrames = 0;

@@ -10,11 +10,12 @@
 class ShopTestScene {
   public:
     static constexpr const char* Shop = "shop";
+    static constexpr const char* Account = "shop-account";
     static constexpr const char* Wallet = "shop-wallet";
     static constexpr const char* History = "shop-history";
 
     static bool Names(std::string_view scene) {
-        return scene == Shop || scene == Wallet || scene == History;
+        return scene == Shop || scene == Account || scene == Wallet || scene == History;
     }
     explicit ShopTestScene(std::string scene) : mScene(std::move(scene)) {}
 

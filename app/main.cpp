@@ -68,8 +68,9 @@ void PrintUsage(std::FILE* out) {
         "                      (test support)\n"
         "  --test-scene play   the lobby run into play: a click through the window on a group\n"
         "                      and a check of the top bar's score (test support)\n"
-        "  --test-scene shop|shop-wallet|shop-history  the game on its server into the shop,\n"
-        "                      a card bought into the gift wallet, then the coin history\n"
+        "  --test-scene shop|shop-account|shop-wallet|shop-history  the game on its server into\n"
+        "                      the shop, a card's account screen, the card bought into the\n"
+        "                      gift wallet, then the coin history\n"
         "                      (test support)\n"
         "  --help            print this text and exit\n");
 }

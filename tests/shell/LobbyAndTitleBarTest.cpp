@@ -203,7 +203,8 @@ TEST_F(LobbyAndTitleBarTest, CoinCounterClosesTheLobbyAndAsksForTheShop) {
     Click(BarInfo()->com_coins->btn_coin);
     RunFrames(1);
     EXPECT_FALSE(LobbyOpen());
-    EXPECT_EQ(heard, (std::vector<std::string>{"UI:MainClose", "UI:OpenRedeem"}));
+    // The shop sets the title bar to its profile state while its open message is dispatched.
+    EXPECT_EQ(heard, (std::vector<std::string>{"UI:MainClose", "UI:SetStatus=1", "UI:OpenRedeem"}));
 }
 
 TEST_F(LobbyAndTitleBarTest, CountersShowTheBalancesOfTheLogin) {

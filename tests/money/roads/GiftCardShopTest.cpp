@@ -10,6 +10,7 @@
 #include "core/bus/CtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
+#include "engine/app/LogConsole.h"
 #include "money/binders/MM502_redeem/btn_coin.h"
 #include "money/binders/MM502_redeem/com_card.h"
 #include "money/binders/MM502_redeem/com_cardImg.h"
@@ -160,6 +161,20 @@ TEST_F(GiftCardShopTest, TwoGroupsGiveFiveTilesInGroupOrderEachTitledByItsGroup)
     EXPECT_EQ(tiles[2]->com_img->text_cashNumber->Text(), "USD12.5");
     EXPECT_EQ(tiles[2]->com_img->cont_showStatus->SelectedPage(), "iTunes");
     EXPECT_EQ(tiles[2]->com_img->cont_gift->SelectedIndex(), 1) << "giftOn";
+}
+
+TEST_F(GiftCardShopTest, AProviderWithoutAPictureKeepsThePageAndIsLogged) {
+    Open();
+    Reply("S2C_gift_country", R"({"countries":["ID"]})");
+    Reply("S2C_gift_list", R"({"gift_list":[{"provider":"PayPal","gifts":[{"id":1,"credit":5}]},
+                                            {"provider":"Nook","gifts":[{"id":2,"credit":5}]}]})");
+    Step(0.2);
+    const auto tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tiles[0]->com_img->cont_showStatus->SelectedPage(), "PayPal");
+    EXPECT_EQ(tiles[1]->com_img->cont_showStatus->SelectedIndex(), 0) << "the package's default";
+    EXPECT_EQ(tiles[1]->text_title->Text(), "Nook");
+    EXPECT_TRUE(Engine::LogConsole::HasLineContaining("No picture for the provider Nook"));
 }
 
 TEST_F(GiftCardShopTest, ACardOpensTheAccountScreenOnlyWhenTheCoinsCoverItsPrice) {

@@ -95,9 +95,10 @@ TEST_F(ProfileUITest, ListEntriesActByTheirIndex) {
         {"user", 2, {"OpenLogin"}, true, {}, {}},
         {"user", 3, {}, true, {}, {}},
         {"user", 4, {}, true, {}, {}},
-        {"news", 0, {"WaterClose", "OpenBalance"}, false, {}, {}},
+        // The opened screen sets the title bar to its profile state inside its open message.
+        {"news", 0, {"WaterClose", "SetStatus=1", "OpenBalance"}, false, {}, {}},
         {"news", 1, {}, true, {}, {}},
-        {"news", 2, {"WaterClose", "OpenGiftWallet=0"}, false, {}, {}},
+        {"news", 2, {"WaterClose", "SetStatus=1", "OpenGiftWallet=0"}, false, {}, {}},
         {"support", 0, {}, true, {}, {""}},
         {"support", 1, {}, true, {}, {}},
         {"support", 2, {"OpenSetting"}, true, {}, {}},
