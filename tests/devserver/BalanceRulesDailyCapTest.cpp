@@ -28,7 +28,7 @@ const char* const SpinConst = R"([
   {"id": 1, "key": "spinRewardRefreshTime", "staticKey": "spinRewardRefreshTime", "staticValue": 3600},
   {"id": 2, "key": "spinVideoRewardMaxCount", "staticKey": "spinVideoRewardMaxCount", "staticValue": 10}])";
 
-TEST(BalanceRulesDailyCap, SignInTablesAndTheSpinRowsHaveTheirCaps) {
+TEST(BalanceRulesDailyCap, SignInTablesTheSpinRowsAndTheChestRowHaveTheirCaps) {
     const DevServer::BalanceRules rules(Tables(SpinConst, "[0, 50000]"));
     struct Case {
         Json position;
@@ -41,7 +41,8 @@ TEST(BalanceRulesDailyCap, SignInTablesAndTheSpinRowsHaveTheirCaps) {
         // 5 charges, one more each hour of the day, and the day's videos.
         {Json::array({"OtherRewardConst", 0, "staticValue"}), "lucky_spin", 5 + 24 + 10},
         {Json::array({"OtherRewardConst", 1, "staticValue"}), "lucky_spin", 5 + 24 + 10},
-        {Json::array({"OtherRewardConst", 2, "staticValue"}), std::nullopt, 0},
+        // The special chests' row: both chests' refills with the built-in constants.
+        {Json::array({"OtherRewardConst", 2, "staticValue"}), "special_chest", 1 + 144 + 10 + 24},
         {Json::array({"PassCoin1", 0, "reward"}), std::nullopt, 0},
         {Json::array({"NewSigns1", 9, "reward"}), std::nullopt, 0},
         {Json(), std::nullopt, 0},

@@ -168,8 +168,8 @@ TEST_F(DevServerFaults, RequestsWithoutAnAnswerAreLoggedAsUnhandled) {
     ASSERT_TRUE(client);
     LogIn(*client, std::nullopt);
     const std::size_t from = server.Lines().size();
-    ASSERT_TRUE(Send(*client, "C2S_invite_wakeup_collect", Json::object()));
-    EXPECT_TRUE(server.WaitForLine("[DevServer]Unhandled: C2S_invite_wakeup_collect", from));
+    ASSERT_TRUE(Send(*client, "C2S_ranking_v2", Json::object()));
+    EXPECT_TRUE(server.WaitForLine("[DevServer]Unhandled: C2S_ranking_v2", from));
 }
 
 }  // namespace

@@ -110,7 +110,9 @@ TEST_F(SpinUICtrlTest, TimeAwayAddsTheSecondsUpToFiveChargesWorth) {
         EXPECT_EQ(prefs->spinHealf(), c.chargesAfter);
         EXPECT_EQ(prefs->spinAllTime(), c.secondsAfter);
     }
-    EXPECT_EQ(ProjectApp::SpinModel::offlineTime, 0) << "the last one that was applied";
+    // The chest controller writes the shared value too, for every absence it hears: the last
+    // absence is what a reader right after it finds.
+    EXPECT_EQ(ProjectApp::SpinModel::offlineTime, 1000);
 }
 
 TEST_F(SpinUICtrlTest, ABadOfflinePayloadIsIgnoredAndStoredValuesOutOfRangeAreClamped) {
