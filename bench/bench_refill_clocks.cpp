@@ -1,6 +1,7 @@
-// A day of the chests' 1-s refill ticks (86 400 ticks; the player opens each chest as soon as it
-// is ready), the upload-on-count-change form beside the form that uploads the preferences on
-// every tick: time per tick and uploads per day. The lucky wheel's clock belongs beside it.
+// A day of the 1-s refill ticks of the chests and of the lucky wheel's charges (86 400 ticks; the
+// player opens each chest and spends each charge as soon as it is ready), the
+// upload-on-count-change form beside the form that uploads the preferences on every tick: time
+// per tick and uploads per day.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "activities/offers/SpecialChestUICtrl.h"
+#include "activities/spin/SpinUICtrl.h"
 #include "core/app/AppGlobal.h"
 #include "core/app/AppObjConst.h"
 #include "core/startup/LayerSeams.h"
@@ -62,6 +64,13 @@ class Clocks {
         prefs->ImmediateSendSave();
         uploads = 0;
     }
+    // No charge left on the wheel, its clock at 0, nothing pending.
+    void NoCharges() {
+        prefs->Set(PreferencesField::spinHealf, 0);
+        prefs->Set(PreferencesField::spinAllTime, int64_t{0});
+        prefs->ImmediateSendSave();
+        uploads = 0;
+    }
     // The player takes whatever is ready, as the chest openings change the counts.
     void TakeReady() {
         if (prefs->freeRewardCount() > 0) {
@@ -104,6 +113,40 @@ void BM_ChestClocksDay(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ChestClocksDay)
+    ->ArgName("upload_every_tick")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+void BM_SpinClockDay(benchmark::State& state) {
+    const bool uploadEveryTick = state.range(0) != 0;
+    Clocks clocks;
+    ProjectApp::SpinUICtrl spin;
+    int64_t uploads = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clocks.NoCharges();
+        state.ResumeTiming();
+        for (int64_t second = 0; second < DayTicks; ++second) {
+            spin.RefreshTime();
+            if (uploadEveryTick) {
+                clocks.prefs->ImmediateSendSave();
+            }
+            if (clocks.prefs->spinHealf() > 0) {
+                spin.UpdateHealf(-1);
+            }
+        }
+        uploads += clocks.uploads;
+    }
+    const auto days = static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * DayTicks);
+    state.counters["uploads_per_day"] = static_cast<double>(uploads) / days;
+    state.counters["ns_per_tick"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * DayTicks),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SpinClockDay)
     ->ArgName("upload_every_tick")
     ->Arg(0)
     ->Arg(1)
