@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/app/AppObjConst.h"
+#include "core/app/Settings.h"
 #include "core/bus/AppDispatcher.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
@@ -103,7 +104,7 @@ void ToastFailure() {
 bool SendCashOut(float amount, int32_t itemId, const std::string& mobile) {
     Protocol::C2S_redeem_spec_coin request;
     request.data.amount = amount;
-    request.data.redeem_email = std::string(MMCtrl::PlaceholderEmail);
+    request.data.redeem_email = Settings::Current().RedeemEmail;
     request.data.mobile = mobile;
     request.data.type = "PP";
     request.data.redeem_type = "PP";

@@ -54,8 +54,6 @@ class MMCtrl : public QuorelCore::BaseCtrl {
     static constexpr double CoinsPerDollar = 5600.0;
     // The cash-out road of the timed payout; an e-wallet order's road is its PpCard row id.
     static constexpr int32_t TimedPayoutRoad = 0;
-    // What every cash-out of these roads sends as its address; the number travels as `mobile`.
-    static constexpr std::string_view PlaceholderEmail = "cashout@brixel.invalid";
     static constexpr std::string_view VideoPhaseCompleteEvent = "video_phase_complete";
     static constexpr float MaskAlpha = 0.92f;
 
