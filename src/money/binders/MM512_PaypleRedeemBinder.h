@@ -3,9 +3,9 @@
 namespace UI::MM512_PaypleRedeem {
 
 // The package's binder: BindAll registers its component classes with the screen toolkit's
-// object factory under their item addresses; they come with the screens that use them.
+// object factory under their item addresses.
 struct MM512_PaypleRedeemBinder {
-    static void BindAll() {}
+    static void BindAll();
 };
 
 }  // namespace UI::MM512_PaypleRedeem
