@@ -23,9 +23,9 @@ class com_paypleRedeem : public Toolkit::Component {
     // What the construction hook binds, entry by entry in field order.
     static constexpr Toolkit::BoundMember kBoundMembers[] = {
         Toolkit::BoundMember::Child(0, "bg", Toolkit::ChildKind::Image),
-        Toolkit::BoundMember::Child(1, "emailText", Toolkit::ChildKind::Text),
+        Toolkit::BoundMember::Child(1, "emailText", Toolkit::ChildKind::RichText),
         Toolkit::BoundMember::Child(2, "tx2", Toolkit::ChildKind::Text),
-        Toolkit::BoundMember::Child(3, "descInfo", Toolkit::ChildKind::Text),
+        Toolkit::BoundMember::Child(3, "descInfo", Toolkit::ChildKind::RichText),
         Toolkit::BoundMember::Child(4, "timeText", Toolkit::ChildKind::Text),
         Toolkit::BoundMember::Child(5, "videoSlider", Toolkit::ChildKind::ProgressBar,
                                     UI::MM511_PaypalByTimer::video_Slider::URL),
