@@ -172,5 +172,28 @@ TEST_F(DevServerCashOut, TheForfeitEmptiesAnEnrolledPlayersBalanceOnlyAfterThePe
     EXPECT_TRUE(History().empty());
 }
 
+// The game's cash engine sends a spend without a source under its cell's joined position.
+TEST_F(DevServerCashOut, AForfeitSentUnderItsOwnCellsPositionIsTheEmptySourceToo) {
+    Earn(2);
+    Enrol();
+    PassDays(2);
+    const Json position = Json::array({"MMGpCardConst", 2, "staticValue"});
+    const auto spend = [this, &position](const std::string& from) {
+        EXPECT_TRUE(Send(*client, "C2S_update_spec_coin",
+                         Json{{"type", "PP"},
+                              {"change", -0.01},
+                              {"from", from},
+                              {"conf_pos", position},
+                              {"detail", ""}}));
+        return NextOf(*client, "S2C_update_spec_coin").value_or(Json());
+    };
+    // Another cell's name is a spend of its own, not the forfeit.
+    spend("MMGpCardConst_3_staticValue");
+    EXPECT_GT(Balance(), 0.0);
+    const Json answer = spend("MMGpCardConst_2_staticValue");
+    EXPECT_EQ(answer["err"], "");
+    EXPECT_DOUBLE_EQ(Balance(), 0.0);
+}
+
 }  // namespace
 }  // namespace DevServerTests

@@ -220,12 +220,49 @@ std::string CashOutService::Fault(const PlayerRecord& player, const Json& record
     return "";
 }
 
+namespace {
+
+// The client fills a source it was given empty with its cell's position joined by "_"
+// ("MMGpCardConst_2_staticValue"): on the wire that is the empty source too.
+bool SourceLeftEmpty(const Json& data) {
+    const Json* from = Member(data, "from");
+    if (from == nullptr) {
+        return true;
+    }
+    if (!from->is_string()) {
+        return false;
+    }
+    const std::string& text = from->get_ref<const std::string&>();
+    if (text.empty()) {
+        return true;
+    }
+    const Json* position = Member(data, "conf_pos");
+    if (position == nullptr || !position->is_array() || position->empty()) {
+        return false;
+    }
+    std::string joined;
+    for (const Json& part : *position) {
+        if (!joined.empty()) {
+            joined += "_";
+        }
+        if (part.is_string()) {
+            joined += part.get<std::string>();
+        } else if (part.is_number_integer()) {
+            joined += std::to_string(part.get<int64_t>());
+        } else {
+            return false;
+        }
+    }
+    return text == joined;
+}
+
+}  // namespace
+
 // The forfeit is the enrolled player's empty-source spend once the period is over.
 bool CashOutService::IsForfeit(const PlayerRecord& player, const Json& data, int64_t now) const {
-    const Json* from = Member(data, "from");
     const Json* change = Member(data, "change");
-    if ((from != nullptr && (!from->is_string() || !from->get<std::string>().empty())) ||
-        change == nullptr || !change->is_number() || change->get<double>() >= 0) {
+    if (!SourceLeftEmpty(data) || change == nullptr || !change->is_number() ||
+        change->get<double>() >= 0) {
         return false;
     }
     const Json* enrolled = Member(player.preferences, "isOpenThisModel");
