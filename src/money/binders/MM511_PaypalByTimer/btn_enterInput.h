@@ -15,7 +15,7 @@ namespace UI::MM511_PaypalByTimer {
 // The button that opens the phone screen.
 class btn_enterInput : public Toolkit::Button {
   public:
-    static constexpr std::string_view URL = "ui://mm511pptb02";
+    static constexpr std::string_view URL = "ui://mm511pptk04";
 
     // The button's own state pages.
     static constexpr int Button_up = 0;

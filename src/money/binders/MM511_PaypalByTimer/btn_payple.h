@@ -12,7 +12,7 @@ namespace UI::MM511_PaypalByTimer {
 // The balance button of the timed-cash screen.
 class btn_payple : public Toolkit::Button {
   public:
-    static constexpr std::string_view URL = "ui://mm511pptb01";
+    static constexpr std::string_view URL = "ui://mm511pptk02";
 
     // The button's own state pages.
     static constexpr int Button_up = 0;

@@ -19,7 +19,7 @@ namespace UI::MM511_PaypalByTimer {
 // The bound-number screen: the number during the period, the end after the payout.
 class com_emailDesc : public Toolkit::Component {
   public:
-    static constexpr std::string_view URL = "ui://mm511pptc04";
+    static constexpr std::string_view URL = "ui://mm511pptk06";
 
     // Pages of isInputEmail: during the period, after the payout.
     static constexpr int IsInputEmail_ = 0;

@@ -15,7 +15,7 @@ namespace UI::MM511_PaypalByTimer {
 // The cash balance plate inside the balance button.
 class com_paypal : public Toolkit::Component {
   public:
-    static constexpr std::string_view URL = "ui://mm511pptc01";
+    static constexpr std::string_view URL = "ui://mm511pptk01";
 
     // What the construction hook binds, entry by entry in field order.
     static constexpr Toolkit::BoundMember kBoundMembers[] = {

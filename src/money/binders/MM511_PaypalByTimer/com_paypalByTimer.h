@@ -20,7 +20,7 @@ namespace UI::MM511_PaypalByTimer {
 // The timed-cash screen: countdown, balance and the bound number.
 class com_paypalByTimer : public Toolkit::Component {
   public:
-    static constexpr std::string_view URL = "ui://mm511pptc02";
+    static constexpr std::string_view URL = "ui://mm511pptk03";
 
     // Pages of IsInputEmail: no number bound, a number bound.
     static constexpr int IsInputEmail_ = 0;

@@ -20,7 +20,7 @@ namespace UI::MM511_PaypalByTimer {
 // The phone screen: the number typed twice.
 class com_paypalinputEmail : public Toolkit::Component {
   public:
-    static constexpr std::string_view URL = "ui://mm511pptc03";
+    static constexpr std::string_view URL = "ui://mm511pptk05";
 
     // Pages of isAuto: opened by the player, the automatic prompt.
     static constexpr int IsAuto_ = 0;

@@ -18,7 +18,7 @@ namespace UI::MM511_PaypalByTimer {
 // The video-phase screen: videos watched and the time left.
 class com_paypleRedeem : public Toolkit::Component {
   public:
-    static constexpr std::string_view URL = "ui://mm511pptc05";
+    static constexpr std::string_view URL = "ui://mm511pptk07";
 
     // What the construction hook binds, entry by entry in field order.
     static constexpr Toolkit::BoundMember kBoundMembers[] = {

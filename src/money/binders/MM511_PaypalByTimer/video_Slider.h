@@ -15,7 +15,7 @@ namespace UI::MM511_PaypalByTimer {
 // The video count bar with its count text.
 class video_Slider : public Toolkit::ProgressBar {
   public:
-    static constexpr std::string_view URL = "ui://mm511pptp01";
+    static constexpr std::string_view URL = "ui://mm511pptk08";
 
     // What the construction hook binds, entry by entry in field order.
     static constexpr Toolkit::BoundMember kBoundMembers[] = {
