@@ -1,11 +1,15 @@
 #include "canvas/Button.h"
 
+#include "canvas/CanvasGroup.h"
 #include "engine/scene/TemplateFields.h"
 
 namespace Canvas {
 
 void Button::OnPointerClick(Engine::PointerEventData& /*eventData*/) {
-    Press();
+    // A group above that is not interactable holds back taps, not code.
+    if (CanvasGroup::AllowsInteraction(*this)) {
+        Press();
+    }
 }
 
 void Button::Press() {

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "canvas/Button.h"
+#include "canvas/CanvasGroup.h"
 #include "canvas/CanvasRoot.h"
 #include "canvas/GraphicRaycaster.h"
+#include "canvas/InputField.h"
+#include "canvas/Slider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateFields.h"
 #include "engine/scene/Transform.h"
@@ -43,6 +46,9 @@ void RegisterTemplateTypes() {
     Engine::ComponentRegistry::Register<Button>("Button");
     Engine::ComponentRegistry::Register<CanvasRoot>("CanvasRoot");
     Engine::ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
+    Engine::ComponentRegistry::Register<InputField>("InputField");
+    Engine::ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    Engine::ComponentRegistry::Register<Slider>("Slider");
 }
 
 }  // namespace Canvas

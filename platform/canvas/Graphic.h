@@ -44,7 +44,7 @@ class Image : public Graphic {
 };
 
 // Files the canvas elements under their class names ("Graphic", "Text", "Image", "Button",
-// "CanvasRoot", "GraphicRaycaster") for object templates.
+// "CanvasRoot", "GraphicRaycaster", "InputField", "CanvasGroup", "Slider") for object templates.
 void RegisterTemplateTypes();
 
 }  // namespace Canvas

@@ -1,5 +1,6 @@
 #include "canvas/GraphicRaycaster.h"
 
+#include "canvas/CanvasGroup.h"
 #include "canvas/Graphic.h"
 #include "engine/scene/SceneObject.h"
 
@@ -15,7 +16,7 @@ void Collect(Engine::SceneObject& object, Engine::Vector2 point, int& order,
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
         ++order;
         if (graphic->raycastTarget && graphic->IsActiveAndEnabled() &&
-            graphic->ContainsScreenPoint(point)) {
+            graphic->ContainsScreenPoint(point) && CanvasGroup::AllowsRaycast(*graphic)) {
             hits.emplace_back(&object, order);
         }
     }

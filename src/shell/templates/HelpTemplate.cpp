@@ -6,7 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/TemplateFields.h"
 #include "engine/storage/Resources.h"
-#include "shell/templates/TemplateLink.h"
+#include "presentation/screens/pages/TemplateLink.h"
 
 namespace ProjectApp {
 

@@ -2,7 +2,7 @@
 
 #include "canvas/Button.h"
 #include "engine/scene/TemplateFields.h"
-#include "shell/templates/TemplateLink.h"
+#include "presentation/screens/pages/TemplateLink.h"
 
 namespace ProjectApp {
 

@@ -7,7 +7,7 @@
 #include "native/BaseChannel.h"
 #include "native/Channel.h"
 #include "presentation/screens/pages/MmPageSeams.h"
-#include "shell/templates/TemplateLink.h"
+#include "presentation/screens/pages/TemplateLink.h"
 
 namespace ProjectApp {
 

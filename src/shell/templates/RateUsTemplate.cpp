@@ -4,7 +4,7 @@
 #include "engine/scene/TemplateFields.h"
 #include "shell/templates/RatingBar.h"
 #include "shell/templates/TemplateDialogSeams.h"
-#include "shell/templates/TemplateLink.h"
+#include "presentation/screens/pages/TemplateLink.h"
 
 namespace ProjectApp {
 

@@ -5,7 +5,7 @@
 #include "engine/render/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateFields.h"
-#include "shell/templates/TemplateLink.h"
+#include "presentation/screens/pages/TemplateLink.h"
 #include "util/log/LogUtil.h"
 
 namespace ProjectApp {

@@ -5,7 +5,7 @@
 #include "engine/scene/TemplateFields.h"
 #include "engine/storage/Resources.h"
 #include "shell/templates/TemplateDialogSeams.h"
-#include "shell/templates/TemplateLink.h"
+#include "presentation/screens/pages/TemplateLink.h"
 
 namespace ProjectApp {
 
