@@ -28,9 +28,12 @@ class GpCardCtrlPayTest : public BrixelTest::MoneyFixture {
     void SetUp() override {
         MoneyFixture::SetUp();
         QuorelCore::UICtrlDispatcher::Instance()->AddListener(
-            ProjectApp::UICtrlMsg::UpdateUI_GiftCardUpdateFetchCount,
-            QuorelCore::UICtrlDispatcher::ListenerType::FromFunction(
-                [this](const std::any&) { ++fetchCountUpdates; }));
+            ProjectApp::UICtrlMsg::UpdateUI_GiftCardUpdateFetchCount, countListener);
+    }
+    void TearDown() override {
+        QuorelCore::UICtrlDispatcher::Instance()->RemoveListener(
+            ProjectApp::UICtrlMsg::UpdateUI_GiftCardUpdateFetchCount, countListener);
+        MoneyFixture::TearDown();
     }
     int StatisticCount(const std::string& name) const {
         return static_cast<int>(std::count(statistics.begin(), statistics.end(), name));
@@ -44,6 +47,9 @@ class GpCardCtrlPayTest : public BrixelTest::MoneyFixture {
     }
 
     int fetchCountUpdates = 0;
+    QuorelCore::UICtrlDispatcher::ListenerType countListener =
+        QuorelCore::UICtrlDispatcher::ListenerType::FromFunction(
+            [this](const std::any&) { ++fetchCountUpdates; });
 };
 
 struct PaymentCase {
