@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -18,7 +19,8 @@ class WindowTarget;
 // pointer events (pointer 0 the left button, 1 the right, 2 the middle) in
 // screen pixels of the content (origin bottom left), Escape as the engine's
 // key, closing the window as the application's quit request, typed text to
-// whatever text field has the focus.
+// whatever text field has the focus, the window's focus as the application's
+// focus and minimising it as the application's pause.
 class InputBridge {
   public:
     struct TextSink {
@@ -37,6 +39,7 @@ class InputBridge {
     void MouseButton(const SDL_Event& event, Engine::Runtime& runtime);
     void MouseMotion(const SDL_Event& event, Engine::Runtime& runtime);
     void Key(const SDL_Event& event, Engine::Runtime& runtime);
+    void WindowEvent(std::uint8_t kind, Engine::Runtime& runtime);
     // Window coordinates to content screen pixels; false on a bar.
     bool ToScreen(int windowX, int windowY, float& x, float& y) const;
 
@@ -44,6 +47,8 @@ class InputBridge {
     TextSink text_;
     // Buttons whose press landed on the content: only they move and come up.
     std::array<bool, 3> held_{};
+    bool focused_ = true;
+    bool minimized_ = false;
 };
 
 }  // namespace Window
