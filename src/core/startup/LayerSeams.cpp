@@ -34,6 +34,7 @@
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
 #include "money/roads/GPCardExchangeModel.h"
+#include "money/roads/PPCardCtrl.h"
 #include "native/AdvertSeams.h"
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
@@ -261,6 +262,14 @@ void FillSharedWindowSeams() {
 // The money module's pages reach its controllers.
 void FillMmPageSeams() {
     using QuorelCore::MmPageSeams;
+    MmPageSeams::setStageEventSystem = [](bool isOpen) {
+        PPCardCtrl* cards = PPCardCtrl::Instance();
+        if (cards == nullptr) {
+            return false;
+        }
+        cards->SetStageEventSystem(isOpen);
+        return true;
+    };
     MmPageSeams::requestCashReward = [](int32_t amount) {
         if (GpCardCtrl* engine = GpCardCtrl::Instance(); engine != nullptr) {
             engine->SpecifiedFetchReward(static_cast<float>(amount), "", false);
