@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "WindowFixture.h"
@@ -18,6 +19,9 @@
 #include "engine/input/StandaloneInputModule.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneObject.h"
+#include "toolkit/DrawContext.h"
+#include "toolkit/Root.h"
+#include "toolkit/Window.h"
 #include "window/GameLayers.h"
 
 namespace {
@@ -161,6 +165,40 @@ TEST_F(CanvasOnWindowTest, TheWheelOverAScrollViewScrollsItsContent) {
     PushWheel(200, 600, 5);
     RunFrames(2);
     EXPECT_FLOAT_EQ(scroll->Scroll().y, 0);
+}
+
+// A toolkit object that counts the presses that reach it.
+class Pad : public Toolkit::Object {
+  public:
+    void Draw(Toolkit::DrawContext&) override {}
+};
+
+TEST_F(CanvasOnWindowTest, APressOnACanvasGraphicDoesNotReachTheToolkitBelowIt) {
+    Toolkit::Root* root = Toolkit::Root::Create();
+    auto window = std::make_unique<Toolkit::Window>();
+    window->SetSize(720, 1280);
+    // The whole stage, under the canvas.
+    auto pad = std::make_unique<Pad>();
+    pad->SetSize(720, 1280);
+    Pad* under = pad.get();
+    window->ContentPane()->AddChild(std::move(pad));
+    root->ShowWindow(std::move(window));
+    RunFrames(2);
+    int began = 0;
+    int clicks = 0;
+    under->OnTouchBegin().Add([&began](Toolkit::EventContext&) { ++began; });
+    under->OnClick().Add([&clicks](Toolkit::EventContext&) { ++clicks; });
+    Click(300, 530);  // the canvas button
+    Click(200, 600);  // the toolkit alone
+    // Pressed beside the canvas, released on it: the whole gesture is the toolkit's.
+    PushButton(true, 200, 600);
+    PushMotion(300, 530);
+    PushButton(false, 300, 530);
+    RunFrames(2);
+    Toolkit::Root::Destroy();
+    EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(began, 2);
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
