@@ -59,6 +59,7 @@
 #include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/ResMgr.h"
 #include "presentation/screens/pages/MmPageSeams.h"
+#include "presentation/screens/pages/PageTypes.h"
 #include "presentation/windows/SharedWindowSeams.h"
 #include "puzzle/board/BoardRewardGate.h"
 #include "puzzle/board/PropLimitCtrl.h"
@@ -262,6 +263,7 @@ void FillSharedWindowSeams() {
 // The money module's pages reach its controllers.
 void FillMmPageSeams() {
     using QuorelCore::MmPageSeams;
+    QuorelCore::PageTypes::Register();
     MmPageSeams::setStageEventSystem = [](bool isOpen) {
         PPCardCtrl* cards = PPCardCtrl::Instance();
         if (cards == nullptr) {
