@@ -15,6 +15,7 @@
 #include "money/tools/RedeemTools.h"
 #include "native/Channel.h"
 #include "presentation/screens/pages/MmTemplatePathConst.h"
+#include "util/log/LogUtil.h"
 
 namespace ProjectApp {
 namespace {
@@ -126,6 +127,9 @@ void RedeemInputEmailTemplate::OnTosBtnClick() {
 // Every answer counts, also one to the screen shop's request.
 void RedeemInputEmailTemplate::OnUpdateUI_RedeemResult(const QuorelCore::Payload& payload) {
     const auto* succeeded = std::any_cast<bool>(&payload);
+    if (succeeded == nullptr) {
+        LogUtil::LogWarning(BadResult);
+    }
     if (succeeded == nullptr || !*succeeded) {
         Toast(Failed);
         return;

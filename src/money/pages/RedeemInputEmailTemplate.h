@@ -30,6 +30,7 @@ class RedeemInputEmailTemplate : public QuorelCore::BaseDialog {
     static constexpr std::string_view EmailInputError = "Email input error";
     static constexpr std::string_view Inconsistent = "The input email are inconsistent twice";
     static constexpr std::string_view Failed = "Failed";
+    static constexpr std::string_view BadResult = "[RedeemInputEmailTemplate] no redeem result";
 
     Engine::Ref<Canvas::Image> providerImg;
     Engine::Ref<Canvas::Text> priceText;

@@ -233,8 +233,10 @@ TEST_F(RedeemTemplateTest, TheRedeemAnswerDecidesBetweenAToastAndTheSuccessDialo
     ASSERT_NE(dialog, nullptr);
     Reply("S2C_redeem", "{}", "REFUSED");
     EXPECT_EQ(native.toasts, std::vector<std::string>{"Failed"});
+    Log().Clear();
     ToScreens(UICtrlMsg::UpdateUI_RedeemResult);
     Step(0.1);
+    EXPECT_TRUE(Log().Has(std::string(RedeemInputEmailTemplate::BadResult)));
     EXPECT_EQ(native.toasts, (std::vector<std::string>{"Failed", "Failed"}));
     ASSERT_NE(Page("RedeemInputEmailPrefab"), nullptr);
     EXPECT_EQ(Page("RedeemSuccessPrefab"), nullptr);
