@@ -1,5 +1,7 @@
 #include "toolkit/StageDriver.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "toolkit/Root.h"
@@ -9,10 +11,36 @@ namespace Toolkit {
 void StageDriver::Awake() {
     // The toolkit only listens: the same press still reaches the engine's event system.
     pointerListener_ = Engine::Input::AddPointerListener([](const Engine::PointerEvent& event) {
-        if (Root* root = Root::Instance(); root != nullptr) {
+        if (Root* root = Root::Instance(); root != nullptr && ReachesStage(event)) {
             root->HandlePointer(event);
         }
     });
+}
+
+bool StageDriver::ReachesStage(const Engine::PointerEvent& event) {
+    const auto held = std::find(s_covered.begin(), s_covered.end(), event.pointerId);
+    switch (event.kind) {
+        case Engine::PointerEvent::Kind::Down:
+            if (s_cover && s_cover(event.position)) {
+                if (held == s_covered.end()) {
+                    s_covered.push_back(event.pointerId);
+                }
+                return false;
+            }
+            if (held != s_covered.end()) {
+                s_covered.erase(held);
+            }
+            return true;
+        case Engine::PointerEvent::Kind::Move:
+            return held == s_covered.end();
+        case Engine::PointerEvent::Kind::Up:
+            if (held == s_covered.end()) {
+                return true;
+            }
+            s_covered.erase(held);
+            return false;
+    }
+    return true;
 }
 
 void StageDriver::Update() {

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/input/InputTypes.h"
 #include "engine/scene/Component.h"
 
 namespace Toolkit {
 
 // The engine side of the root: hands the engine's pointer events to the
 // root, re-reads the screen size and advances the toolkit once per frame.
-// The root goes with this component's object.
+// The root goes with this component's object. A press where the cover says
+// something lies over the stage (the canvases) does not reach the root, nor
+// do that pointer's moves and its release.
 class StageDriver : public Engine::Component {
   public:
+    using Cover = std::function<bool(Engine::Vector2 screen)>;
+    // Null: nothing covers the stage.
+    static void SetCover(Cover cover) { s_cover = std::move(cover); }
+
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
@@ -16,6 +27,12 @@ class StageDriver : public Engine::Component {
 
   private:
     bool DrivesRoot() const;
+    // False for an event of a pointer whose press landed on the cover.
+    static bool ReachesStage(const Engine::PointerEvent& event);
+
+    static inline Cover s_cover;
+    // The pointers pressed on the cover, until they are released.
+    static inline std::vector<int> s_covered;
     int pointerListener_ = 0;
 };
 

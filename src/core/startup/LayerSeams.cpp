@@ -260,11 +260,14 @@ void FillSharedWindowSeams() {
     };
 }
 
-// The money module's pages reach its controllers. The cash-card controller and the cash engine's
-// fixed payment are not built yet: those two seams stay empty, which the pages take as the
-// controller not being there.
+// The money module's pages reach its controllers.
 void FillMmPageSeams() {
     using QuorelCore::MmPageSeams;
+    MmPageSeams::requestCashReward = [](int32_t amount) {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance(); engine != nullptr) {
+            engine->SpecifiedFetchReward(static_cast<float>(amount), "", false);
+        }
+    };
     MmPageSeams::initMmRootUI = [](Engine::SceneObject& canvas) {
         if (MmUIToolCtrl* tool = MmUIToolCtrl::Instance(); tool != nullptr) {
             tool->InitMmRootUI(canvas);
@@ -295,8 +298,7 @@ void FillMmPageSeams() {
     };
 }
 
-// The template dialogs open their pages under the money module's root. Until the money module's
-// own page opener is built, this opens the template there and nothing else.
+// The template dialogs open their pages under the money module's root through its page opener.
 void FillTemplateDialogSeams() {
     TemplateDialogTypes::Register();
     MmPageTypes::Register();
