@@ -11,11 +11,13 @@
 #include "money/pages/RedeemInputEmailTemplate.h"
 #include "money/pages/RedeemSuccessTemplate.h"
 #include "money/pages/RedeemTemplate.h"
+#include "presentation/screens/pages/BackToolbar.h"
 
 namespace ProjectApp {
 
 void MmPageTypes::Register() {
     using Engine::ComponentRegistry;
+    ComponentRegistry::Register<QuorelCore::BackToolbar>("BackToolbar");
     ComponentRegistry::Register<RedeemTemplate>("RedeemTemplate");
     ComponentRegistry::Register<NationListItemTemplate>("NationListItemTemplate");
     ComponentRegistry::Register<GiftItemTemplate>("GiftItemTemplate");

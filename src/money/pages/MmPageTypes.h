@@ -2,8 +2,8 @@
 
 namespace ProjectApp {
 
-// Files the money module's template pages and their rows under their class names, so object
-// templates can name them.
+// Files the money module's template pages, their rows and the pages' toolbar under their class
+// names, so object templates can name them.
 class MmPageTypes {
   public:
     static void Register();

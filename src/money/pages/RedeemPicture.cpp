@@ -23,7 +23,8 @@ void Show(Canvas::Image* image, std::string_view name, PathOf pathOf) {
         return;
     }
     const std::string path = pathOf(name);
-    if (image == nullptr || path.empty()) {
+    // A picture the game does not ship leaves the image as it is.
+    if (image == nullptr || path.empty() || !Engine::Resources::FindFile(path, {".png", ".json"})) {
         return;
     }
     if (Engine::SpritePtr sprite = Engine::Resources::LoadSprite(path); sprite != nullptr) {

@@ -48,8 +48,11 @@ class GiftPagesFixture : public GiftShopFixture {
     void SetUp() override {
         GiftShopFixture::SetUp();
         QuorelCore::Channel::Init(std::make_unique<PageChannel>(native));
-        canvas = Engine::SceneObject::Create("MmCanvas");
-        canvas->AddComponent<QuorelCore::MmCanvas>();
+        // The game makes its money canvas at start-up; without it, the test makes one.
+        if (QuorelCore::MmCanvas::Instance() == nullptr) {
+            Engine::SceneObject::Create("MmCanvas")->AddComponent<QuorelCore::MmCanvas>();
+        }
+        canvas = QuorelCore::MmCanvas::Instance()->GetSceneObject();
         ProjectApp::MmUIToolCtrl* tool = ProjectApp::MmUIToolCtrl::Instance();
         ASSERT_NE(tool, nullptr);
         tool->InitMmRootUI(*canvas);

@@ -34,8 +34,11 @@ class RedeemByEmailAgainstServerTest : public BrixelTest::SessionFixture {
             },
             600, 1.0 / 45, 40s));
         QuorelCore::Channel::Init(std::make_unique<BrixelTest::PageChannel>(native));
-        canvas = Engine::SceneObject::Create("MmCanvas");
-        canvas->AddComponent<QuorelCore::MmCanvas>();
+        // The game makes its money canvas at start-up; without it, the test makes one.
+        if (QuorelCore::MmCanvas::Instance() == nullptr) {
+            Engine::SceneObject::Create("MmCanvas")->AddComponent<QuorelCore::MmCanvas>();
+        }
+        canvas = QuorelCore::MmCanvas::Instance()->GetSceneObject();
         ProjectApp::MmUIToolCtrl::Instance()->InitMmRootUI(*canvas);
         // Coins the server's tables justify: 900 and 250.
         Earn(900, {"SuperNew1", 1, "coin"});

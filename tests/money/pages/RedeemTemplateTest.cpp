@@ -162,6 +162,9 @@ TEST_F(RedeemTemplateTest, OnlyPlainNamesReachAPicturePath) {
     EXPECT_TRUE(
         Log().Has(std::string(ProjectApp::RedeemPicture::NotPlainWarning) + "\"../Secret\""));
     EXPECT_EQ(TextOf(shop, "Content/Nation/Name"), "../SECRET");
+    // A plain code whose flag the game does not ship leaves the picture as it was.
+    Countries({"zz"});
+    EXPECT_EQ(Part(shop, "Content/Nation/Flag")->GetComponent<Canvas::Image>()->sprite, nullptr);
     Log().Clear();
     Reply("S2C_gift_list", R"({"gift_list":[{"provider":"..\\x","gifts":[
         {"id":1,"currency":"USD","type":"eGift","credit":500,"amount":5,"expire":9}]}]})");

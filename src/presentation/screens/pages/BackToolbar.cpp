@@ -4,11 +4,27 @@
 #include "canvas/Graphic.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
+#include "engine/scene/TemplateFields.h"
 #include "presentation/screens/pages/CoinSlotButton.h"
 #include "presentation/screens/pages/MmPageSeams.h"
+#include "presentation/screens/pages/TemplateLink.h"
 #include "util/text/TextFormat.h"
 
 namespace QuorelCore {
+
+void BackToolbar::ApplyTemplateFields(const Engine::TemplateFields& fields) {
+    m_backBtnPath = fields.GetString("backBtn", "");
+    m_giftCardButtonPath = fields.GetString("giftCardButton", "");
+}
+
+void BackToolbar::Awake() {
+    if (!m_backBtnPath.empty()) {
+        backBtn = ProjectApp::TemplateLink::Get<Canvas::Button>(*this, m_backBtnPath);
+    }
+    if (!m_giftCardButtonPath.empty()) {
+        giftCardButton = ProjectApp::TemplateLink::Get<Canvas::Text>(*this, m_giftCardButtonPath);
+    }
+}
 
 void BackToolbar::Start() {
     if (Canvas::Button* button = backBtn.Get(); button != nullptr) {
