@@ -268,3 +268,22 @@ TEST_F(RedeemTemplateTest, AClosedShopStopsListeningAndAnnouncesItsClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// The template page's toolbar: its cash balance follows the server's figure and its back button
+// finishes the page.
+TEST_F(RedeemTemplateTest, TheToolbarShowsTheCashAndItsBackButtonClosesTheShop) {
+    auto& wallet = info()->basic().SPEC_COIN;
+    if (!wallet) {
+        wallet = std::make_shared<ProjectApp::Protocol::SPEC_COIN_Basic>();
+    }
+    wallet->PP = 1.25;
+    Engine::SceneObject* shop = OpenShop();
+    ASSERT_NE(shop->FindChild("BasePrefab(Clone)"), nullptr);
+    EXPECT_EQ(TextOf(shop, "BasePrefab(Clone)/GiftCard"), "Rp17.856");
+    Press(shop, "BasePrefab(Clone)/BackBtn");
+    EXPECT_EQ(Page("RedeemPrefab"), nullptr);
+}
+
+}  // namespace
