@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "activities/flight/RewardTrasitionUICtrl.h"
+#include "activities/invite/InvitePageTypes.h"
 #include "activities/tasks/TaskAchievementGlobal.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppFacade_Frame.h"
@@ -33,6 +34,7 @@
 #include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
+#include "money/pages/MmPageTypes.h"
 #include "money/roads/GPCardExchangeModel.h"
 #include "money/roads/PPCardCtrl.h"
 #include "native/AdvertSeams.h"
@@ -310,6 +312,8 @@ void FillMmPageSeams() {
 // The template dialogs open their pages under the money module's root through its page opener.
 void FillTemplateDialogSeams() {
     TemplateDialogTypes::Register();
+    MmPageTypes::Register();
+    InvitePageTypes::Register();
     TemplateDialogSeams::mmCanvas = []() -> Engine::SceneObject* {
         MmUIToolCtrl* tool = MmUIToolCtrl::Instance();
         return tool != nullptr ? tool->MmRootUI() : nullptr;
