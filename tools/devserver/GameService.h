@@ -17,6 +17,7 @@
 #include "devserver/FrameCodec.h"
 #include "devserver/GiftService.h"
 #include "devserver/InviteService.h"
+#include "devserver/PayPalTrialService.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/PromoTaskService.h"
 #include "devserver/RaffleService.h"
@@ -141,6 +142,7 @@ class GameService {
     InviteService invite_;
     CashOutService cashOut_;
     PromoTaskService promoTasks_;
+    PayPalTrialService trial_;
 };
 
 }  // namespace DevServer
