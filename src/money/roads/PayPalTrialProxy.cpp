@@ -3,10 +3,10 @@
 #include "core/bus/ListenerSet.h"
 #include "core/bus/WSNetDispatcher.h"
 #include "money/screens/PayPalTrialUICtrl.h"
-#include "net/WSNetMgr.h"
 #include "net/protocol/C2S_friends_info.h"
 #include "net/protocol/C2S_info.h"
 #include "net/protocol/C2S_paypaltrial_reduce_time.h"
+#include "net/protocol/RequestSender.h"
 #include "net/protocol/S2C_friends_info.h"
 #include "net/protocol/S2C_info.h"
 #include "net/protocol/S2C_paypaltrial_reduce_time.h"
@@ -34,18 +34,18 @@ void PayPalTrialProxy::AddServerListener(QuorelCore::ListenerSet& listeners) {
 void PayPalTrialProxy::SendPayPalTrialInfoReq() {
     Protocol::C2S_info request;
     request.data.fields = std::vector<std::string>{"paypal_trial"};
-    QuorelCore::WSNetMgr::Instance()->Send(request);
+    QuorelCore::RequestSender::Send(request);
 }
 
 void PayPalTrialProxy::SendFriendInfoReq(const std::vector<std::string>& uids) {
     Protocol::C2S_friends_info request;
     request.data.uids = uids;
-    QuorelCore::WSNetMgr::Instance()->Send(request);
+    QuorelCore::RequestSender::Send(request);
 }
 
 void PayPalTrialProxy::SendReduceTimeReq() {
     Protocol::C2S_paypaltrial_reduce_time request;
-    QuorelCore::WSNetMgr::Instance()->Send(request);
+    QuorelCore::RequestSender::Send(request);
 }
 
 void PayPalTrialProxy::On_S2C_info(const QuorelCore::BaseS2CJsonProto& message) {

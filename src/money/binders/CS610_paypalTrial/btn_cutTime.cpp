@@ -13,7 +13,7 @@ std::unique_ptr<btn_cutTime> btn_cutTime::CreateInstance() {
 void btn_cutTime::OnConstructed() {
     Toolkit::Button::OnConstructed();
     const Toolkit::MemberBinder bind(*this, URL, kBoundMembers);
-    text_buttonReduce = bind.ChildAt<Toolkit::TextField>(1);
+    text_buttonReduce = bind.ChildAt<Toolkit::TextField>(0);
 }
 
 }  // namespace UI::CS610_paypalTrial
