@@ -53,7 +53,7 @@ void PrintUsage(std::FILE* out) {
         out,
         "usage: brixel [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
         "              [--settings FILE] [--screenshot FILE] [--test-scene "
-        "board|lobby|play|shop|shop-wallet|shop-history] "
+        "board|lobby|play|shop|shop-account|shop-wallet|shop-history] "
         "[--help]\n"
         "  --headless        run without a window (also wherever there is no display)\n"
         "  --frames N        run N frames (N > 0), then quit (default: until quit)\n"

@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasGroup.h"
 #include "canvas/Graphic.h"
+#include "canvas/ScrollRect.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Canvas {
@@ -20,12 +21,32 @@ void Collect(Engine::SceneObject& object, Engine::Vector2 point, int& order,
             hits.emplace_back(&object, order);
         }
     }
-    for (Engine::SceneObject* child : object.Children()) {
-        Collect(*child, point, order, hits);
+    // What lies below a scroll view is hit only inside its viewport.
+    if (const ScrollRect* scroll = object.GetComponent<ScrollRect>();
+        scroll != nullptr && scroll->Enabled() && !scroll->ViewportContains(point)) {
+        return;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        Collect(*object.GetChild(i), point, order, hits);
     }
 }
 
 }  // namespace
+
+bool GraphicRaycaster::AnyHitAt(Engine::Vector2 screenPoint) {
+    Engine::PointerEventData data(nullptr);
+    data.position = screenPoint;
+    std::vector<Engine::RaycastResult> hits;
+    for (Engine::BaseRaycaster* raycaster : ActiveRaycasters()) {
+        if (auto* canvas = dynamic_cast<GraphicRaycaster*>(raycaster); canvas != nullptr) {
+            canvas->Raycast(data, hits);
+            if (!hits.empty()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 void GraphicRaycaster::Raycast(const Engine::PointerEventData& eventData,
                                std::vector<Engine::RaycastResult>& resultAppendList) {

@@ -9,6 +9,7 @@
 #include "engine/time/Runtime.h"
 #include "toolkit/StageDrawer.h"
 #include "toolkit/StageDriver.h"
+#include "toolkit/StageInput.h"
 #include "toolkit/StageHitTest.h"
 #include "toolkit/Transition.h"
 #include "toolkit/Tweener.h"
@@ -114,6 +115,7 @@ void Root::CreateStage() {
     stage->MarkDontDestroyOnLoad();
     stage_ = stage;
     stage->AddComponent<StageDriver>();
+    stage->AddComponent<StageInput>();
     ApplyScreenSize();
 }
 

@@ -22,9 +22,9 @@ class Window;
 // divided by that factor. The game puts windows on it, kept in sorting order.
 //
 // With a Runtime present, Create also makes an engine object ("Stage") whose
-// component feeds the engine's pointer events to the root and advances the
-// toolkit's tweens and transitions each frame; the root goes when that
-// object is destroyed (or on Destroy).
+// components feed the engine's pointer events to the root (StageInput, which
+// can be disabled) and advance the toolkit's tweens and transitions each frame
+// (StageDriver); the root goes when that object is destroyed (or on Destroy).
 class Root : public Component {
   public:
     static constexpr int kDefaultDesignWidth = 720;

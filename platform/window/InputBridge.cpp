@@ -34,6 +34,10 @@ void InputBridge::SetTextSink(TextSink sink) {
     text_ = std::move(sink);
 }
 
+void InputBridge::SetPointerSink(PointerSink sink) {
+    pointer_ = std::move(sink);
+}
+
 void InputBridge::Handle(const SDL_Event& event, Engine::Runtime& runtime) {
     switch (event.type) {
         case SDL_QUIT:
@@ -46,6 +50,9 @@ void InputBridge::Handle(const SDL_Event& event, Engine::Runtime& runtime) {
         case SDL_MOUSEMOTION:
             MouseMotion(event, runtime);
             break;
+        case SDL_MOUSEWHEEL:
+            Wheel(event);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             Key(event, runtime);
@@ -56,8 +63,33 @@ void InputBridge::Handle(const SDL_Event& event, Engine::Runtime& runtime) {
             }
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                target_.UpdateLayout();
+            WindowEvent(event.window.event, runtime);
+            break;
+        default:
+            break;
+    }
+}
+
+void InputBridge::WindowEvent(std::uint8_t kind, Engine::Runtime& runtime) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            target_.UpdateLayout();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The window system may repeat a focus event; the game hears each change once.
+            if (const bool gained = kind == SDL_WINDOWEVENT_FOCUS_GAINED; gained != focused_) {
+                focused_ = gained;
+                runtime.SetFocus(gained);
+            }
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            // Minimised is the desktop's form of the game going to the background.
+            if (const bool minimized = kind == SDL_WINDOWEVENT_MINIMIZED; minimized != minimized_) {
+                minimized_ = minimized;
+                runtime.SetPause(minimized);
             }
             break;
         default:
@@ -92,6 +124,9 @@ void InputBridge::MouseButton(const SDL_Event& event, Engine::Runtime& runtime) 
         }
         held_[pointer] = true;
         pointerEvent.kind = Engine::PointerEvent::Kind::Down;
+        if (pointer == 0 && pointer_.press) {
+            pointer_.press(pointerEvent.position);
+        }
     } else {
         if (!held_[pointer]) {
             return;
@@ -112,6 +147,19 @@ void InputBridge::MouseMotion(const SDL_Event& event, Engine::Runtime& runtime) 
             runtime.QueuePointer(pointerEvent);
         }
     }
+}
+
+void InputBridge::Wheel(const SDL_Event& event) {
+    if (!pointer_.wheel) {
+        return;
+    }
+    Engine::Vector2 screen;
+    // A turn with the pointer on a bar scrolls nothing.
+    if (!ToScreen(event.wheel.mouseX, event.wheel.mouseY, screen.x, screen.y)) {
+        return;
+    }
+    const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    pointer_.wheel(screen, {sign * event.wheel.preciseX, sign * event.wheel.preciseY});
 }
 
 void InputBridge::Key(const SDL_Event& event, Engine::Runtime& runtime) {

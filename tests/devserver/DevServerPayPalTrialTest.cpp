@@ -25,6 +25,15 @@ constexpr int64_t Slack = 30;
 class DevServerPayPalTrial : public DevServerFixture {
   protected:
     void SetUp() override {
+        // Ten hours online, cuts of two hours, none once an hour or less is left.
+        content.PatchConf(Json{{"paypal_trial",
+                                {{"ads_cooldown_time", CoolDown},
+                                 {"ads_daily_limit", 2},
+                                 {"ads_cooling_time_threshold", 1.0},
+                                 {"ads_reduce_time", 2.0},
+                                 {"first_redeem_usd", 5},
+                                 {"require_friends_count", 2},
+                                 {"require_online_time", 10.0}}}});
         StartServer({.plain = false, .configSet = "content", .extraArgs = content.Args()});
         client = ConnectRegistered();
         ASSERT_TRUE(client);
@@ -63,15 +72,7 @@ class DevServerPayPalTrial : public DevServerFixture {
         return other;
     }
 
-    // Ten hours online, cuts of two hours, none once an hour or less is left.
-    BrixelTest::ServerContentCopy content{Json{{"paypal_trial",
-                                                {{"ads_cooldown_time", CoolDown},
-                                                 {"ads_daily_limit", 2},
-                                                 {"ads_cooling_time_threshold", 1.0},
-                                                 {"ads_reduce_time", 2.0},
-                                                 {"first_redeem_usd", 5},
-                                                 {"require_friends_count", 2},
-                                                 {"require_online_time", 10.0}}}}};
+    BrixelTest::ServerContentCopy content;
     std::unique_ptr<BrixelTest::DevServerClient> client;
     std::string uid;
 };

@@ -11,27 +11,49 @@
 
 namespace BrixelTest {
 
-// The local game server's content folder copied to a folder of its own, its operation
-// configuration merged with the test's patch, so that a test sets the numbers it needs without
-// touching the content the game is played with. Start the server with Args() as extra arguments.
+// A copy of the game's content folders with some documents replaced, for a local game server
+// that must hold rows the shipped content does not (small daily limits, a player's country).
 class ServerContentCopy {
   public:
-    explicit ServerContentCopy(const nlohmann::json& confPatch) : dir_("brixel-content") {
-        const std::filesystem::path source =
-            std::filesystem::path(BRIXEL_SOURCE_DIR) / "content" / "server";
-        for (const auto& entry : std::filesystem::directory_iterator(source)) {
-            std::filesystem::copy_file(entry.path(), dir_.Path() / entry.path().filename());
-        }
-        const std::filesystem::path conf = dir_.Path() / "Conf.json";
-        nlohmann::json merged = nlohmann::json::parse(std::ifstream(conf));
-        merged.merge_patch(confPatch);
-        std::ofstream(conf, std::ios::trunc) << merged.dump(2);
+    ServerContentCopy() : temp_("brixel-content") {
+        const std::filesystem::path source = BRIXEL_SOURCE_DIR;
+        std::filesystem::copy(source / "content/config", Config());
+        std::filesystem::copy(source / "content/server", Server());
     }
 
-    std::vector<std::string> Args() const { return {"--server-content", dir_.Path().string()}; }
+    // Replaces the design table `name` (content/config/{name}.json) with `rows`.
+    void SetTable(const std::string& name, const nlohmann::json& rows) {
+        Write(Config() / (name + ".json"), rows);
+    }
+    // Sets one member of the new player's state (content/server/NewPlayer.json).
+    void SetNewPlayer(const std::string& key, const nlohmann::json& value) {
+        const std::filesystem::path file = Server() / "NewPlayer.json";
+        std::ifstream in(file);
+        nlohmann::json player = nlohmann::json::parse(in);
+        player[key] = value;
+        Write(file, player);
+    }
+    // Merges `patch` into the operation configuration (content/server/Conf.json).
+    void PatchConf(const nlohmann::json& patch) {
+        const std::filesystem::path file = Server() / "Conf.json";
+        std::ifstream in(file);
+        nlohmann::json conf = nlohmann::json::parse(in);
+        conf.merge_patch(patch);
+        Write(file, conf);
+    }
+    // The server options that read the copy.
+    std::vector<std::string> Args() const {
+        return {"--content", Config().string(), "--server-content", Server().string()};
+    }
 
   private:
-    TempDir dir_;
+    std::filesystem::path Config() const { return temp_.Path() / "config"; }
+    std::filesystem::path Server() const { return temp_.Path() / "server"; }
+    static void Write(const std::filesystem::path& file, const nlohmann::json& document) {
+        std::ofstream(file, std::ios::trunc) << document.dump(2);
+    }
+
+    TempDir temp_;
 };
 
 }  // namespace BrixelTest

@@ -181,6 +181,7 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
                   }
               }),
       cashOut_(content_.tables, store_),
+      ppCards_(content_.tables, content_.newPlayer, store_, cashOut_),
       promoTasks_(content_.conf, store_),
       trial_(content_.conf, store_, [this](const std::string& uid) {
           std::vector<std::string> friends;
@@ -277,6 +278,7 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
     if (raffle_.Handle(type, uid, data, Now(), send) ||
         gifts_.Handle(type, uid, data, Now(), send) ||
         invite_.Handle(type, uid, data, Now(), send) ||
+        ppCards_.Handle(type, uid, data, Now(), send) ||
         cashOut_.Handle(type, uid, data, Now(), send) ||
         promoTasks_.Handle(type, uid, data, Now(), send) ||
         trial_.Handle(type, uid, data, Now(), send)) {
@@ -500,7 +502,8 @@ GameService::Json GameService::InfoPart(const PlayerRecord& player, const std::s
     if (name == "personal") {
         return player.personal;
     }
-    if (name == "invite" || name == "invite_wakeup" || name == "rank_commision") {
+    if (name == "invite" || name == "invite_wakeup" || name == "rank_commision" ||
+        name == "SPEC_COIN_records") {
         return invite_.InfoPart(player, name, Now());
     }
     if (name == "paypal_trial") {
@@ -508,16 +511,6 @@ GameService::Json GameService::InfoPart(const PlayerRecord& player, const std::s
     }
     if (name == "SPEC_COINs") {
         return Json::object();
-    }
-    if (name == "SPEC_COIN_records") {
-        return Json{{"PP",
-                     {{"switch_open", false},
-                      {"switch_cnt", 0},
-                      {"switch_coins", 0},
-                      {"friend_cnt", 0},
-                      {"friends", Json::array()},
-                      {"pre_friend_cnt", 0},
-                      {"pre_friends", Json::array()}}}};
     }
     if (name == "credits") {
         Json lines = Json::array();

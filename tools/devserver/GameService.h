@@ -19,6 +19,7 @@
 #include "devserver/InviteService.h"
 #include "devserver/PayPalTrialService.h"
 #include "devserver/PlayerStore.h"
+#include "devserver/PpCardService.h"
 #include "devserver/PromoTaskService.h"
 #include "devserver/RaffleService.h"
 #include "devserver/ServerContent.h"
@@ -141,6 +142,7 @@ class GameService {
     GiftService gifts_;
     InviteService invite_;
     CashOutService cashOut_;
+    PpCardService ppCards_;
     PromoTaskService promoTasks_;
     PayPalTrialService trial_;
 };

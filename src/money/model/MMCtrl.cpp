@@ -594,6 +594,12 @@ std::optional<int32_t> MMCtrl::WaitingCashOut() const {
     return m_cashOut ? std::optional<int32_t>(m_cashOut->road) : std::nullopt;
 }
 
+void MMCtrl::EndCashOut(int32_t road) {
+    if (m_cashOut && m_cashOut->road == road) {
+        m_cashOut.reset();
+    }
+}
+
 void MMCtrl::OnRedeemSpecCoin(const QuorelCore::BaseS2CJsonProto& message) {
     const auto* reply = dynamic_cast<const Protocol::S2C_redeem_spec_coin*>(&message);
     if (reply == nullptr) {

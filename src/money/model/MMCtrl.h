@@ -122,6 +122,8 @@ class MMCtrl : public QuorelCore::BaseCtrl {
     // road alone (`onReply` gets its err). False while another road waits.
     bool BeginCashOut(int32_t road, std::function<void(const std::string& err)> onReply = {});
     std::optional<int32_t> WaitingCashOut() const;
+    // Ends the wait of `road` whose request did not go out; another road's wait stays.
+    void EndCashOut(int32_t road);
 
     // --- The payout's history line ---
     static std::string PayoutHistoryState(const Data::OtherRedeemData& record);

@@ -41,6 +41,15 @@ class PayPalTrialAgainstServerTest : public BrixelTest::SessionFixture {
   protected:
     void SetUp() override {
         ProjectApp::PayPalTrialSwitch::forcedOn = true;
+        // Ten hours online, cuts of two hours, five minutes between adverts.
+        content.PatchConf(QuorelCore::Json{{"paypal_trial",
+                                            {{"ads_cooldown_time", 300},
+                                             {"ads_daily_limit", 3},
+                                             {"ads_cooling_time_threshold", 1.0},
+                                             {"ads_reduce_time", 2.0},
+                                             {"first_redeem_usd", 5},
+                                             {"require_friends_count", 2},
+                                             {"require_online_time", 10.0}}}});
         ASSERT_TRUE(
             server.Start({.plain = false, .configSet = "content", .extraArgs = content.Args()}));
         UseServer();
@@ -70,15 +79,7 @@ class PayPalTrialAgainstServerTest : public BrixelTest::SessionFixture {
     }
     std::string Uid() const { return *Model<ProjectApp::LoginModel>("LoginModel")->loginData->uid; }
 
-    // Ten hours online, cuts of two hours, five minutes between adverts.
-    BrixelTest::ServerContentCopy content{QuorelCore::Json{{"paypal_trial",
-                                                            {{"ads_cooldown_time", 300},
-                                                             {"ads_daily_limit", 3},
-                                                             {"ads_cooling_time_threshold", 1.0},
-                                                             {"ads_reduce_time", 2.0},
-                                                             {"first_redeem_usd", 5},
-                                                             {"require_friends_count", 2},
-                                                             {"require_online_time", 10.0}}}}};
+    BrixelTest::ServerContentCopy content;
     PayPalTrialUICtrl* ctrl = nullptr;
     PayPalTrialModel* model = nullptr;
 };
