@@ -33,6 +33,14 @@ class ServerContentCopy {
         player[key] = value;
         Write(file, player);
     }
+    // Merges `patch` into the operation configuration (content/server/Conf.json).
+    void PatchConf(const nlohmann::json& patch) {
+        const std::filesystem::path file = Server() / "Conf.json";
+        std::ifstream in(file);
+        nlohmann::json conf = nlohmann::json::parse(in);
+        conf.merge_patch(patch);
+        Write(file, conf);
+    }
     // The server options that read the copy.
     std::vector<std::string> Args() const {
         return {"--content", Config().string(), "--server-content", Server().string()};

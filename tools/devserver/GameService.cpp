@@ -182,7 +182,18 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
               }),
       cashOut_(content_.tables, store_),
       ppCards_(content_.tables, content_.newPlayer, store_, cashOut_),
-      promoTasks_(content_.conf, store_) {
+      promoTasks_(content_.conf, store_),
+      trial_(content_.conf, store_, [this](const std::string& uid) {
+          std::vector<std::string> friends;
+          const std::optional<PlayerRecord> player = store_.Find(uid);
+          const Json invite = player ? invite_.InfoPart(*player, "invite", Now()) : Json::object();
+          for (const Json& friendUid : invite.value("friends", Json::array())) {
+              if (friendUid.is_string()) {
+                  friends.push_back(friendUid.get<std::string>());
+              }
+          }
+          return friends;
+      }) {
     for (const std::string& warning : rules_.Warnings()) {
         Log("Warning: " + warning);
     }
@@ -193,6 +204,10 @@ void GameService::Connected(uint64_t client, bool secure) {
 }
 
 void GameService::Disconnected(uint64_t client) {
+    const auto found = sessions_.find(client);
+    if (found != sessions_.end() && !found->second.uid.empty()) {
+        trial_.Offline(found->second.uid, Now());
+    }
     sessions_.erase(client);
 }
 
@@ -265,7 +280,8 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
         invite_.Handle(type, uid, data, Now(), send) ||
         ppCards_.Handle(type, uid, data, Now(), send) ||
         cashOut_.Handle(type, uid, data, Now(), send) ||
-        promoTasks_.Handle(type, uid, data, Now(), send)) {
+        promoTasks_.Handle(type, uid, data, Now(), send) ||
+        trial_.Handle(type, uid, data, Now(), send)) {
         return;
     }
     if (type == "C2S_preferences" || type == "C2S_game_data") {
@@ -340,6 +356,12 @@ void GameService::Login(uint64_t client, Session& session, const Json& data) {
         Log("Login refused: " + refusal);
         Reply(client, "S2C_reg_login", Json(), refusal);
         return;
+    }
+    if (session.uid != player->uid) {
+        if (!session.uid.empty()) {
+            trial_.Offline(session.uid, Now());
+        }
+        trial_.Online(player->uid, Now());
     }
     session.uid = player->uid;
     Json reply = LoginData(session, *player, data);
@@ -485,11 +507,7 @@ GameService::Json GameService::InfoPart(const PlayerRecord& player, const std::s
         return invite_.InfoPart(player, name, Now());
     }
     if (name == "paypal_trial") {
-        return Json{{"is_got", false},
-                    {"last_ad_time", 0},
-                    {"today_watchad_cnt", 0},
-                    {"valid_online_time", 0},
-                    {"last_beat_time", 0}};
+        return trial_.InfoPart(player.uid, Now());
     }
     if (name == "SPEC_COINs") {
         return Json::object();

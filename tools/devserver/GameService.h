@@ -17,6 +17,7 @@
 #include "devserver/FrameCodec.h"
 #include "devserver/GiftService.h"
 #include "devserver/InviteService.h"
+#include "devserver/PayPalTrialService.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/PpCardService.h"
 #include "devserver/PromoTaskService.h"
@@ -143,6 +144,7 @@ class GameService {
     CashOutService cashOut_;
     PpCardService ppCards_;
     PromoTaskService promoTasks_;
+    PayPalTrialService trial_;
 };
 
 }  // namespace DevServer

@@ -3,9 +3,9 @@
 namespace UI::CS610_paypalTrial {
 
 // The package's binder: BindAll registers its component classes with the screen toolkit's
-// object factory under their item addresses; they come with the screens that use them.
+// object factory under their item addresses.
 struct CS610_paypalTrialBinder {
-    static void BindAll() {}
+    static void BindAll();
 };
 
 }  // namespace UI::CS610_paypalTrial

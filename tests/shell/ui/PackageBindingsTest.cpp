@@ -300,7 +300,8 @@ TEST_F(PackageBindingsTest, EachNewBinderRegistersItsWholePackage) {
         std::string_view package;
         std::size_t classes;
     };
-    const Case cases[] = {{"CS612_amazon_sns", 8},
+    const Case cases[] = {{"CS610_paypalTrial", 4},
+                          {"CS612_amazon_sns", 8},
                           {"MM303_rateUs", 6},
                           {"MM307_contactUs", 1},
                           {"MM503_profile", 14}};
