@@ -16,6 +16,7 @@
 #include "core/timer/TimerUtil.h"
 #include "data/player/CommonConst.h"
 #include "data/tables/app/CommonConfig.h"
+#include "data/tables/app/DormantSwitches.h"
 #include "net/protocol/S2C_broadcast.h"
 #include "toolkit/TextField.h"
 
@@ -32,7 +33,7 @@ bool IsAppFocus() {
 }  // namespace
 
 bool BroadcastUICtrl::IsBroadcastUIOn() {
-    return CommonConfig::BroadcastUI || broadcastUISwitch;
+    return DormantSwitches::BroadcastUI;
 }
 
 void BroadcastUICtrl::Init() {

@@ -35,8 +35,7 @@ class BroadcastUICtrl : public QuorelCore::BaseUICtrl {
     // The wait before opening again when an announcement arrives while the ticker closes.
     static constexpr float ReopenDelay = 1.5f;
 
-    // The build switch of the ticker; off in the game, tests turn it on.
-    static inline bool broadcastUISwitch = false;
+    // The build switch of the ticker (DormantSwitches::BroadcastUI); off in the game.
     static bool IsBroadcastUIOn();
 
     // Moves one line each frame; answers false once the line has left the strip.

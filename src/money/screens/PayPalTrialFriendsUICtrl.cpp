@@ -2,13 +2,13 @@
 
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/msg/UICtrlMsg.h"
-#include "money/roads/PayPalTrialSwitch.h"
+#include "data/tables/app/DormantSwitches.h"
 #include "money/screens/PayPalTrialFriendsUI.h"
 
 namespace ProjectApp {
 
 void PayPalTrialFriendsUICtrl::Init() {
-    if (PayPalTrialSwitch::IsOn()) {
+    if (DormantSwitches::PayPalTrialUI) {
         m_initialised = true;
         BaseUICtrl::Init();
     }

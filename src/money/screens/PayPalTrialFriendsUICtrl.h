@@ -9,7 +9,7 @@ namespace ProjectApp {
 class PayPalTrialFriendsUI;
 
 // The PayPal trial's friends screen, opened from the trial screen's friends button once at a
-// time. It exists only with the build switch on (PayPalTrialSwitch).
+// time. It exists only with the build switch on (DormantSwitches::PayPalTrialUI).
 class PayPalTrialFriendsUICtrl : public QuorelCore::BaseUICtrl {
   public:
     void Init() override;

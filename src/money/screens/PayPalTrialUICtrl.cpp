@@ -5,9 +5,9 @@
 #include "core/module/ModuleMgr.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
+#include "data/tables/app/DormantSwitches.h"
 #include "money/roads/PayPalTrialModel.h"
 #include "money/roads/PayPalTrialProxy.h"
-#include "money/roads/PayPalTrialSwitch.h"
 #include "money/screens/PayPalTrialUI.h"
 #include "native/ChannelMgr.h"
 #include "native/common/CommonGlobal.h"
@@ -36,7 +36,7 @@ PayPalTrialUICtrl::PayPalTrialUICtrl() = default;
 PayPalTrialUICtrl::~PayPalTrialUICtrl() = default;
 
 void PayPalTrialUICtrl::Init() {
-    if (PayPalTrialSwitch::IsOn()) {
+    if (DormantSwitches::PayPalTrialUI) {
         m_initialised = true;
         BaseUICtrl::Init();
     }

@@ -21,7 +21,7 @@ class PayPalTrialUI;
 
 // The PayPal trial screen: it asks for the trial info at game start, keeps the model up to date
 // from every info and friends reply, and opens the screen, with the gift switch on, once at a
-// time. It exists only with the build switch on (PayPalTrialSwitch).
+// time. It exists only with the build switch on (DormantSwitches::PayPalTrialUI).
 class PayPalTrialUICtrl : public QuorelCore::BaseUICtrl {
   public:
     static constexpr std::string_view TypeName = "ProjectApp.PayPalTrialUICtrl";

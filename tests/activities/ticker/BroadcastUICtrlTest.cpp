@@ -10,6 +10,7 @@
 #include "core/bus/MainThreadDispatcher.h"
 #include "core/bus/WSNetDispatcher.h"
 #include "core/msg/MainThreadMsg.h"
+#include "data/tables/app/DormantSwitches.h"
 #include "engine/scene/SceneObject.h"
 #include "native/common/CommonGlobal.h"
 #include "toolkit/Window.h"
@@ -174,7 +175,7 @@ TEST_F(BroadcastUICtrlTest, AnAnnouncementWithoutFocusIsShownWhenFocusReturns) {
 class BroadcastUICtrlSwitchTest : public BrixelTest::EngineSingletonFixture {};
 
 TEST_F(BroadcastUICtrlSwitchTest, WithTheSwitchOffTheControllerListensToNothing) {
-    BroadcastUICtrl::broadcastUISwitch = false;
+    ProjectApp::DormantSwitches::BroadcastUI = false;
     ASSERT_FALSE(BroadcastUICtrl::IsBroadcastUIOn());
     ProjectApp::BroadcastModel model;
     BroadcastUICtrl ticker;

@@ -11,6 +11,7 @@
 #include "core/bus/CtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
 #include "data/player/CommonConst.h"
+#include "data/tables/app/DormantSwitches.h"
 #include "net/protocol/S2C_broadcast.h"
 #include "presentation/screens/UIMgr.h"
 #include "toolkit/TextField.h"
@@ -32,7 +33,7 @@ inline std::shared_ptr<ProjectApp::Protocol::S2C_broadcast_data> Record(std::str
 class TickerFixture : public EngineSingletonFixture {
   protected:
     TickerFixture() {
-        ProjectApp::BroadcastUICtrl::broadcastUISwitch = true;
+        ProjectApp::DormantSwitches::BroadcastUI = true;
         mgr = StartActivityScreens();
         ticker.ctrlName = "BroadcastUICtrl";
         ticker.Init();

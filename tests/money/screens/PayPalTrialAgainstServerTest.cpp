@@ -10,11 +10,11 @@
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/module/ModuleMgr.h"
 #include "core/msg/UICtrlMsg.h"
+#include "data/tables/app/DormantSwitches.h"
 #include "money/binders/CS610_paypalTrial/btn_cutTime.h"
 #include "money/binders/CS610_paypalTrial/com_paypalTrial.h"
 #include "money/roads/PayPalTrialModel.h"
 #include "money/roads/PayPalTrialProxy.h"
-#include "money/roads/PayPalTrialSwitch.h"
 #include "money/screens/PayPalTrialUI.h"
 #include "money/screens/PayPalTrialUICtrl.h"
 #include "native/common/CommonGlobal.h"
@@ -40,7 +40,7 @@ constexpr int32_t Slack = 60;
 class PayPalTrialAgainstServerTest : public BrixelTest::SessionFixture {
   protected:
     void SetUp() override {
-        ProjectApp::PayPalTrialSwitch::forcedOn = true;
+        ProjectApp::DormantSwitches::PayPalTrialUI = true;
         // Ten hours online, cuts of two hours, five minutes between adverts.
         content.PatchConf(QuorelCore::Json{{"paypal_trial",
                                             {{"ads_cooldown_time", 300},
@@ -65,7 +65,7 @@ class PayPalTrialAgainstServerTest : public BrixelTest::SessionFixture {
     }
     void TearDown() override {
         SessionFixture::TearDown();
-        ProjectApp::PayPalTrialSwitch::forcedOn = false;
+        ProjectApp::DormantSwitches::PayPalTrialUI = false;
     }
     template <class Condition>
     bool Wait(Condition done) {

@@ -17,13 +17,13 @@
 #include "core/module/ModuleMgr.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
+#include "data/tables/app/DormantSwitches.h"
 #include "money/MoneyFixture.h"
 #include "money/binders/CS610_paypalTrial/btn_cutTime.h"
 #include "money/binders/CS610_paypalTrial/com_friendItem.h"
 #include "money/binders/CS610_paypalTrial/com_paypalTrial.h"
 #include "money/binders/CS610_paypalTrial/com_paypalTrialFriends.h"
 #include "money/roads/PayPalTrialModel.h"
-#include "money/roads/PayPalTrialSwitch.h"
 #include "money/screens/PayPalTrialFriendsUI.h"
 #include "money/screens/PayPalTrialFriendsUICtrl.h"
 #include "money/screens/PayPalTrialUI.h"
@@ -72,7 +72,7 @@ void Receive(const Json& message) {
 class PayPalTrialTest : public BrixelTest::MoneyFixture {
   protected:
     void SetUp() override {
-        ProjectApp::PayPalTrialSwitch::forcedOn = SwitchOn();
+        ProjectApp::DormantSwitches::PayPalTrialUI = SwitchOn();
         MoneyFixture::SetUp();
         ctrl = ModuleMgr::Instance()->GetUICtrl<PayPalTrialUICtrl>("PayPalTrialUICtrl");
         model =
@@ -93,7 +93,7 @@ class PayPalTrialTest : public BrixelTest::MoneyFixture {
     }
     void TearDown() override {
         MoneyFixture::TearDown();
-        ProjectApp::PayPalTrialSwitch::forcedOn = false;
+        ProjectApp::DormantSwitches::PayPalTrialUI = false;
     }
     virtual bool SwitchOn() const { return true; }
 

@@ -10,6 +10,8 @@ namespace ProjectApp {
 struct DormantSwitches {
     static inline bool GooglePlayCardUI = CommonConfig::GooglePlayCardUI;
     static inline bool PPRedeemUI = CommonConfig::PPRedeemUI;
+    static inline bool PayPalTrialUI = CommonConfig::PayPalTrialUI;
+    static inline bool BroadcastUI = CommonConfig::BroadcastUI;
 };
 
 }  // namespace ProjectApp
