@@ -6,6 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "devserver/RequestFields.h"
+#include "devserver/ServerLog.h"
+
 namespace DevServer {
 namespace {
 
@@ -14,19 +17,6 @@ using QuorelCore::Json;
 constexpr int64_t SecondsPerDay = 86400;
 constexpr double Cent = 1e-4;
 constexpr const char* Wallet = "PP";
-
-void Log(const std::string& line) {
-    std::printf("[DevServer]%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-const Json* Member(const Json& object, const char* key) {
-    if (!object.is_object()) {
-        return nullptr;
-    }
-    const auto found = object.find(key);
-    return found != object.end() && !found->is_null() ? &*found : nullptr;
-}
 
 bool GiftSwitchOn(const Json& basic) {
     const Json* open = Member(basic, "gifts_switch");

@@ -9,6 +9,7 @@
 
 #include "data/player/GameData.h"
 #include "data/player/Preferences.h"
+#include "devserver/ServerLog.h"
 #include "host/StoreSignature.h"
 #include "util/json/JsonCodec.h"
 #include "util/json/SerializeUtil.h"
@@ -74,11 +75,6 @@ const std::set<std::string, std::less<>>& RequestNames() {
                                                              "C2S_reward",
                                                              "C2S_reward_control"};
     return names;
-}
-
-void Log(const std::string& line) {
-    std::printf("[DevServer]%s\n", line.c_str());
-    std::fflush(stdout);
 }
 
 // Names the server hands out or stores as keys.

@@ -3,17 +3,13 @@
 #include <cstdio>
 #include <optional>
 
+#include "devserver/ServerLog.h"
 #include "net/CheckMgr.h"
 
 namespace DevServer {
 namespace {
 
 using QuorelCore::Json;
-
-void Log(const std::string& line) {
-    std::printf("[DevServer]%s\n", line.c_str());
-    std::fflush(stdout);
-}
 
 const Json& Member(const Json& object, const char* key) {
     static const Json none;

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/RequestFields.h"
+#include "devserver/ServerLog.h"
+
 namespace DevServer {
 namespace {
 
@@ -18,28 +21,10 @@ constexpr const char* CollectSource = "invite_wakeup_collect";
 // The most commission one control line may add.
 constexpr int64_t MostCommission = 1'000'000'000;
 
-void Log(const std::string& line) {
-    std::printf("[DevServer]%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
 int64_t IntOf(const Json& object, const char* key, int64_t fallback = 0) {
     const auto found = object.is_object() ? object.find(key) : object.end();
     return object.is_object() && found != object.end() && found->is_number() ? found->get<int64_t>()
                                                                              : fallback;
-}
-
-double RealOf(const Json& object, const char* key) {
-    const auto found = object.is_object() ? object.find(key) : object.end();
-    return object.is_object() && found != object.end() && found->is_number() ? found->get<double>()
-                                                                             : 0.0;
-}
-
-std::string TextOf(const Json& object, const char* key) {
-    const auto found = object.is_object() ? object.find(key) : object.end();
-    return object.is_object() && found != object.end() && found->is_string()
-               ? found->get<std::string>()
-               : std::string();
 }
 
 // The member when it is an object or array; an empty object otherwise.

@@ -7,6 +7,9 @@
 #include <set>
 #include <utility>
 
+#include "devserver/RequestFields.h"
+#include "devserver/ServerLog.h"
+
 namespace DevServer {
 namespace {
 
@@ -14,28 +17,10 @@ using QuorelCore::Json;
 
 constexpr int64_t Day = 86400;
 
-void Log(const std::string& line) {
-    std::printf("[DevServer]%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
 int64_t IntOf(const Json& object, const char* key) {
     const auto found = object.is_object() ? object.find(key) : object.end();
     return object.is_object() && found != object.end() && found->is_number() ? found->get<int64_t>()
                                                                              : 0;
-}
-
-double RealOf(const Json& object, const char* key) {
-    const auto found = object.is_object() ? object.find(key) : object.end();
-    return object.is_object() && found != object.end() && found->is_number() ? found->get<double>()
-                                                                             : 0.0;
-}
-
-std::string TextOf(const Json& object, const char* key) {
-    const auto found = object.is_object() ? object.find(key) : object.end();
-    return object.is_object() && found != object.end() && found->is_string()
-               ? found->get<std::string>()
-               : std::string();
 }
 
 // The client reads the counts as 32-bit numbers.

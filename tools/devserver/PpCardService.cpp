@@ -8,6 +8,8 @@
 #include <regex>
 #include <vector>
 
+#include "devserver/RequestFields.h"
+#include "devserver/ServerLog.h"
 #include "net/CheckMgr.h"
 
 namespace DevServer {
@@ -19,19 +21,6 @@ constexpr int64_t SecondsPerDay = 86400;
 constexpr double Cent = 1e-4;
 constexpr const char* Daily = "daily";
 constexpr const char* AllEntry = "ALL";
-
-void Log(const std::string& line) {
-    std::printf("[DevServer]%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-const Json* Member(const Json& object, const char* key) {
-    if (!object.is_object()) {
-        return nullptr;
-    }
-    const auto found = object.find(key);
-    return found != object.end() && !found->is_null() ? &*found : nullptr;
-}
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),

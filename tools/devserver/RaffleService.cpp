@@ -6,6 +6,9 @@
 #include <set>
 #include <vector>
 
+#include "devserver/RequestFields.h"
+#include "devserver/ServerLog.h"
+
 namespace DevServer {
 namespace {
 
@@ -20,21 +23,10 @@ constexpr const char* NothingToClaim = "RAFFLE NOTHING TO CLAIM";
 // The house's winners as the history names them.
 constexpr const char* HouseNames[] = {"Putri", "Budi", "Sari", "Agus", "Dewi", "Rizky"};
 
-void Log(const std::string& line) {
-    std::printf("[DevServer]%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
 int64_t IntOf(const Json& object, const char* key, int64_t fallback = 0) {
     const auto found = object.is_object() ? object.find(key) : object.end();
     return object.is_object() && found != object.end() && found->is_number() ? found->get<int64_t>()
                                                                              : fallback;
-}
-
-double RealOf(const Json& object, const char* key) {
-    const auto found = object.is_object() ? object.find(key) : object.end();
-    return object.is_object() && found != object.end() && found->is_number() ? found->get<double>()
-                                                                             : 0.0;
 }
 
 const Json& ListOf(const Json& conf, const char* key) {

@@ -15,15 +15,6 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 using error_code = boost::system::error_code;
 
-namespace detail {
-
-void Log(const std::string& line) {
-    std::printf("[DevServer]%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-}  // namespace detail
-
 namespace {
 
 // Said to the open connections when the server stops.

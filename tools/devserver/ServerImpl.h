@@ -13,6 +13,7 @@
 
 #include "devserver/GameService.h"
 #include "devserver/Server.h"
+#include "devserver/ServerLog.h"
 
 namespace DevServer {
 
@@ -23,8 +24,7 @@ namespace detail {
 // The largest frame a connection takes in.
 constexpr std::size_t MaxFrame = 16u << 20;
 
-// A line of the server's own output.
-void Log(const std::string& line);
+using DevServer::Log;
 
 // One WebSocket connection, as the server's map of connections sees it.
 class Connection {
