@@ -24,6 +24,7 @@
 #include "data/state/PreferencesMgr.h"
 #include "engine/app/LogViewer.h"
 #include "engine/scene/SceneObject.h"
+#include "money/pages/PpCardPageTypes.h"
 #include "money/cash/GpCardCtrl.h"
 #include "money/flight/RewardConst.h"
 #include "money/flight/RewardTrasitionInfo.h"
@@ -297,6 +298,7 @@ void FillMmPageSeams() {
 // own page opener is built, this opens the template there and nothing else.
 void FillTemplateDialogSeams() {
     TemplateDialogTypes::Register();
+    Mm::Scripts::UI::PpCardPageTypes::Register();
     TemplateDialogSeams::mmCanvas = []() -> Engine::SceneObject* {
         MmUIToolCtrl* tool = MmUIToolCtrl::Instance();
         return tool != nullptr ? tool->MmRootUI() : nullptr;
