@@ -5,8 +5,11 @@
 #include "canvas/Button.h"
 #include "canvas/CanvasGroup.h"
 #include "canvas/CanvasRoot.h"
+#include "canvas/CanvasScaler.h"
 #include "canvas/GraphicRaycaster.h"
 #include "canvas/InputField.h"
+#include "canvas/LayoutGroup.h"
+#include "canvas/ScrollRect.h"
 #include "canvas/Slider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateFields.h"
@@ -15,10 +18,16 @@
 
 namespace Canvas {
 
+Engine::Vector2 Graphic::ScreenSize() const {
+    const Engine::Vector3 scale = GetTransform().LossyScale();
+    return {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+}
+
 bool Graphic::ContainsScreenPoint(Engine::Vector2 point) const {
     const Engine::Vector3 center = GetTransform().Position();
-    return std::fabs(point.x - center.x) <= size.x * 0.5f &&
-           std::fabs(point.y - center.y) <= size.y * 0.5f;
+    const Engine::Vector2 shown = ScreenSize();
+    return std::fabs(point.x - center.x) <= shown.x * 0.5f &&
+           std::fabs(point.y - center.y) <= shown.y * 0.5f;
 }
 
 void Graphic::ApplyTemplateFields(const Engine::TemplateFields& fields) {
@@ -30,6 +39,7 @@ void Graphic::ApplyTemplateFields(const Engine::TemplateFields& fields) {
 void Text::ApplyTemplateFields(const Engine::TemplateFields& fields) {
     Graphic::ApplyTemplateFields(fields);
     text = fields.GetString("text", text);
+    fontSize = fields.GetFloat("fontSize", fontSize);
 }
 
 void Image::ApplyTemplateFields(const Engine::TemplateFields& fields) {
@@ -49,6 +59,9 @@ void RegisterTemplateTypes() {
     Engine::ComponentRegistry::Register<InputField>("InputField");
     Engine::ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
     Engine::ComponentRegistry::Register<Slider>("Slider");
+    Engine::ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
+    Engine::ComponentRegistry::Register<LayoutGroup>("LayoutGroup");
+    Engine::ComponentRegistry::Register<ScrollRect>("ScrollRect");
 }
 
 }  // namespace Canvas

@@ -8,9 +8,9 @@
 
 namespace Canvas {
 
-// A drawn element of a screen-space canvas: a rectangle of `size` pixels
-// centred on its object's position, read as screen pixels. Graphics later
-// in the hierarchy draw over earlier ones.
+// A drawn element of a screen-space canvas: a rectangle of `size` pixels, times its object's
+// lossy scale, centred on its object's position, read as screen pixels (origin bottom left).
+// Graphics later in the hierarchy draw over earlier ones.
 class Graphic : public Engine::Component {
   public:
     Engine::Color color = Engine::Color::White();
@@ -18,6 +18,8 @@ class Graphic : public Engine::Component {
     // Whether pointer events can land on it.
     bool raycastTarget = true;
 
+    // The rectangle's size on the screen: `size` times the lossy scale.
+    Engine::Vector2 ScreenSize() const;
     // Whether the screen point lies inside the rectangle.
     bool ContainsScreenPoint(Engine::Vector2 point) const;
 
@@ -25,12 +27,14 @@ class Graphic : public Engine::Component {
     void ApplyTemplateFields(const Engine::TemplateFields& fields) override;
 };
 
-// A graphic that shows a text.
+// A graphic that shows a text, one line centred in its rectangle.
 class Text : public Graphic {
   public:
     std::string text;
+    // Pixels high at scale one.
+    float fontSize = 28;
 
-    // A graphic's settings and "text".
+    // A graphic's settings, "text" and "fontSize".
     void ApplyTemplateFields(const Engine::TemplateFields& fields) override;
 };
 
@@ -44,7 +48,8 @@ class Image : public Graphic {
 };
 
 // Files the canvas elements under their class names ("Graphic", "Text", "Image", "Button",
-// "CanvasRoot", "GraphicRaycaster", "InputField", "CanvasGroup", "Slider") for object templates.
+// "CanvasRoot", "GraphicRaycaster", "InputField", "CanvasGroup", "Slider", "CanvasScaler",
+// "LayoutGroup", "ScrollRect") for object templates.
 void RegisterTemplateTypes();
 
 }  // namespace Canvas

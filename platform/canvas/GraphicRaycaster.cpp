@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasGroup.h"
 #include "canvas/Graphic.h"
+#include "canvas/ScrollRect.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Canvas {
@@ -20,8 +21,13 @@ void Collect(Engine::SceneObject& object, Engine::Vector2 point, int& order,
             hits.emplace_back(&object, order);
         }
     }
-    for (Engine::SceneObject* child : object.Children()) {
-        Collect(*child, point, order, hits);
+    // What lies below a scroll view is hit only inside its viewport.
+    if (const ScrollRect* scroll = object.GetComponent<ScrollRect>();
+        scroll != nullptr && scroll->Enabled() && !scroll->ViewportContains(point)) {
+        return;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        Collect(*object.GetChild(i), point, order, hits);
     }
 }
 

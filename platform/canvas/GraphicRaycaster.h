@@ -6,8 +6,9 @@ namespace Canvas {
 
 // Finds the canvas graphics under a pointer: the active, enabled graphics
 // of its object and its descendants that are raycast targets and contain
-// the position, the one drawn last (last in the hierarchy) first. Canvas
-// results go before those of world raycasters.
+// the position, the one drawn last (last in the hierarchy) first. Below a
+// scroll view only points inside its viewport hit. Canvas results go before
+// those of world raycasters.
 class GraphicRaycaster : public Engine::BaseRaycaster {
   public:
     void Raycast(const Engine::PointerEventData& eventData,

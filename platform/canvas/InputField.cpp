@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "canvas/CanvasGroup.h"
+#include "canvas/Graphic.h"
 #include "engine/scene/TemplateFields.h"
 #include "toolkit/Utf8Text.h"
 
@@ -21,6 +22,17 @@ void InputField::ClearFocus() {
     s_focused = nullptr;
     if (previous != nullptr) {
         previous->onEndEdit.Invoke();
+    }
+}
+
+void InputField::PressAt(Engine::Vector2 screenPoint) {
+    InputField* field = Focused();
+    if (field == nullptr) {
+        return;
+    }
+    const Graphic* graphic = field->GetComponent<Graphic>();
+    if (graphic == nullptr || !graphic->ContainsScreenPoint(screenPoint)) {
+        ClearFocus();
     }
 }
 
@@ -67,6 +79,8 @@ void InputField::ApplyTemplateFields(const Engine::TemplateFields& fields) {
     placeholder = fields.GetString("placeholder", placeholder);
     characterLimit = static_cast<std::size_t>(std::max(0, fields.GetInt("characterLimit", 0)));
     interactable = fields.GetBool("interactable", interactable);
+    textColor = fields.GetColor("textColor", textColor);
+    fontSize = fields.GetFloat("fontSize", fontSize);
 }
 
 }  // namespace Canvas

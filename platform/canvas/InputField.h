@@ -6,6 +6,8 @@
 
 #include "canvas/ClickEvent.h"
 #include "engine/input/EventHandlers.h"
+#include "engine/render/Color.h"
+#include "engine/render/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -21,6 +23,10 @@ class InputField : public Engine::Component, public Engine::IPointerClickHandler
     std::string placeholder;
     std::size_t characterLimit = 0;
     bool interactable = true;
+    // How the text shows, centred in the rectangle of the object's graphic; the placeholder
+    // in the same colour at half its opacity.
+    Engine::Color textColor{0.13f, 0.13f, 0.13f, 1.0f};
+    float fontSize = 28;
     // Run when the field loses the focus or Return is pressed, after the text is final.
     ClickEvent onEndEdit;
 
@@ -30,6 +36,8 @@ class InputField : public Engine::Component, public Engine::IPointerClickHandler
     void Focus();
     // Ends the current field's editing, if any.
     static void ClearFocus();
+    // A press at a screen point: outside the focused field's graphic it ends the editing.
+    static void PressAt(Engine::Vector2 screenPoint);
 
     // Appends as much of `utf8` as the limit allows; ignored while not interactable.
     void AppendText(std::string_view utf8);
@@ -38,7 +46,8 @@ class InputField : public Engine::Component, public Engine::IPointerClickHandler
 
     void OnPointerClick(Engine::PointerEventData& eventData) override;
     void OnDisable() override;
-    // "text", "placeholder", "characterLimit" and "interactable" of an object template.
+    // "text", "placeholder", "characterLimit", "interactable", "textColor" and "fontSize" of an
+    // object template.
     void ApplyTemplateFields(const Engine::TemplateFields& fields) override;
 
   private:

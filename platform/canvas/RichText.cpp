@@ -3,11 +3,17 @@
 namespace Canvas {
 
 std::string RichText::PlainText() const {
-    if (!supportRichText) {
-        return text;
-    }
     std::string plain;
-    plain.reserve(text.size());
+    PlainTextInto(plain);
+    return plain;
+}
+
+void RichText::PlainTextInto(std::string& plain) const {
+    if (!supportRichText) {
+        plain.assign(text);
+        return;
+    }
+    plain.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '<') {
             const std::size_t close = text.find('>', i + 1);
@@ -19,7 +25,6 @@ std::string RichText::PlainText() const {
         }
         plain.push_back(text[i]);
     }
-    return plain;
 }
 
 }  // namespace Canvas

@@ -16,6 +16,8 @@ class RichText : public Text {
 
     // The text as it reads: with tags left out while rich text is on.
     std::string PlainText() const;
+    // The same into `out` (replaced), keeping its capacity.
+    void PlainTextInto(std::string& out) const;
 };
 
 }  // namespace Canvas

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "canvas/CanvasDraw.h"
+#include "canvas/InputField.h"
+#include "canvas/ScrollRect.h"
 #include "engine/gui/DebugGui.h"
 #include "engine/render/SceneDraw.h"
 #include "toolkit/Root.h"
@@ -22,19 +25,51 @@ void GameLayers::AddTo(FrameRenderer& frames) {
             root->CollectDraw(list, static_cast<float>(width), static_cast<float>(height));
         }
     });
+    auto canvases = std::make_shared<Canvas::CanvasDraw>();
+    frames.AddProducer([canvases](Engine::DrawList& list, int width, int height) {
+        canvases->Collect(list, width, height);
+    });
     // The debug overlays lie on top of everything.
     frames.AddProducer([](Engine::DrawList& list, int, int) { Engine::DebugGui::Collect(list); });
 }
 
 InputBridge::TextSink GameLayers::ToolkitTextInput() {
-    return {[](std::string_view text) { Toolkit::TextInput::FocusedInsert(text); },
-            [] { Toolkit::TextInput::FocusedBackspace(); },
-            [] { Toolkit::TextInput::FocusedSubmit(); }};
+    using Canvas::InputField;
+    // A focused canvas field takes the keys; the toolkit's input has them otherwise.
+    return {[](std::string_view text) {
+                if (InputField* field = InputField::Focused(); field != nullptr) {
+                    field->AppendText(text);
+                } else {
+                    Toolkit::TextInput::FocusedInsert(text);
+                }
+            },
+            [] {
+                if (InputField* field = InputField::Focused(); field != nullptr) {
+                    field->Backspace();
+                } else {
+                    Toolkit::TextInput::FocusedBackspace();
+                }
+            },
+            [] {
+                if (InputField::Focused() != nullptr) {
+                    InputField::ClearFocus();
+                } else {
+                    Toolkit::TextInput::FocusedSubmit();
+                }
+            }};
+}
+
+InputBridge::PointerSink GameLayers::CanvasPointer() {
+    return {[](Engine::Vector2 screen) { Canvas::InputField::PressAt(screen); },
+            [](Engine::Vector2 screen, Engine::Vector2 notches) {
+                Canvas::ScrollRect::Wheel(screen, notches);
+            }};
 }
 
 void GameLayers::Connect(GameWindow& window) {
     AddTo(window.Frames());
     window.Input().SetTextSink(ToolkitTextInput());
+    window.Input().SetPointerSink(CanvasPointer());
 }
 
 }  // namespace Window

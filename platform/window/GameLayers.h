@@ -7,15 +7,19 @@ namespace Window {
 class FrameRenderer;
 class GameWindow;
 
-// The game's picture and typing. Bottom to top: what the scene's main camera
+// The game's picture and input. Bottom to top: what the scene's main camera
 // sees (sprites, particles), then the screen toolkit's stage (its windows in
-// sorting order), then the debug overlays' last frame. Typed text goes to the toolkit's focused
-// text input.
+// sorting order), then the canvases (the template pages), then the debug
+// overlays' last frame. Typed text goes to the focused canvas entry field,
+// else to the toolkit's focused text input; a press outside the focused
+// canvas field ends its editing; the wheel scrolls the canvas scroll view
+// under the pointer.
 class GameLayers {
   public:
     static void AddTo(FrameRenderer& frames);
     static InputBridge::TextSink ToolkitTextInput();
-    // Both, for the game's window.
+    static InputBridge::PointerSink CanvasPointer();
+    // All, for the game's window.
     static void Connect(GameWindow& window);
 };
 

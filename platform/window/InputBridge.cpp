@@ -34,6 +34,10 @@ void InputBridge::SetTextSink(TextSink sink) {
     text_ = std::move(sink);
 }
 
+void InputBridge::SetPointerSink(PointerSink sink) {
+    pointer_ = std::move(sink);
+}
+
 void InputBridge::Handle(const SDL_Event& event, Engine::Runtime& runtime) {
     switch (event.type) {
         case SDL_QUIT:
@@ -45,6 +49,9 @@ void InputBridge::Handle(const SDL_Event& event, Engine::Runtime& runtime) {
             break;
         case SDL_MOUSEMOTION:
             MouseMotion(event, runtime);
+            break;
+        case SDL_MOUSEWHEEL:
+            Wheel(event);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -92,6 +99,9 @@ void InputBridge::MouseButton(const SDL_Event& event, Engine::Runtime& runtime) 
         }
         held_[pointer] = true;
         pointerEvent.kind = Engine::PointerEvent::Kind::Down;
+        if (pointer == 0 && pointer_.press) {
+            pointer_.press(pointerEvent.position);
+        }
     } else {
         if (!held_[pointer]) {
             return;
@@ -112,6 +122,19 @@ void InputBridge::MouseMotion(const SDL_Event& event, Engine::Runtime& runtime) 
             runtime.QueuePointer(pointerEvent);
         }
     }
+}
+
+void InputBridge::Wheel(const SDL_Event& event) {
+    if (!pointer_.wheel) {
+        return;
+    }
+    Engine::Vector2 screen;
+    // A turn with the pointer on a bar scrolls nothing.
+    if (!ToScreen(event.wheel.mouseX, event.wheel.mouseY, screen.x, screen.y)) {
+        return;
+    }
+    const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    pointer_.wheel(screen, {sign * event.wheel.preciseX, sign * event.wheel.preciseY});
 }
 
 void InputBridge::Key(const SDL_Event& event, Engine::Runtime& runtime) {
