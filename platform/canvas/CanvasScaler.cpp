@@ -22,7 +22,7 @@ void CanvasScaler::Fit(int screenWidth, int screenHeight) {
     const float scale = ScaleFor(screenWidth, screenHeight);
     transform.SetPosition(
         {static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 0});
-    transform.SetLocalScale({scale, scale, 1});
+    transform.SetLocalScale({scale, yDown ? -scale : scale, 1});
 }
 
 void CanvasScaler::Awake() {
@@ -35,6 +35,7 @@ void CanvasScaler::LateUpdate() {
 
 void CanvasScaler::ApplyTemplateFields(const Engine::TemplateFields& fields) {
     referenceResolution = fields.GetVector2("referenceResolution", referenceResolution);
+    yDown = fields.GetBool("yDown", yDown);
 }
 
 }  // namespace Canvas

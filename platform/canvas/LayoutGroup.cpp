@@ -11,9 +11,15 @@
 namespace Canvas {
 namespace {
 
-void Place(Engine::SceneObject& child, float x, float y) {
+// `y` counts up the screen; `up` is the local y that points there.
+void Place(Engine::SceneObject& child, float x, float y, float up) {
     Engine::Transform& transform = child.GetTransform();
-    transform.SetLocalPosition({x, y, transform.LocalPosition().z});
+    transform.SetLocalPosition({x, y * up, transform.LocalPosition().z});
+}
+
+// 1 when the object's local y points up the screen, -1 below a flipped (y-down) canvas.
+float UpOf(const Engine::SceneObject& object) {
+    return object.GetTransform().LossyScale().y < 0 ? -1.0f : 1.0f;
 }
 
 }  // namespace
@@ -62,6 +68,7 @@ void LayoutGroup::ArrangeLine(bool vertical) {
                             : Engine::Vector2{along + padding.left + padding.right,
                                               across + padding.top + padding.bottom};
     // Then the cells, the first at the top (a column) or the left (a row).
+    const float up = UpOf(self);
     const float centreX = (padding.left - padding.right) * 0.5f;
     const float centreY = (padding.bottom - padding.top) * 0.5f;
     float cursor =
@@ -73,10 +80,10 @@ void LayoutGroup::ArrangeLine(bool vertical) {
         }
         const Engine::Vector2 cell = CellOf(child);
         if (vertical) {
-            Place(child, centreX, cursor - cell.y * 0.5f);
+            Place(child, centreX, cursor - cell.y * 0.5f, up);
             cursor -= cell.y + gap;
         } else {
-            Place(child, cursor + cell.x * 0.5f, centreY);
+            Place(child, cursor + cell.x * 0.5f, centreY, up);
             cursor += cell.x + gap;
         }
     }
@@ -108,6 +115,7 @@ void LayoutGroup::ArrangeGrid() {
                         padding.bottom};
     const float left = -contentSize_.x * 0.5f + padding.left;
     const float top = contentSize_.y * 0.5f - padding.top;
+    const float up = UpOf(self);
     int index = 0;
     for (std::size_t i = 0; i < self.ChildCount(); ++i) {
         Engine::SceneObject& child = *self.GetChild(i);
@@ -117,7 +125,7 @@ void LayoutGroup::ArrangeGrid() {
         const auto column = static_cast<float>(index % perRow);
         const auto row = static_cast<float>(index / perRow);
         Place(child, left + column * (cell.x + spacing.x) + cell.x * 0.5f,
-              top - row * (cell.y + spacing.y) - cell.y * 0.5f);
+              top - row * (cell.y + spacing.y) - cell.y * 0.5f, up);
         ++index;
     }
 }

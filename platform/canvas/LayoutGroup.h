@@ -6,10 +6,11 @@
 namespace Canvas {
 
 // Arranges the active children of its object each frame, in sibling order, inside a box centred
-// on the object (local units, y up): a column from the top, a row from the left, or a grid of
+// on the object (local units): a column from the top, a row from the left, or a grid of
 // `columns` filled row by row from the top left. A child's cell is `cellSize`, or, where that is
 // zero, the size of the child's first graphic times its scale; in a column or row the children
-// are centred across it. Steady frames allocate nothing.
+// are centred across it. "Top" is the top of the screen, also below a y-down canvas. Steady
+// frames allocate nothing.
 class LayoutGroup : public Engine::Component {
   public:
     enum class Kind { Vertical, Horizontal, Grid };

@@ -56,7 +56,11 @@ void ScrollRect::Refresh() {
         at.x = -size.x * 0.5f + extent.x * 0.5f - scroll_.x;
     }
     if (vertical) {
-        at.y = size.y * 0.5f - extent.y * 0.5f + scroll_.y;
+        // The local y that points up the screen: below a y-down canvas it is negative.
+        const Engine::SceneObject* frame = inner->Parent();
+        const float up =
+            frame != nullptr && frame->GetTransform().LossyScale().y < 0 ? -1.0f : 1.0f;
+        at.y = (size.y * 0.5f - extent.y * 0.5f + scroll_.y) * up;
     }
     transform.SetLocalPosition(at);
 }

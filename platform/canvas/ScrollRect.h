@@ -14,7 +14,8 @@ class SceneObject;
 namespace Canvas {
 
 // A scrolling view: a viewport of `size` (local units, centred on its object) through which the
-// `content` child shows. At scroll zero the content's top left lies at the viewport's top left;
+// `content` child shows. At scroll zero the content's top left lies at the viewport's top left
+// (the top of the screen, also below a y-down canvas);
 // scrolling moves it up (vertical) or left (horizontal), never past its far edge. The content's
 // extent is its layout group's box, else its first graphic's size. What lies below the view is
 // drawn and hit only inside the viewport.

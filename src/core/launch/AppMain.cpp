@@ -7,6 +7,7 @@
 #include "core/launch/EntryPoints.h"
 #include "core/launch/MainLauncher.h"
 #include "core/startup/LayerSeams.h"
+#include "core/startup/MmCanvasRegister.h"
 #include "engine/time/Time.h"
 #include "util/log/LogUtil.h"
 
@@ -15,6 +16,7 @@ namespace ProjectApp::Main {
 void AppMain::Main() {
     LogUtil::LogFormat("[AppMain]Main Time:{0}", Engine::Time::UnscaledTime());
     LayerSeams::Fill();
+    MmCanvasRegister::Create();
     AppFacadeRedirection::RedirectionStaticField();
     AppRedirection::RedirectionStaticField();
     QuorelCore::App::InitApplication(ProjectApplication::Instance());

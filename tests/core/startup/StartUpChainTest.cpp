@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "canvas/CanvasRoot.h"
+#include "canvas/GraphicRaycaster.h"
 #include "core/app/App.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppGlobal.h"
@@ -16,6 +18,7 @@
 #include "core/mgr/GlobalMgr.h"
 #include "core/mgr/RetiredObjects.h"
 #include "core/startup/MainScene.h"
+#include "core/startup/MmCanvasRegister.h"
 #include "core/startup/StartUpFixture.h"
 #include "data/config/ConfigMgr.h"
 #include "data/state/PreferencesMgr.h"
@@ -23,11 +26,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/time/Time.h"
+#include "money/model/MmUIToolCtrl.h"
 #include "presentation/resources/ABPakConst.h"
 #include "presentation/resources/AssetBundleMgr.h"
 #include "presentation/resources/ResMgr.h"
 #include "presentation/resources/SceneMgr.h"
 #include "presentation/resources/VersionMgr.h"
+#include "presentation/screens/pages/MmCanvas.h"
 
 namespace {
 
@@ -100,6 +105,32 @@ TEST_F(StartUpChainTest, TheWorldSpaceRootHangsUnderTheFrameworkRootFromTheStart
     Engine::SceneObject* root = QuorelCore::AppObjConst::WorldSpaceGo.Get();
     ASSERT_NE(nullptr, root);
     EXPECT_EQ(root, Engine::SceneObject::Find("[QuorelFrame]/[WorldSpace]"));
+}
+
+TEST_F(StartUpChainTest, TheMoneyCanvasIsMadeOnceKeptAcrossScenesAndHoldsThePagesRoot) {
+    Launch();
+    Run(1.0);
+    QuorelCore::MmCanvas* canvas = QuorelCore::MmCanvas::Instance();
+    ASSERT_NE(nullptr, canvas);
+    Engine::SceneObject* canvasGo = canvas->GetSceneObject();
+    EXPECT_EQ(nullptr, canvasGo->Parent());
+    EXPECT_TRUE(canvasGo->IsDontDestroyOnLoad());
+    EXPECT_NE(nullptr, canvasGo->GetComponent<Canvas::CanvasRoot>());
+    EXPECT_EQ(1u, canvasGo->GetComponents<Canvas::GraphicRaycaster>().size());
+    ProjectApp::MmUIToolCtrl* tool = ProjectApp::MmUIToolCtrl::Instance();
+    ASSERT_NE(nullptr, tool);
+    Engine::SceneObject* pagesRoot = tool->MmRootUI();
+    ASSERT_NE(nullptr, pagesRoot);
+    EXPECT_EQ(canvasGo, pagesRoot->Parent());
+    EXPECT_EQ("MmRootUI(Clone)", pagesRoot->Name());
+    EXPECT_EQ(canvasGo, ProjectApp::MmCanvasRegister::Create());
+    std::vector<Engine::SceneObject*> canvases;
+    Engine::ForEachActiveObject([&canvases](Engine::SceneObject& object) {
+        if (object.GetComponent<QuorelCore::MmCanvas>() != nullptr) {
+            canvases.push_back(&object);
+        }
+    });
+    EXPECT_EQ(1u, canvases.size());
 }
 
 TEST_F(StartUpChainTest, ThePermanentAssetStepCachesEveryRegisteredShaderFromTheResourceFolder) {

@@ -252,20 +252,46 @@ TEST(CanvasScalerTest, TheCanvasSitsAtTheScreenCentreScaledByTheTighterSide) {
     EXPECT_FLOAT_EQ(scaler.ScaleFor(0, 720), 1.0f);
 }
 
-TEST_F(CanvasLayoutTest, ScaledGraphicsAreHitWhereTheyAreDrawn) {
+TEST_F(CanvasLayoutTest, ScaledGraphicsAreHitWhereTheyAreDrawnWithTheLocalYDownTheScreen) {
     SceneObject* canvas = SceneObject::Create("Canvas");
     auto* scaler = canvas->AddComponent<Canvas::CanvasScaler>();
+    ASSERT_TRUE(scaler->yDown);
     scaler->Fit(405, 720);
     SceneObject* box = SceneObject::Create("Box", canvas);
     box->GetTransform().SetLocalPosition({200, -300, 0});
     auto* graphic = box->AddComponent<Canvas::Graphic>();
     graphic->size = {160, 80};
-    // Centre (315, 191.25), 90 x 45 on the screen.
+    // Centre (315, 528.75): above the screen's middle, 90 x 45 on the screen.
     EXPECT_EQ(graphic->ScreenSize(), (Vector2{90, 45}));
-    EXPECT_TRUE(graphic->ContainsScreenPoint({271, 170}));
-    EXPECT_TRUE(graphic->ContainsScreenPoint({359, 213}));
-    EXPECT_FALSE(graphic->ContainsScreenPoint({362, 191}));
-    EXPECT_FALSE(graphic->ContainsScreenPoint({315, 215}));
+    EXPECT_TRUE(graphic->ContainsScreenPoint({271, 507}));
+    EXPECT_TRUE(graphic->ContainsScreenPoint({359, 550}));
+    EXPECT_FALSE(graphic->ContainsScreenPoint({362, 528}));
+    EXPECT_FALSE(graphic->ContainsScreenPoint({315, 552}));
+    scaler->yDown = false;
+    scaler->Fit(405, 720);
+    EXPECT_TRUE(graphic->ContainsScreenPoint({315, 192}));
+    EXPECT_FALSE(graphic->ContainsScreenPoint({315, 528}));
+}
+
+TEST_F(CanvasLayoutTest, BelowAYDownCanvasAColumnAndAScrollViewStillStartAtTheTop) {
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas::CanvasScaler>()->Fit(720, 1280);
+    SceneObject* view = SceneObject::Create("View", canvas);
+    auto* scroll = view->AddComponent<Canvas::ScrollRect>();
+    scroll->size = {200, 100};
+    SceneObject* content = SceneObject::Create("Content", view);
+    content->AddComponent<LayoutGroup>();
+    scroll->content = content;
+    SceneObject* first = Cell(content, {200, 60});
+    SceneObject* second = Cell(content, {200, 60});
+    Cell(content, {200, 60});
+    scroll->Refresh();
+    // The view spans screen y 590 to 690; the first row fills 630 to 690.
+    EXPECT_FLOAT_EQ(first->GetTransform().Position().y, 660);
+    EXPECT_FLOAT_EQ(second->GetTransform().Position().y, 600);
+    scroll->ScrollBy({0, 50});
+    scroll->Refresh();
+    EXPECT_FLOAT_EQ(first->GetTransform().Position().y, 710);
 }
 
 TEST_F(CanvasLayoutTest, RootsComeInSortingOrderThenInTheOrderTheyWereEnabled) {
