@@ -12,9 +12,8 @@ void GiftsSwitchComponent::Start() {
     if (QuorelCore::ModuleMgr* registry = QuorelCore::ModuleMgr::Instance()) {
         mmGlobalCtrl = dynamic_cast<ProjectApp::MmGlobalCtrl*>(registry->GetCtrl("MmGlobalCtrl"));
     }
-    listeners.Add<&GiftsSwitchComponent::OnGiftSwitch>(QuorelCore::UICtrlDispatcher::Instance(),
-                                                       ProjectApp::UICtrlMsg::UpdateUI_GiftSwitch,
-                                                       this);
+    listeners.Add<&GiftsSwitchComponent::OnGiftSwitch>(
+        QuorelCore::UICtrlDispatcher::Instance(), ProjectApp::UICtrlMsg::UpdateUI_GiftSwitch, this);
     if (mmGlobalCtrl != nullptr) {
         UpdateUI_GiftSwitch(QuorelCore::Payload(mmGlobalCtrl->giftSwitch()));
     }

@@ -41,7 +41,8 @@ void PpCardBalanceItemTemplate::SetData(const ProjectApp::Protocol::SpecCoinReco
     }
     if (Canvas::Text* text = giftText.Get()) {
         const bool amazon = record.redeem_type.has_value() && *record.redeem_type == "AWS";
-        text->text = record.currency.value_or("") + QuorelCore::TextFormat::DoubleText(record.amount) +
+        text->text = record.currency.value_or("") +
+                     QuorelCore::TextFormat::DoubleText(record.amount) +
                      (amazon ? " Amazon" : " Paypal");
     }
     if (Canvas::RichText* text = statusText.Get()) {

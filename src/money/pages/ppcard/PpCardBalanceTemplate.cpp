@@ -20,8 +20,7 @@ using ProjectApp::Protocol::SpecCoinRecordData;
 
 void PpCardBalanceTemplate::ApplyTemplateFields(const Engine::TemplateFields& fields) {
     BasePpCardDialog::ApplyTemplateFields(fields);
-    parts.Read(fields,
-               {"content", "okBtn", "timeHeader", "giftHeader", "statusHeader", "okLabel"});
+    parts.Read(fields, {"content", "okBtn", "timeHeader", "giftHeader", "statusHeader", "okLabel"});
     rowPrefab = fields.GetString("rowPrefab", std::string(DefaultRowPrefab));
 }
 

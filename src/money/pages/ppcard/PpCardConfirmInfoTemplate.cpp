@@ -122,8 +122,9 @@ void PpCardConfirmInfoTemplate::OnCashOutClick() {
     SetCashOutUsable(false);
     const Canvas::InputField* first = emailInput.Get();
     const Canvas::InputField* second = emailConfirmInput.Get();
-    const std::string_view error = EmailCheckError(first != nullptr ? first->text : std::string(),
-                                                   second != nullptr ? second->text : std::string());
+    const std::string_view error =
+        EmailCheckError(first != nullptr ? first->text : std::string(),
+                        second != nullptr ? second->text : std::string());
     if (!error.empty()) {
         PpCardPageTools::Toast(error);
         SetCashOutUsable(true);

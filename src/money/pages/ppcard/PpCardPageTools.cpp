@@ -14,8 +14,7 @@ void PpCardPageTools::Toast(std::string_view text) {
     }
 }
 
-void PpCardPageTools::SendStatistic(std::string_view event,
-                                    const ProjectApp::Data::PpCardVO& card,
+void PpCardPageTools::SendStatistic(std::string_view event, const ProjectApp::Data::PpCardVO& card,
                                     std::string_view suffix) {
     if (ProjectApp::ChannelMgr* channel = ProjectApp::ChannelMgr::Instance()) {
         channel->SendStatisticEventWithParam(

@@ -21,7 +21,8 @@ void PpCardRedeemItemTemplate::Awake() {
     itemBtn = m_parts.Get<Canvas::Button>(*this, "itemBtn");
     rewardText = m_parts.Get<Canvas::Text>(*this, "rewardText");
     image = m_parts.Get<Canvas::Image>(*this, "image");
-    for (auto [name, sprite] : {std::pair{"ppSprite", &ppSprite}, {"amazonSprite", &amazonSprite}}) {
+    for (auto [name, sprite] :
+         {std::pair{"ppSprite", &ppSprite}, {"amazonSprite", &amazonSprite}}) {
         if (const std::string& path = m_parts.Path(name); !path.empty()) {
             *sprite = Engine::Resources::LoadSprite(path);
         }
@@ -55,7 +56,8 @@ void PpCardRedeemItemTemplate::OnItemClick() {
         ProjectApp::MmUIToolCtrl::OpenTemplate(MmTemplatePathConst::PrivacyNoticePrefab);
         return;
     }
-    if (auto* tasks = PpCardPageTools::Open<PpCardTaskTemplate>(MmTemplatePathConst::PpCardTaskPrefab)) {
+    if (auto* tasks =
+            PpCardPageTools::Open<PpCardTaskTemplate>(MmTemplatePathConst::PpCardTaskPrefab)) {
         tasks->SetCard(*card);
         tasks->SetPicture(card->type == 0, PpCardPageTools::ValueText(card->reward));
     }

@@ -79,8 +79,8 @@ void PpCardTipsTemplate::SetCard(const ProjectApp::Data::PpCardVO& card) {
         DestoryChildrens(parent);
         for (const PpCardTipsItemData& tip : config.CustomTipsListData(card)) {
             Engine::SceneObject* object = Engine::Resources::Instantiate(rowPrefab, parent);
-            if (auto* row = object != nullptr ? object->GetComponent<PpCardTipsItemTemplate>()
-                                              : nullptr) {
+            if (auto* row =
+                    object != nullptr ? object->GetComponent<PpCardTipsItemTemplate>() : nullptr) {
                 row->SetText(tip.Describe);
             }
         }
@@ -93,8 +93,8 @@ void PpCardTipsTemplate::SetCard(const ProjectApp::Data::PpCardVO& card) {
                 continue;
             }
             Engine::SceneObject* object = Engine::Resources::Instantiate(picturePrefab, parent);
-            if (auto* picture = object != nullptr ? object->GetComponent<Canvas::Image>()
-                                                  : nullptr) {
+            if (auto* picture =
+                    object != nullptr ? object->GetComponent<Canvas::Image>() : nullptr) {
                 picture->sprite = std::move(sprite);
             }
         }
