@@ -33,6 +33,7 @@
 #include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
+#include "money/pages/PpCardButtonPlacement.h"
 #include "money/pages/PpCardPageTypes.h"
 #include "money/roads/GPCardExchangeModel.h"
 #include "native/AdvertSeams.h"
@@ -299,6 +300,7 @@ void FillMmPageSeams() {
 void FillTemplateDialogSeams() {
     TemplateDialogTypes::Register();
     Mm::Scripts::UI::PpCardPageTypes::Register();
+    Mm::Scripts::UI::PpCardButtonPlacement::Install();
     TemplateDialogSeams::mmCanvas = []() -> Engine::SceneObject* {
         MmUIToolCtrl* tool = MmUIToolCtrl::Instance();
         return tool != nullptr ? tool->MmRootUI() : nullptr;
