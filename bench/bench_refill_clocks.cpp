@@ -87,21 +87,22 @@ class Clocks {
     int64_t uploads = 0;
 };
 
-void BM_ChestClocksDay(benchmark::State& state) {
+// Runs one day of ticks per iteration from `reset`'s state: `refresh` is the clock's tick, after
+// which the every-tick form uploads, and `use` is the player taking what is ready.
+template <class Reset, class Refresh, class Use>
+void RunDays(benchmark::State& state, Clocks& clocks, Reset reset, Refresh refresh, Use use) {
     const bool uploadEveryTick = state.range(0) != 0;
-    Clocks clocks;
-    ProjectApp::SpecialChestUICtrl chest;
     int64_t uploads = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        clocks.Empty();
+        reset();
         state.ResumeTiming();
         for (int64_t second = 0; second < DayTicks; ++second) {
-            chest.RefreshTime();
+            refresh();
             if (uploadEveryTick) {
                 clocks.prefs->ImmediateSendSave();
             }
-            clocks.TakeReady();
+            use();
         }
         uploads += clocks.uploads;
     }
@@ -112,46 +113,37 @@ void BM_ChestClocksDay(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations() * DayTicks),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ChestClocksDay)
-    ->ArgName("upload_every_tick")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+
+// Both forms, two days each.
+void DayArgs(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("upload_every_tick")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2);
+}
+
+void BM_ChestClocksDay(benchmark::State& state) {
+    Clocks clocks;
+    ProjectApp::SpecialChestUICtrl chest;
+    RunDays(
+        state, clocks, [&] { clocks.Empty(); }, [&] { chest.RefreshTime(); },
+        [&] { clocks.TakeReady(); });
+}
+BENCHMARK(BM_ChestClocksDay)->Apply(DayArgs);
 
 void BM_SpinClockDay(benchmark::State& state) {
-    const bool uploadEveryTick = state.range(0) != 0;
     Clocks clocks;
     ProjectApp::SpinUICtrl spin;
-    int64_t uploads = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clocks.NoCharges();
-        state.ResumeTiming();
-        for (int64_t second = 0; second < DayTicks; ++second) {
-            spin.RefreshTime();
-            if (uploadEveryTick) {
-                clocks.prefs->ImmediateSendSave();
-            }
+    RunDays(
+        state, clocks, [&] { clocks.NoCharges(); }, [&] { spin.RefreshTime(); },
+        [&] {
             if (clocks.prefs->spinHealf() > 0) {
                 spin.UpdateHealf(-1);
             }
-        }
-        uploads += clocks.uploads;
-    }
-    const auto days = static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * DayTicks);
-    state.counters["uploads_per_day"] = static_cast<double>(uploads) / days;
-    state.counters["ns_per_tick"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * DayTicks),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        });
 }
-BENCHMARK(BM_SpinClockDay)
-    ->ArgName("upload_every_tick")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+BENCHMARK(BM_SpinClockDay)->Apply(DayArgs);
 
 }  // namespace
 

@@ -120,13 +120,16 @@ std::string TextField::Substituted() const {
 }
 
 void TextField::Relayout() {
-    layout_.Build(runs_, fontSize_, singleLine_);
+    // A field of a set width wraps its lines; one that grows or shrinks to its text does not.
+    const bool wraps =
+        autoSize_ == Toolkit::AutoSize::None || autoSize_ == Toolkit::AutoSize::Height;
+    layout_.Build(runs_, fontSize_, singleLine_, wraps ? Width() : 0);
     FitSize();
 }
 
 void TextField::OnSizeChanged() {
     if (!fitting_) {
-        FitSize();
+        Relayout();
     }
 }
 

@@ -35,8 +35,11 @@ class TextLayout {
     };
 
     // Splits the runs at line breaks (a single-line field keeps one line and
-    // drops the breaks). Keeps its containers' capacity.
-    void Build(const std::vector<TextRun>& runs, float defaultSize, bool singleLine);
+    // drops the breaks) and, with a `wrapWidth` above 0, wraps lines that would
+    // pass it at their last space, or inside a word longer than a whole line.
+    // Keeps its containers' capacity.
+    void Build(const std::vector<TextRun>& runs, float defaultSize, bool singleLine,
+               float wrapWidth = 0);
 
     const std::vector<Line>& Lines() const { return lines_; }
     const std::vector<Piece>& Pieces() const { return pieces_; }
@@ -48,6 +51,8 @@ class TextLayout {
   private:
     void AddPiece(std::size_t run, std::size_t offset, std::size_t length, std::string_view text,
                   float size);
+    void AddWrapped(std::size_t run, std::size_t offset, std::string_view text, float size,
+                    float wrapWidth, float defaultSize);
     void EndLine(float defaultSize);
 
     std::vector<Line> lines_;

@@ -63,8 +63,33 @@ void InputBridge::Handle(const SDL_Event& event, Engine::Runtime& runtime) {
             }
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                target_.UpdateLayout();
+            WindowEvent(event.window.event, runtime);
+            break;
+        default:
+            break;
+    }
+}
+
+void InputBridge::WindowEvent(std::uint8_t kind, Engine::Runtime& runtime) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            target_.UpdateLayout();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The window system may repeat a focus event; the game hears each change once.
+            if (const bool gained = kind == SDL_WINDOWEVENT_FOCUS_GAINED; gained != focused_) {
+                focused_ = gained;
+                runtime.SetFocus(gained);
+            }
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            // Minimised is the desktop's form of the game going to the background.
+            if (const bool minimized = kind == SDL_WINDOWEVENT_MINIMIZED; minimized != minimized_) {
+                minimized_ = minimized;
+                runtime.SetPause(minimized);
             }
             break;
         default:

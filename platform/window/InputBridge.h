@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -21,7 +22,8 @@ class WindowTarget;
 // screen pixels of the content (origin bottom left), Escape as the engine's
 // key, closing the window as the application's quit request, typed text to
 // whatever text field has the focus, wheel turns over the content to the
-// pointer sink.
+// pointer sink, the window's focus as the application's focus and minimising it
+// as the application's pause.
 class InputBridge {
   public:
     struct TextSink {
@@ -49,6 +51,7 @@ class InputBridge {
     void MouseMotion(const SDL_Event& event, Engine::Runtime& runtime);
     void Key(const SDL_Event& event, Engine::Runtime& runtime);
     void Wheel(const SDL_Event& event);
+    void WindowEvent(std::uint8_t kind, Engine::Runtime& runtime);
     // Window coordinates to content screen pixels; false on a bar.
     bool ToScreen(int windowX, int windowY, float& x, float& y) const;
 
@@ -57,6 +60,8 @@ class InputBridge {
     PointerSink pointer_;
     // Buttons whose press landed on the content: only they move and come up.
     std::array<bool, 3> held_{};
+    bool focused_ = true;
+    bool minimized_ = false;
 };
 
 }  // namespace Window

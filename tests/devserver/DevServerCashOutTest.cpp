@@ -134,7 +134,9 @@ TEST_F(DevServerCashOut, AnOrderPaysItsCardsRewardOncePerRow) {
     const Case cases[] = {
         {10.0, 99, "0812", Refused("no card 99"), -1},
         {9.0, 1, "0812", Refused("the amount is not the card's reward 10.000000"), -1},
-        {10.0, 1, nullptr, Refused("an order needs its number"), -1},
+        // A null number with a card is the PayPal card road's cash-out, so the order's own
+        // missing number is an empty one.
+        {10.0, 1, "", Refused("an order needs its number"), -1},
         {50.0, 2, "0812", Refused("the balance does not cover it"), -1},
         {10.0, 1, "0812", "", 5.0},
         {10.0, 1, "0812", "", 5.0},  // a repeat pays nothing more

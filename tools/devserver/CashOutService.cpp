@@ -28,27 +28,9 @@ const Json* Member(const Json& object, const char* key) {
     return found != object.end() && !found->is_null() ? &*found : nullptr;
 }
 
-double Balance(const Json& basic) {
-    const Json* wallet = Member(basic, "SPEC_COIN");
-    const Json* value = wallet != nullptr ? Member(*wallet, Wallet) : nullptr;
-    return value != nullptr && value->is_number() ? value->get<double>() : 0.0;
-}
-
-void SetBalance(Json& basic, double value) {
-    Json& wallet = basic["SPEC_COIN"];
-    if (!wallet.is_object()) {
-        wallet = Json{{"PP", 0.0}, {"GP", 0.0}};
-    }
-    wallet[Wallet] = value;
-}
-
 bool GiftSwitchOn(const Json& basic) {
     const Json* open = Member(basic, "gifts_switch");
     return open != nullptr && open->is_boolean() && open->get<bool>();
-}
-
-Json SpecCoinPush(double change, double after) {
-    return Json{{"type", Wallet}, {"change", change}, {"spec_coin", after}, {"switch_open", false}};
 }
 
 // The static value of a const table's row, or `fallback` when the row or its number is missing.
@@ -81,6 +63,24 @@ bool Contains(const Json& list, int64_t id) {
 }
 
 }  // namespace
+
+double CashOutService::Balance(const Json& basic) {
+    const Json* wallet = Member(basic, "SPEC_COIN");
+    const Json* value = wallet != nullptr ? Member(*wallet, Wallet) : nullptr;
+    return value != nullptr && value->is_number() ? value->get<double>() : 0.0;
+}
+
+void CashOutService::SetBalance(Json& basic, double value) {
+    Json& wallet = basic["SPEC_COIN"];
+    if (!wallet.is_object()) {
+        wallet = Json{{"PP", 0.0}, {"GP", 0.0}};
+    }
+    wallet[Wallet] = value;
+}
+
+CashOutService::Json CashOutService::SpecCoinPush(double change, double after) {
+    return Json{{"type", Wallet}, {"change", change}, {"spec_coin", after}, {"switch_open", false}};
+}
 
 CashOutService::CashOutService(const Json& tables, PlayerStore& store)
     : activeDays_(StaticValue(tables, "MMPaypalConst", "ActiveTime", 2)), store_(store) {
@@ -299,6 +299,7 @@ void CashOutService::History(const std::string& uid, const Json& data, const Sen
             Json shown = line;
             shown.erase("item_id");
             shown.erase("mobile");
+            shown.erase("redeem_email");
             records.push_back(std::move(shown));
         }
     }

@@ -20,7 +20,8 @@ namespace DevServer {
 // A repeat of an accepted cash-out answers success and pays nothing more. Success pushes the new
 // balance; a refusal answers "CASH-OUT REFUSED: " + reason. The timed mode's forfeit (a
 // C2S_update_spec_coin without `from` from an enrolled player past the period) empties the
-// balance whatever amount it names. C2S_redeem_history {"type":"PP"} lists the cash-outs.
+// balance whatever amount it names. C2S_redeem_history {"type":"PP"} lists the cash-outs, the
+// cards' (PpCardService, which answers the requests with no number and a card) among them.
 // Each player's cash-outs are one stored document, written with the balance it changes.
 class CashOutService {
   public:
@@ -38,6 +39,15 @@ class CashOutService {
 
     int64_t ActiveDays() const { return activeDays_; }
 
+    // The player's "PP" cash in its `Basic` record, and the push that reports a change of it.
+    static double Balance(const Json& basic);
+    static void SetBalance(Json& basic, double value);
+    static Json SpecCoinPush(double change, double after);
+    // The player's cash-out document ("orders", "records" and what other roads keep in it);
+    // every road's records go in its "records", so the history lists them all in order.
+    Json Record(const std::string& uid);
+    static std::string DocumentName(const std::string& uid) { return "cashout:" + uid; }
+
   private:
     void RedeemSpecCoin(const std::string& uid, const Json& data, int64_t now, const Send& send);
     // Empty when the cash-out may be paid; `paid` is then its amount.
@@ -48,8 +58,6 @@ class CashOutService {
     void History(const std::string& uid, const Json& data, const Send& send);
     bool PastPeriod(const PlayerRecord& player, int64_t now) const;
     const Json* CardRow(int64_t id) const;
-    Json Record(const std::string& uid);
-    static std::string DocumentName(const std::string& uid) { return "cashout:" + uid; }
 
     Json cards_;
     int64_t activeDays_ = 2;

@@ -181,6 +181,7 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
                   }
               }),
       cashOut_(content_.tables, store_),
+      ppCards_(content_.tables, content_.newPlayer, store_, cashOut_),
       promoTasks_(content_.conf, store_) {
     for (const std::string& warning : rules_.Warnings()) {
         Log("Warning: " + warning);
@@ -262,6 +263,7 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
     if (raffle_.Handle(type, uid, data, Now(), send) ||
         gifts_.Handle(type, uid, data, Now(), send) ||
         invite_.Handle(type, uid, data, Now(), send) ||
+        ppCards_.Handle(type, uid, data, Now(), send) ||
         cashOut_.Handle(type, uid, data, Now(), send) ||
         promoTasks_.Handle(type, uid, data, Now(), send)) {
         return;

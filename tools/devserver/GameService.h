@@ -18,6 +18,7 @@
 #include "devserver/GiftService.h"
 #include "devserver/InviteService.h"
 #include "devserver/PlayerStore.h"
+#include "devserver/PpCardService.h"
 #include "devserver/PromoTaskService.h"
 #include "devserver/RaffleService.h"
 #include "devserver/ServerContent.h"
@@ -140,6 +141,7 @@ class GameService {
     GiftService gifts_;
     InviteService invite_;
     CashOutService cashOut_;
+    PpCardService ppCards_;
     PromoTaskService promoTasks_;
 };
 

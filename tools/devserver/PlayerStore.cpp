@@ -153,6 +153,12 @@ bool PlayerStore::Save(const PlayerRecord& player, const std::vector<LedgerEntry
 }
 
 bool PlayerStore::Save(const std::vector<PlayerWrite>& writes, const NamedDocument* document) {
+    return document != nullptr ? Save(writes, std::vector<NamedDocument>{*document})
+                               : Save(writes, std::vector<NamedDocument>{});
+}
+
+bool PlayerStore::Save(const std::vector<PlayerWrite>& writes,
+                       const std::vector<NamedDocument>& documents) {
     if (!Exec("BEGIN IMMEDIATE;")) {
         return false;
     }
@@ -163,7 +169,9 @@ bool PlayerStore::Save(const std::vector<PlayerWrite>& writes, const NamedDocume
             written = written && WriteLedger(write.player->uid, entry);
         }
     }
-    written = written && (document == nullptr || WriteDocument(*document));
+    for (const NamedDocument& document : documents) {
+        written = written && WriteDocument(document);
+    }
     if (!written) {
         Exec("ROLLBACK;");
         return false;

@@ -88,6 +88,8 @@ class PlayerStore {
               const NamedDocument* document = nullptr);
     // Several players (an invitation pays both sides), all or none.
     bool Save(const std::vector<PlayerWrite>& writes, const NamedDocument* document = nullptr);
+    // Several documents with the players' writes (a card cash-out and the day's count of it).
+    bool Save(const std::vector<PlayerWrite>& writes, const std::vector<NamedDocument>& documents);
 
     // The stored document of that name; null when there is none or it does not read.
     QuorelCore::Json Document(const std::string& name);

@@ -1,17 +1,12 @@
 #include "money/screens/PaypleInputEmailUICtrl.h"
 
-#include <any>
-#include <vector>
-
 #include "core/bus/CtrlDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
 #include "core/timer/Timer.h"
 #include "core/timer/TimerUtil.h"
-#include "data/player/PreferencesRecords.h"
 #include "money/screens/PaypleInputEmailUI.h"
-#include "money/screens/PaypleRedeemUI.h"
 
 namespace ProjectApp {
 
@@ -20,19 +15,6 @@ namespace {
 constexpr float RedrawDelay = 0.5f;
 
 }  // namespace
-
-Data::PaypalRedeemData* PaypleInputEmailUICtrl::redeemData() const {
-    std::vector<Data::PaypalRedeemData>* orders = PaypleRedeemUI::Orders();
-    if (!m_orderId || orders == nullptr) {
-        return nullptr;
-    }
-    for (Data::PaypalRedeemData& order : *orders) {
-        if (order.id == *m_orderId) {
-            return &order;
-        }
-    }
-    return nullptr;
-}
 
 PaypleInputEmailUI* PaypleInputEmailUICtrl::ui() const {
     QuorelCore::BaseUI* held = HeldUI();
@@ -59,19 +41,6 @@ void PaypleInputEmailUICtrl::OnDispose() {
         }
         m_redraw.reset();
     }
-}
-
-void PaypleInputEmailUICtrl::OpenUI(const QuorelCore::Payload& arg) {
-    if (arg.has_value()) {
-        Data::PaypalRedeemData* const* order = std::any_cast<Data::PaypalRedeemData*>(&arg);
-        m_orderId = order != nullptr && *order != nullptr ? std::optional((*order)->id)
-                                                          : std::nullopt;
-    }
-    if (ui() == nullptr) {
-        m_ui = MakeUI();
-    }
-    std::shared_ptr<QuorelCore::BaseUI> screen = m_ui;
-    screen->Open(arg);
 }
 
 void PaypleInputEmailUICtrl::CloseUI(const QuorelCore::Payload& arg) {

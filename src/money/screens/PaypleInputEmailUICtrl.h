@@ -1,33 +1,22 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "core/timer/TimerTask.h"
-#include "presentation/BaseUICtrl.h"
+#include "money/screens/PaypleOrderUICtrl.h"
 
 namespace ProjectApp {
-
-namespace Data {
-struct PaypalRedeemData;
-}  // namespace Data
 
 class PaypleInputEmailUI;
 
 // The order's phone screen. It opens with the order (a Data::PaypalRedeemData* into the saved
 // order list) and hears its order's cash-out answer through MMCtrl, which redraws every order
 // screen on both answers.
-class PaypleInputEmailUICtrl : public QuorelCore::BaseUICtrl {
+class PaypleInputEmailUICtrl : public PaypleOrderUICtrl {
   public:
-    // The order the screen is about, looked up in the saved list by its id, so a list replaced by
-    // the sync never leaves it dangling; null when none.
-    Data::PaypalRedeemData* redeemData() const;
-
     // The open screen, or null.
     PaypleInputEmailUI* ui() const;
 
-    void OpenUI(const QuorelCore::Payload& arg) override;
     // Closes the screen; 0.5 s later the order list and the cash counter redraw.
     void CloseUI(const QuorelCore::Payload& arg) override;
 
@@ -42,7 +31,6 @@ class PaypleInputEmailUICtrl : public QuorelCore::BaseUICtrl {
     void OnCloseUI(const QuorelCore::Payload& arg) { CloseUI(arg); }
     void OnUpdatePPK(const QuorelCore::Payload& arg);
 
-    std::optional<int32_t> m_orderId;
     QuorelCore::TimerTaskPtr m_redraw;
 };
 

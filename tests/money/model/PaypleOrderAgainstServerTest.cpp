@@ -12,6 +12,7 @@
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/money/MMGpCardConstVOModel.h"
 #include "engine/app/LogConsole.h"
+#include "money/CashServerFixture.h"
 #include "money/binders/MM512_PaypleRedeem/btn_redeem.h"
 #include "money/binders/MM512_PaypleRedeem/com_paypleInputEmail.h"
 #include "money/binders/MM512_PaypleRedeem/com_paypleRedeem.h"
@@ -22,7 +23,6 @@
 #include "money/screens/PaypleInputEmailUICtrl.h"
 #include "money/screens/PaypleRedeemUI.h"
 #include "money/screens/PaypleRedeemUICtrl.h"
-#include "net/session/SessionFixture.h"
 #include "toolkit/Button.h"
 #include "toolkit/List.h"
 #include "toolkit/TextInput.h"
@@ -36,25 +36,12 @@ using ProjectApp::PreferencesField;
 using ProjectApp::PreferencesMgr;
 using ProjectApp::UICtrlMsg;
 
-class PaypleOrderAgainstServerTest : public BrixelTest::SessionFixture {
+class PaypleOrderAgainstServerTest : public BrixelTest::CashServerFixture {
   protected:
     void SetUp() override {
-        Engine::LogConsole::SetCaptureLimit(1'000'000);
-        ASSERT_TRUE(server.Start());
-        UseServer();
-        Start(0.1);
-        ASSERT_TRUE(RunUntil(
-            [this] {
-                return std::find(steps.begin(), steps.end(), "Ctrl:Game_Start") != steps.end();
-            },
-            600, 1.0 / 45, 40s));
-        prefs = PreferencesMgr::Instance();
+        CashServerFixture::SetUp();
         // Outside the timed mode, so no payout of that mode shares the one cash-out.
         prefs->Set(PreferencesField::isOpenThisModel, 0);
-    }
-    template <class Condition>
-    bool Wait(Condition done) {
-        return RunUntil(done, 60, 1.0 / 45, 20s);
     }
     template <class C>
     static C* UICtrl(const char* name) {
@@ -62,15 +49,6 @@ class PaypleOrderAgainstServerTest : public BrixelTest::SessionFixture {
     }
     static ProjectApp::PaypleInputEmailUICtrl* Phone() {
         return UICtrl<ProjectApp::PaypleInputEmailUICtrl>("PaypleInputEmailUICtrl");
-    }
-    void Earn(double dollars) {
-        const auto& row = *ProjectApp::Data::MMGpCardConstVOModel::Instance()->GetVO("rewardRange");
-        const double target = GpCardCtrl::CurReward() + dollars;
-        for (double left = dollars; left > 0; left -= 5) {
-            GpCardCtrl::SavePPSpecCoin(static_cast<float>(std::min(5.0, left)), row, "staticValue",
-                                       "SPIN", {});
-        }
-        ASSERT_TRUE(Wait([&] { return GpCardCtrl::CurReward() >= target - 1e-6; }));
     }
     // Taps the first order of the list and sends the number from its phone screen.
     void SendFromPhone(const std::string& number) {
@@ -84,8 +62,6 @@ class PaypleOrderAgainstServerTest : public BrixelTest::SessionFixture {
         phone->btn_ok->DispatchEvent(Toolkit::EventType::Click);
         ASSERT_TRUE(Wait([] { return !MMCtrl::Instance()->WaitingCashOut(); }));
     }
-
-    PreferencesMgr* prefs = nullptr;
 };
 
 TEST_F(PaypleOrderAgainstServerTest, ThePhoneScreensOrderIsPaidByTheServerThenPlacedAndConfirmed) {
@@ -109,7 +85,8 @@ TEST_F(PaypleOrderAgainstServerTest, ThePhoneScreensOrderIsPaidByTheServerThenPl
         return confirm->ui() != nullptr && Phone()->ui() == nullptr;
     }));
     ASSERT_TRUE(Wait([&] { return GpCardCtrl::CurReward() < before - 1e-6; }));
-    EXPECT_NEAR(GpCardCtrl::CurReward(), before - price, 1e-5) << "the server took the order's amount";
+    EXPECT_NEAR(GpCardCtrl::CurReward(), before - price, 1e-5)
+        << "the server took the order's amount";
     EXPECT_EQ(ServerLines("Refused redeem_spec_coin"), 0u);
     EXPECT_TRUE(prefs->hasRedeemPaypal());
 }

@@ -12,6 +12,7 @@
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/app/LanguageCtrl.h"
 #include "engine/app/LogConsole.h"
+#include "money/CashServerFixture.h"
 #include "money/binders/MM502_redeem/btn_coin.h"
 #include "money/binders/MM502_redeem/com_card.h"
 #include "money/binders/MM502_redeem/com_giftWallet.h"
@@ -30,7 +31,6 @@
 #include "money/screens/RedeemUIRealize.h"
 #include "net/WSNetMgr.h"
 #include "net/protocol/C2S_update_credit.h"
-#include "net/session/SessionFixture.h"
 #include "presentation/windows/CommonWindowUI.h"
 #include "presentation/windows/CommonWindowUICtrl.h"
 #include "shell/ui/MM503_profile/com_balance.h"
@@ -48,18 +48,13 @@ using ProjectApp::PreferencesField;
 using ProjectApp::PreferencesMgr;
 using ProjectApp::UICtrlMsg;
 
-class GiftShopAgainstServerTest : public BrixelTest::SessionFixture {
+class GiftShopAgainstServerTest : public BrixelTest::CashServerFixture {
   protected:
     void SetUp() override {
-        Engine::LogConsole::SetCaptureLimit(1'000'000);
-        ASSERT_TRUE(server.Start());
-        UseServer();
-        Start(0.1);
-        ASSERT_TRUE(RunUntil(
-            [this] {
-                return std::find(steps.begin(), steps.end(), "Ctrl:Game_Start") != steps.end();
-            },
-            600, 1.0 / 45, 40s));
+        CashServerFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         // Coins the server's tables justify: 900 and 250.
         Earn(900, {"SuperNew1", 1, "coin"});
         Earn(250, {"RandomChest1", 0, "maxCoins"});
@@ -71,10 +66,6 @@ class GiftShopAgainstServerTest : public BrixelTest::SessionFixture {
         request.data.from = "test";
         request.data.conf_pos = std::vector<QuorelCore::Json>(position.begin(), position.end());
         ASSERT_TRUE(QuorelCore::WSNetMgr::Instance()->Send(request));
-    }
-    template <class Condition>
-    bool Wait(Condition done) {
-        return RunUntil(done, 60, 1.0 / 45, 20s);
     }
     static int32_t Coins() { return PreferencesMgr::Instance()->credit; }
     static void ToScreens(uint32_t id, const QuorelCore::Payload& payload = {}) {

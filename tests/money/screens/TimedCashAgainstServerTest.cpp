@@ -12,6 +12,7 @@
 #include "data/tables/money/MMGpCardConstVOModel.h"
 #include "data/tables/money/MMPaypalConstVOStatic.h"
 #include "engine/app/LogConsole.h"
+#include "money/CashServerFixture.h"
 #include "money/binders/MM511_PaypalByTimer/com_emailDesc.h"
 #include "money/binders/MM511_PaypalByTimer/com_paypalinputEmail.h"
 #include "money/cash/GpCardCtrl.h"
@@ -20,7 +21,6 @@
 #include "money/screens/EmailDescUICtrl.h"
 #include "money/screens/PaypalinputEmailUI.h"
 #include "money/screens/PaypalinputEmailUICtrl.h"
-#include "net/session/SessionFixture.h"
 #include "presentation/windows/CommonWindowUI.h"
 #include "presentation/windows/CommonWindowUICtrl.h"
 #include "toolkit/Button.h"
@@ -37,28 +37,8 @@ using ProjectApp::PreferencesField;
 using ProjectApp::PreferencesMgr;
 using QuorelCore::ModuleMgr;
 
-constexpr int64_t Day = 86400;
-
-class TimedCashAgainstServerTest : public BrixelTest::SessionFixture {
+class TimedCashAgainstServerTest : public BrixelTest::CashServerFixture {
   protected:
-    void SetUp() override {
-        Engine::LogConsole::SetCaptureLimit(1'000'000);
-        ASSERT_TRUE(server.Start());
-        UseServer();
-        Start(0.1);
-        ASSERT_TRUE(RunUntil(
-            [this] {
-                return std::find(steps.begin(), steps.end(), "Ctrl:Game_Start") != steps.end();
-            },
-            600, 1.0 / 45, 40s));
-        ctrl = MMCtrl::Instance();
-        ASSERT_NE(ctrl, nullptr);
-        prefs = PreferencesMgr::Instance();
-    }
-    template <class Condition>
-    bool Wait(Condition done) {
-        return RunUntil(done, 60, 1.0 / 45, 20s);
-    }
     static ProjectApp::PaypalinputEmailUI* PhoneScreen() {
         return ModuleMgr::Instance()
             ->GetUICtrl<ProjectApp::PaypalinputEmailUICtrl>("PaypalinputEmailUICtrl")
@@ -79,23 +59,13 @@ class TimedCashAgainstServerTest : public BrixelTest::SessionFixture {
         button->DispatchEvent(Toolkit::EventType::Click);
         RunUntil([] { return false; }, 0.3, 1.0 / 45, 2s);
     }
-    void Earn(double dollars) {
-        const auto& row = *ProjectApp::Data::MMGpCardConstVOModel::Instance()->GetVO("rewardRange");
-        const double target = GpCardCtrl::CurReward() + dollars;
-        for (double left = dollars; left > 0; left -= 5) {
-            GpCardCtrl::SavePPSpecCoin(static_cast<float>(std::min(5.0, left)), row, "staticValue",
-                                       "SPIN", {});
-        }
-        ASSERT_TRUE(Wait([&] { return GpCardCtrl::CurReward() >= target - 1e-6; }));
-    }
     // Past the timed period without a bound number, from the start of a server day; the
     // end-of-period check opens the phone screen.
     void PastThePeriodUnbound() {
-        const int64_t now = QuorelCore::DateTimeMgr::Instance()->GetServerCurrTimestamp();
-        const int64_t days = ProjectApp::Data::MMPaypalConstVOStatic::ActiveTime;
-        ASSERT_EQ(server.Command("clock " + std::to_string(days * Day + Day - now % Day)), "ok");
-        prefs->Set(PreferencesField::isOpenThisModel, 1);
-        prefs->Set(PreferencesField::newTime, static_cast<int32_t>(days * Day));
+        PastThePeriod();
+        if (HasFatalFailure()) {
+            return;
+        }
         prefs->Set(PreferencesField::paypalEmail, std::string());
         prefs->Set(PreferencesField::isInputEmail, false);
         ctrl->isTimeOver = false;
@@ -103,9 +73,6 @@ class TimedCashAgainstServerTest : public BrixelTest::SessionFixture {
         ASSERT_TRUE(Wait([] { return PhoneScreen() != nullptr; }));
         EXPECT_TRUE(PhoneScreen()->isOver3day);
     }
-
-    MMCtrl* ctrl = nullptr;
-    PreferencesMgr* prefs = nullptr;
 };
 
 TEST_F(TimedCashAgainstServerTest, TheNumberTypedAtThePeriodsEndIsPaidAndTheEndPageOpens) {

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "toolkit/Controller.h"
 #include "toolkit/Root.h"
+#include "toolkit/StageInput.h"
 #include "toolkit/Window.h"
 
 namespace {
@@ -121,6 +122,19 @@ TEST_F(RootInputTest, EnginePointerPixelsAreFlippedAndScaledIntoRootSpace) {
     EXPECT_TRUE(root->IsPointerOnUI());
     // The press is not swallowed: the engine's own input saw it too.
     EXPECT_TRUE(Engine::Input::GetMouseButtonDown(0));
+}
+
+TEST_F(RootInputTest, ADisabledStageInputKeepsPressesFromTheToolkitOnly) {
+    Object* box = root->AddChild(Box("box", 100, 200, 10, 10));
+    Watch(box, {EventType::TouchBegin});
+    auto* input = root->StageObject()->GetComponent<Toolkit::StageInput>();
+    ASSERT_NE(input, nullptr);
+    input->SetEnabled(false);
+    Tap(105, 205);
+    EXPECT_TRUE(log.empty());
+    input->SetEnabled(true);
+    Tap(105, 205);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin box"}));
 }
 
 TEST_F(RootInputTest, ClickFiresOnlyWhenReleasedOverThePressedObject) {

@@ -111,6 +111,16 @@ TEST_F(TextFieldTest, AutoSizeModes) {
     EXPECT_FLOAT_EQ(field->Height(), 72);
 }
 
+TEST_F(TextFieldTest, AFieldOfSetWidthWrapsItsTextAndRewrapsWhenItsWidthChanges) {
+    TextField* field = Field("aaa bbb ccc", 88, 10);  // 8 glyphs a line
+    field->SetAutoSize(AutoSize::Height);
+    EXPECT_FLOAT_EQ(field->Height(), 48) << "aaa bbb | ccc";
+    field->SetWidth(44);
+    EXPECT_FLOAT_EQ(field->Height(), 72);
+    field->SetAutoSize(AutoSize::Both);
+    EXPECT_FLOAT_EQ(field->Height(), 24) << "a field that grows to its text keeps one line";
+}
+
 TEST_F(TextFieldTest, ShrinkDrawsTheTextSmallerUntilItFits) {
     TextField* field = Field("abcdefghij", 55, 100);  // 110 wide in 55: half size
     field->SetAutoSize(AutoSize::Shrink);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include "devserver/CashOutService.h"
+#include "devserver/PlayerStore.h"
+
+#include "util/json/JsonFwd.h"
+
+namespace DevServer {
+
+// The PayPal and Amazon card cash-outs and the daily counters.
+// - C2S_redeem_spec_coin with `mobile` null and a card's `item_id`: pays a "PpCard" row when the
+//   row's `reward` is the `amount` and its `type` fits `redeem_type` (0 "PP", else "AWS"), the
+//   player has not had the card yet, has logged in on `activeDays` days, names a valid e-mail,
+//   and the balance covers it, and while today's server-wide count of the card for the entry of
+//   the login's IP country (its own, else "ALL") is below that entry's `dailyRedeemLimit`. The
+//   debit, the record and the count are one transaction. Success pushes the balance; a refusal
+//   answers "CASH-OUT REFUSED: " + reason. The records join the e-wallet ones in the history.
+// - C2S_get_counter / C2S_add_counter {"type":"daily"}: a player's counters of the server day,
+//   answered with S2C_get_counter. A "redeem_limit_" counter reads the server-wide count the
+//   card cash-outs keep, and an add to it counts nothing, as the cash-out itself has counted.
+class PpCardService {
+  public:
+    using Json = QuorelCore::Json;
+    using Send = CashOutService::Send;
+
+    static constexpr const char* Refused = CashOutService::Refused;
+    static constexpr const char* CounterRefused = "COUNTER REFUSED: ";
+    static constexpr const char* LimitPrefix = "redeem_limit_";
+
+    PpCardService(const Json& tables, const Json& newPlayer, PlayerStore& store,
+                  CashOutService& cashOut);
+
+    // True when the request is this service's; its replies and pushes go to `send`.
+    bool Handle(const std::string& type, const std::string& uid, const Json& data, int64_t now,
+                const Send& send);
+
+  private:
+    // What a card cash-out names, read from its request.
+    struct Request {
+        double amount = 0;
+        int64_t card = 0;
+        std::string redeemType;
+        std::string email;
+        std::string country;
+    };
+
+    static bool IsCardCashOut(const Json& data);
+    static std::string ReadRequest(const Json& data, Request& request);
+    void Redeem(const std::string& uid, const Json& data, int64_t now, const Send& send);
+    // Empty when the card may be paid; `limitName` is then the count it raises.
+    std::string Fault(const PlayerRecord& player, const Json& record, const Request& request,
+                      int64_t now, std::string& limitName) const;
+    std::string LimitFault(const Json& row, int64_t card, int64_t now,
+                           std::string& limitName) const;
+    void Counter(const std::string& type, const std::string& uid, const Json& data, int64_t now,
+                 const Send& send);
+    const Json* CardRow(int64_t id) const;
+    int64_t Count(const std::string& document) const;
+
+    static std::string LimitDocument(const std::string& name, int64_t now);
+    static std::string PlayerCounterDocument(const std::string& uid, const std::string& name,
+                                             int64_t now);
+
+    Json cards_;
+    std::string ipCountry_;
+    PlayerStore& store_;
+    CashOutService& cashOut_;
+};
+
+}  // namespace DevServer
