@@ -8,12 +8,14 @@
 #include "data/state/PreferencesMgr.h"
 #include "money/binders/MM502_redeem/btn_coin.h"
 #include "money/binders/MM502_redeem/com_card.h"
+#include "money/model/MmUIToolCtrl.h"
 #include "money/screens/RedeemLoginUICtrl.h"
 #include "money/screens/RedeemLoginUIRealize.h"
 #include "money/screens/RedeemUICtrl.h"
 #include "money/screens/RedeemUIRealize.h"
 #include "net/WSNetMgr.h"
 #include "net/protocol/C2S_update_credit.h"
+#include "presentation/screens/pages/MmTemplatePathConst.h"
 #include "presentation/windows/CommonWindowUI.h"
 #include "presentation/windows/CommonWindowUICtrl.h"
 #include "shell/MainUI.h"
@@ -73,7 +75,11 @@ void ShopTestScene::BeforeFrame() {
             if (lobby != nullptr && lobby->ui() != nullptr && lobby->ui()->isOpen &&
                 lobby->ui()->ui != nullptr && ++mFrames > 90) {
                 mFrames = 0;
-                if (mScene == Shop) {
+                if (mScene == Page) {
+                    ProjectApp::MmUIToolCtrl::OpenTemplate(
+                        QuorelCore::MmTemplatePathConst::RedeemPrefab);
+                    mStep = Step::Done;
+                } else if (mScene == Shop) {
                     mStep = Step::OpenShop;
                 } else {
                     Earn();

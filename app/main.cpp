@@ -53,7 +53,7 @@ void PrintUsage(std::FILE* out) {
         out,
         "usage: brixel [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
         "              [--settings FILE] [--screenshot FILE] [--test-scene "
-        "board|lobby|play|shop|shop-wallet|shop-history] "
+        "board|lobby|play|shop|shop-account|shop-wallet|shop-history|shop-page] "
         "[--help]\n"
         "  --headless        run without a window (also wherever there is no display)\n"
         "  --frames N        run N frames (N > 0), then quit (default: until quit)\n"
@@ -70,7 +70,8 @@ void PrintUsage(std::FILE* out) {
         "                      and a check of the top bar's score (test support)\n"
         "  --test-scene shop|shop-account|shop-wallet|shop-history  the game on its server into\n"
         "                      the shop, a card's account screen, the card bought into the\n"
-        "                      gift wallet, then the coin history\n"
+        "                      gift wallet, then the coin history; shop-page: the template\n"
+        "                      gift-card shop page\n"
         "                      (test support)\n"
         "  --help            print this text and exit\n");
 }

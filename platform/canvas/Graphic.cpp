@@ -9,6 +9,7 @@
 #include "canvas/GraphicRaycaster.h"
 #include "canvas/InputField.h"
 #include "canvas/LayoutGroup.h"
+#include "canvas/RichText.h"
 #include "canvas/ScrollRect.h"
 #include "canvas/Slider.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -52,6 +53,7 @@ void Image::ApplyTemplateFields(const Engine::TemplateFields& fields) {
 void RegisterTemplateTypes() {
     Engine::ComponentRegistry::Register<Graphic>("Graphic");
     Engine::ComponentRegistry::Register<Text>("Text");
+    Engine::ComponentRegistry::Register<RichText>("RichText");
     Engine::ComponentRegistry::Register<Image>("Image");
     Engine::ComponentRegistry::Register<Button>("Button");
     Engine::ComponentRegistry::Register<CanvasRoot>("CanvasRoot");

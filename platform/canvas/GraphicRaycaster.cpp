@@ -33,6 +33,21 @@ void Collect(Engine::SceneObject& object, Engine::Vector2 point, int& order,
 
 }  // namespace
 
+bool GraphicRaycaster::AnyHitAt(Engine::Vector2 screenPoint) {
+    Engine::PointerEventData data(nullptr);
+    data.position = screenPoint;
+    std::vector<Engine::RaycastResult> hits;
+    for (Engine::BaseRaycaster* raycaster : ActiveRaycasters()) {
+        if (auto* canvas = dynamic_cast<GraphicRaycaster*>(raycaster); canvas != nullptr) {
+            canvas->Raycast(data, hits);
+            if (!hits.empty()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void GraphicRaycaster::Raycast(const Engine::PointerEventData& eventData,
                                std::vector<Engine::RaycastResult>& resultAppendList) {
     std::vector<std::pair<Engine::SceneObject*, int>> hits;

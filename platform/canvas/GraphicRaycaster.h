@@ -14,6 +14,9 @@ class GraphicRaycaster : public Engine::BaseRaycaster {
     void Raycast(const Engine::PointerEventData& eventData,
                  std::vector<Engine::RaycastResult>& resultAppendList) override;
     int SortOrderPriority() const override { return 1; }
+
+    // Whether a graphic of any active canvas lies under the screen point.
+    static bool AnyHitAt(Engine::Vector2 screenPoint);
 };
 
 }  // namespace Canvas

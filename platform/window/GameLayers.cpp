@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "canvas/CanvasDraw.h"
+#include "canvas/GraphicRaycaster.h"
 #include "canvas/InputField.h"
 #include "canvas/ScrollRect.h"
 #include "engine/gui/DebugGui.h"
 #include "engine/render/SceneDraw.h"
 #include "toolkit/Root.h"
+#include "toolkit/StageInput.h"
 #include "toolkit/TextInput.h"
 #include "window/FrameRenderer.h"
 #include "window/GameWindow.h"
@@ -70,6 +72,8 @@ void GameLayers::Connect(GameWindow& window) {
     AddTo(window.Frames());
     window.Input().SetTextSink(ToolkitTextInput());
     window.Input().SetPointerSink(CanvasPointer());
+    // The canvases lie over the toolkit's stage: a press on one of their graphics is theirs.
+    Toolkit::StageInput::SetCover(&Canvas::GraphicRaycaster::AnyHitAt);
 }
 
 }  // namespace Window

@@ -13,7 +13,7 @@ class GameWindow;
 // overlays' last frame. Typed text goes to the focused canvas entry field,
 // else to the toolkit's focused text input; a press outside the focused
 // canvas field ends its editing; the wheel scrolls the canvas scroll view
-// under the pointer.
+// under the pointer; a press on a canvas graphic does not reach the toolkit.
 class GameLayers {
   public:
     static void AddTo(FrameRenderer& frames);

@@ -22,8 +22,8 @@ class WindowTarget;
 // screen pixels of the content (origin bottom left), Escape as the engine's
 // key, closing the window as the application's quit request, typed text to
 // whatever text field has the focus, wheel turns over the content to the
-// pointer sink, the window's focus as the application's focus and minimising it
-// as the application's pause.
+// pointer sink, the window's focus as the application's focus and minimising
+// it as the application's pause.
 class InputBridge {
   public:
     struct TextSink {

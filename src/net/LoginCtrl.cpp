@@ -17,7 +17,7 @@
 #include "core/time/DateTimeMgr.h"
 #include "core/timer/SimpleTimer.h"
 #include "core/timer/TimerUtil.h"
-#include "data/tables/app/CommonConfig.h"
+#include "data/tables/app/DormantSwitches.h"
 #include "native/BaseCoreSDK.h"
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
@@ -179,7 +179,7 @@ Protocol::C2S_reg_login LoginCtrl::BuildLoginRequest() const {
     }
     data.crypt_info = crypt;
     std::vector<std::string> extraFields{"invite_wakeup", "invite", "redeem_spec_coin_history"};
-    if (CommonConfig::PPRedeemUI) {
+    if (DormantSwitches::PPRedeemUI) {
         extraFields.emplace_back("SPEC_COINs");
         extraFields.emplace_back("SPEC_COIN_records");
     }

@@ -112,7 +112,9 @@ TEST_F(ServerRepliesAsClientRecords, EveryInfoPartReadsWhole) {
     EXPECT_NE(info->data->paypal_trial, nullptr);
     EXPECT_NE(info->data->SPEC_COINs, nullptr);
     ASSERT_TRUE(info->data->SPEC_COIN_records && info->data->SPEC_COIN_records->PP);
-    EXPECT_FALSE(info->data->SPEC_COIN_records->PP->switch_open);
+    // A new player's gift switch is on and the content prices a redemption.
+    EXPECT_TRUE(info->data->SPEC_COIN_records->PP->switch_open);
+    EXPECT_EQ(info->data->SPEC_COIN_records->PP->friend_cnt, 0);
 }
 
 TEST_F(ServerRepliesAsClientRecords, TimerRepliesAndTheRanOutPushReadWhole) {

@@ -3,8 +3,20 @@
 #include <filesystem>
 #include <string>
 
+#include "canvas/CanvasDraw.h"
+#include "canvas/CanvasGroup.h"
+#include "canvas/CanvasRoot.h"
+#include "canvas/CanvasScaler.h"
+#include "canvas/Graphic.h"
+#include "canvas/InputField.h"
+#include "canvas/LayoutGroup.h"
+#include "canvas/RichText.h"
+#include "canvas/ScrollRect.h"
+#include "canvas/Slider.h"
 #include "core_alloc/AllocationCounter.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/Resources.h"
+#include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "window/FrameRenderer.h"
 #include "window/OffscreenTarget.h"
@@ -74,6 +86,64 @@ TEST(WindowFrameAllocationTest, SteadyFramesOfTheDrawerAllocateNothing) {
     });
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(frames.GetDrawer().Texts().Size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+Canvas::Image* CanvasImage(Engine::SceneObject* parent, Engine::Vector2 at, Engine::Vector2 size) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("Image", parent);
+    go->GetTransform().SetLocalPosition({at.x, at.y, 0});
+    auto* image = go->AddComponent<Canvas::Image>();
+    image->size = size;
+    return image;
+}
+
+TEST(WindowFrameAllocationTest, SteadyCanvasFramesAllocateNothing) {
+    BrixelTest::EngineHarness engine;
+    Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas::CanvasScaler>()->Fit(200, 200);
+    canvas->AddComponent<Canvas::CanvasRoot>();
+    canvas->AddComponent<Canvas::CanvasGroup>()->alpha = 0.9f;
+    auto* label = Engine::SceneObject::Create("Label", canvas)->AddComponent<Canvas::RichText>();
+    label->text = "<color=#ff0>Balance</color> 12";
+    Canvas::Image* box = CanvasImage(canvas, {0, -200}, {300, 60});
+    auto* field = box->GetSceneObject()->AddComponent<Canvas::InputField>();
+    field->text = "someone@example.com";
+    field->Focus();
+    auto* slider = Engine::SceneObject::Create("Bar", canvas)->AddComponent<Canvas::Slider>();
+    slider->fillRect = CanvasImage(slider->GetSceneObject(), {0, 0}, {200, 20});
+    slider->SetValue(0.4f);
+    Engine::SceneObject* view = Engine::SceneObject::Create("View", canvas);
+    auto* scroll = view->AddComponent<Canvas::ScrollRect>();
+    scroll->size = {300, 300};
+    Engine::SceneObject* content = Engine::SceneObject::Create("Content", view);
+    auto* layout = content->AddComponent<Canvas::LayoutGroup>();
+    layout->spacing = {0, 8};
+    scroll->content = content;
+    for (int i = 0; i < 12; ++i) {
+        CanvasImage(content, {0, 0}, {280, 80});
+    }
+    Canvas::CanvasDraw draw;
+    Engine::DrawList list;
+    auto frame = [&] {
+        scroll->ScrollBy({0, 7});
+        scroll->Refresh();
+        list.Clear();
+        draw.Collect(list, 200, 200);
+    };
+    for (int i = 0; i < 3; ++i) {
+        frame();
+    }
+    const long allocations = AllocationsDuring([&frame] {
+        for (int i = 0; i < 50; ++i) {
+            frame();
+        }
+    });
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(list.Size(), 15u);
+    Canvas::InputField::ClearFocus();
 }
 
 }  // namespace

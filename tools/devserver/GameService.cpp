@@ -480,7 +480,8 @@ GameService::Json GameService::InfoPart(const PlayerRecord& player, const std::s
     if (name == "personal") {
         return player.personal;
     }
-    if (name == "invite" || name == "invite_wakeup" || name == "rank_commision") {
+    if (name == "invite" || name == "invite_wakeup" || name == "rank_commision" ||
+        name == "SPEC_COIN_records") {
         return invite_.InfoPart(player, name, Now());
     }
     if (name == "paypal_trial") {
@@ -492,16 +493,6 @@ GameService::Json GameService::InfoPart(const PlayerRecord& player, const std::s
     }
     if (name == "SPEC_COINs") {
         return Json::object();
-    }
-    if (name == "SPEC_COIN_records") {
-        return Json{{"PP",
-                     {{"switch_open", false},
-                      {"switch_cnt", 0},
-                      {"switch_coins", 0},
-                      {"friend_cnt", 0},
-                      {"friends", Json::array()},
-                      {"pre_friend_cnt", 0},
-                      {"pre_friends", Json::array()}}}};
     }
     if (name == "credits") {
         Json lines = Json::array();

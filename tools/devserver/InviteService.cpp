@@ -264,7 +264,43 @@ Json InviteService::InfoPart(const PlayerRecord& player, const std::string& name
     if (name == "rank_commision") {
         return Commissions(player.uid);
     }
+    if (name == "SPEC_COIN_records") {
+        return SpecCoinRecords(player);
+    }
     return Json();
+}
+
+Json InviteService::SpecCoinRecords(const PlayerRecord& player) const {
+    Json friends = Json::array();
+    for (const Json& friendUid : Part(InviterOf(player.uid), "friends")) {
+        if (friendUid.is_string()) {
+            friends.push_back(FriendItem(friendUid.get<std::string>()));
+        }
+    }
+    const Json& giftSwitch =
+        player.basic.is_object() ? player.basic.value("gifts_switch", Json()) : Json();
+    const bool giftOn = giftSwitch.is_boolean() && giftSwitch.get<bool>();
+    const bool priced = RealOf(Part(Part(conf_, "spec_coins"), "PP"), "switch_max") > 0;
+    const int64_t count = Clamped(static_cast<int64_t>(friends.size()));
+    // No redemption is made here, and an invitation is recorded only once the friend enters the
+    // code: nobody is still being invited.
+    return Json{{"PP",
+                 {{"switch_open", giftOn && priced},
+                  {"switch_cnt", 0},
+                  {"switch_coins", 0},
+                  {"friend_cnt", count},
+                  {"friends", std::move(friends)},
+                  {"pre_friend_cnt", 0},
+                  {"pre_friends", Json::array()}}}};
+}
+
+Json InviteService::FriendItem(const std::string& friendUid) const {
+    const std::optional<PlayerRecord> friendPlayer = store_.Find(friendUid);
+    const Json personal = friendPlayer ? friendPlayer->personal : Json::object();
+    return Json{{"uid", friendUid},
+                {"nick", TextOf(personal, "nick")},
+                {"icon", TextOf(personal, "icon")},
+                {"type", 1}};
 }
 
 Json& InviteService::Inviter(Json& state, const std::string& uid) const {

@@ -39,8 +39,8 @@ class InviteService {
     // True when the request is one of invitations; its replies go to `send`.
     bool Handle(const std::string& type, const std::string& uid, const Json& data, int64_t now,
                 const Send& send);
-    // The info parts "invite", "invite_wakeup" and "rank_commision" from the invitation records;
-    // null for any other name.
+    // The info parts "invite", "invite_wakeup", "rank_commision" and "SPEC_COIN_records" from
+    // the invitation records; null for any other name.
     Json InfoPart(const PlayerRecord& player, const std::string& name, int64_t now) const;
     // "commission UID AMOUNT": the invited player UID brings its inviter AMOUNT coins of
     // commission, pending until collected. Answered "ok" or "error: ...".
@@ -54,6 +54,11 @@ class InviteService {
     const Json& InviterOf(const std::string& uid) const;
     Json Summary(const std::string& uid, int64_t now) const;
     Json Commissions(const std::string& uid) const;
+    // The redeem by friends: the player's invited friends, open while its gift switch is on and
+    // the server's "spec_coins" settings price a redemption.
+    Json SpecCoinRecords(const PlayerRecord& player) const;
+    // One invited friend as the redeem by friends lists it.
+    Json FriendItem(const std::string& friendUid) const;
     // The pending commission of all the inviter's friends.
     int64_t Pending(const Json& record) const;
     // S2C_info with the inviter's invitation parts, to its open connections.

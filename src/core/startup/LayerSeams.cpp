@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "activities/flight/RewardTrasitionUICtrl.h"
+#include "activities/invite/InvitePageTypes.h"
 #include "activities/tasks/TaskAchievementGlobal.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppFacade_Frame.h"
@@ -33,9 +34,11 @@
 #include "money/model/MMGlobal.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
+#include "money/pages/MmPageTypes.h"
 #include "money/pages/PpCardButtonPlacement.h"
 #include "money/pages/PpCardPageTypes.h"
 #include "money/roads/GPCardExchangeModel.h"
+#include "money/roads/PPCardCtrl.h"
 #include "native/AdvertSeams.h"
 #include "native/Channel.h"
 #include "native/ChannelMgr.h"
@@ -60,6 +63,7 @@
 #include "presentation/resources/AssetLoader.h"
 #include "presentation/resources/ResMgr.h"
 #include "presentation/screens/pages/MmPageSeams.h"
+#include "presentation/screens/pages/PageTypes.h"
 #include "presentation/windows/SharedWindowSeams.h"
 #include "puzzle/board/BoardRewardGate.h"
 #include "puzzle/board/PropLimitCtrl.h"
@@ -260,11 +264,23 @@ void FillSharedWindowSeams() {
     };
 }
 
-// The money module's pages reach its controllers. The cash-card controller and the cash engine's
-// fixed payment are not built yet: those two seams stay empty, which the pages take as the
-// controller not being there.
+// The money module's pages reach its controllers.
 void FillMmPageSeams() {
     using QuorelCore::MmPageSeams;
+    QuorelCore::PageTypes::Register();
+    MmPageSeams::setStageEventSystem = [](bool isOpen) {
+        PPCardCtrl* cards = PPCardCtrl::Instance();
+        if (cards == nullptr) {
+            return false;
+        }
+        cards->SetStageEventSystem(isOpen);
+        return true;
+    };
+    MmPageSeams::requestCashReward = [](int32_t amount) {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance(); engine != nullptr) {
+            engine->SpecifiedFetchReward(static_cast<float>(amount), "", false);
+        }
+    };
     MmPageSeams::initMmRootUI = [](Engine::SceneObject& canvas) {
         if (MmUIToolCtrl* tool = MmUIToolCtrl::Instance(); tool != nullptr) {
             tool->InitMmRootUI(canvas);
@@ -295,10 +311,11 @@ void FillMmPageSeams() {
     };
 }
 
-// The template dialogs open their pages under the money module's root. Until the money module's
-// own page opener is built, this opens the template there and nothing else.
+// The template dialogs open their pages under the money module's root through its page opener.
 void FillTemplateDialogSeams() {
     TemplateDialogTypes::Register();
+    MmPageTypes::Register();
+    InvitePageTypes::Register();
     Mm::Scripts::UI::PpCardPageTypes::Register();
     Mm::Scripts::UI::PpCardButtonPlacement::Install();
     TemplateDialogSeams::mmCanvas = []() -> Engine::SceneObject* {

@@ -13,6 +13,7 @@
 #include "money/cash/GpCardCtrl.h"
 #include "money/config/AdsConfig.h"
 #include "money/config/MmConfig.h"
+#include "money/pages/GiftCardRewardTemplate.h"
 #include "native/ChannelMgr.h"
 #include "presentation/screens/pages/BasePage.h"
 #include "presentation/screens/pages/MmCanvas.h"
@@ -95,12 +96,15 @@ Engine::SceneObject* MmUIToolCtrl::OpenRedeemPage() {
     return GpCardCtrl::CurReward() >= PpCardRedeemBalance ? OpenPpCardRedeem() : OpenGpCardRedeem();
 }
 
-// The reward page takes its placement and custom reward once its own component exists; until
-// then the page opens with its template's values.
+// The page takes its placement and amount before its first frame, when it shows the amount.
 Engine::SceneObject* MmUIToolCtrl::OpenPpCardRewardPage(std::string_view placement,
-                                                        float /*customReward*/) {
+                                                        float customReward) {
     Engine::SceneObject* page = OpenTemplate(MmTemplatePathConst::GiftCardRewardPrefab);
     if (page != nullptr) {
+        if (auto* reward = page->GetComponent<GiftCardRewardTemplate>(); reward != nullptr) {
+            reward->SetOutputPlacement(std::string(placement));
+            reward->SetCustomReward(customReward);
+        }
         if (ChannelMgr* channel = ChannelMgr::Instance(); channel != nullptr) {
             channel->SendStatisticEventWithParam("pp_card_reward_dialog", placement);
         }

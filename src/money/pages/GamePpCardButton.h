@@ -45,7 +45,7 @@ class GamePpCardButton : public Engine::Component {
     void RefreshText();
     void SetTexts(const std::string& value);
 
-    UI::PageParts m_parts;
+    ProjectApp::PageParts m_parts;
     QuorelCore::ListenerSet m_listeners;
 };
 

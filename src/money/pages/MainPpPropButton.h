@@ -66,7 +66,7 @@ class MainPpPropButton : public GiftsSwitchComponent {
         On_UpdateUI_GiftCardFetchSuccessSource(payload);
     }
 
-    PageParts m_parts;
+    ProjectApp::PageParts m_parts;
     QuorelCore::TimerTaskPtr m_refreshTimer;
     QuorelCore::TimerTaskPtr m_lifeTimer;
     Tween::Tweener m_fade;

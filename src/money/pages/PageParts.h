@@ -1,45 +1,37 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/scene/TemplateFields.h"
 #include "presentation/screens/pages/TemplateLink.h"
 
-namespace Mm::Scripts::UI {
+namespace ProjectApp {
 
-// The parts a page's template names by their path below the page's object, read by part name
-// from the template and found once the template is built.
+// The paths a page's template gives for its parts, read by role name, and the parts they name.
 class PageParts {
   public:
-    void Read(const Engine::TemplateFields& fields, std::initializer_list<std::string_view> names) {
-        for (std::string_view name : names) {
-            m_paths.emplace_back(std::string(name), fields.GetString(name, ""));
+    void Read(const Engine::TemplateFields& fields, std::initializer_list<std::string_view> roles) {
+        for (std::string_view role : roles) {
+            m_paths[std::string(role)] = fields.GetString(role, "");
         }
     }
-    // The path the template gave the part; empty when none.
-    const std::string& Path(std::string_view name) const {
-        static const std::string none;
-        for (const auto& [part, path] : m_paths) {
-            if (part == name) {
-                return path;
-            }
-        }
-        return none;
+    std::string Path(std::string_view role) const {
+        const auto found = m_paths.find(std::string(role));
+        return found != m_paths.end() ? found->second : std::string();
     }
-    Engine::SceneObject* Object(const Engine::Component& self, std::string_view name) const {
-        return ProjectApp::TemplateLink::Object(self, Path(name));
+    Engine::SceneObject* Object(const Engine::Component& self, std::string_view role) const {
+        return TemplateLink::Object(self, Path(role));
     }
     template <class T>
-    T* Get(const Engine::Component& self, std::string_view name) const {
-        return ProjectApp::TemplateLink::Get<T>(self, Path(name));
+    T* Get(const Engine::Component& self, std::string_view role) const {
+        return TemplateLink::Get<T>(self, Path(role));
     }
 
   private:
-    std::vector<std::pair<std::string, std::string>> m_paths;
+    std::map<std::string, std::string, std::less<>> m_paths;
 };
 
-}  // namespace Mm::Scripts::UI
+}  // namespace ProjectApp

@@ -1,6 +1,5 @@
 #include "money/pages/PpCardPageTypes.h"
 
-#include "canvas/RichText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "money/pages/GamePpCardButton.h"
 #include "money/pages/GiftsSwitchComponent.h"
@@ -34,8 +33,6 @@ void Add(const char* name) {
 
 void PpCardPageTypes::Register() {
     using namespace PpCard;
-    // The pages' coloured texts; the canvas files its plain elements itself.
-    Add<Canvas::RichText>("RichText");
     Add<GiftsSwitchComponent>("GiftsSwitchComponent");
     Add<Game::GamePpCardButton>("GamePpCardButton");
     Add<GamePlay::Main::MainPpRedeemEntryButton>("MainPpRedeemEntryButton");

@@ -26,7 +26,7 @@ class PrivacyNoticeTemplate : public QuorelCore::BaseDialog {
     void OnAgreeClick();
 
   private:
-    PageParts m_parts;
+    ProjectApp::PageParts m_parts;
 };
 
 }  // namespace Mm::Scripts::UI::Others

@@ -1,14 +1,34 @@
 #pragma once
 
+#include <string_view>
+
 #include "presentation/BaseUI.h"
+
+namespace Toolkit {
+class Button;
+class TextField;
+}  // namespace Toolkit
 
 namespace ProjectApp {
 
-// A screen type filed under its class name; its settings, package component and hooks come with
-// the money module.
+class GPCardExchangeUICtrl;
+
+// The Google Play card total: the value collected, a close button and an exchange button that
+// does nothing. Its realize form fetches the children.
 class GPCardExchangeUI : public QuorelCore::BaseUI {
   public:
-    using BaseUI::BaseUI;
+    static constexpr std::string_view Name = "GPCardExchangeUI";
+
+    explicit GPCardExchangeUI(QuorelCore::BaseUICtrl& uiCtrl);
+
+    GPCardExchangeUICtrl* ctrl = nullptr;
+    Toolkit::Button* btn_close = nullptr;
+    Toolkit::TextField* text_value = nullptr;
+    Toolkit::Button* btn_exchange = nullptr;
+
+  protected:
+    void SetUIInfo(QuorelCore::UIInfo& info) override;
+    void OnOpenBefore(const QuorelCore::Payload& arg) override;
 };
 
 }  // namespace ProjectApp

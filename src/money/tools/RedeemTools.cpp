@@ -54,6 +54,20 @@ std::string RedeemTools::getLanguageDisplayName(std::string_view code) {
     return upper;
 }
 
+bool RedeemTools::IsPlainName(std::string_view text) {
+    constexpr std::size_t LongestName = 32;
+    if (text.empty() || text.size() > LongestName) {
+        return false;
+    }
+    for (char c : text) {
+        const char lower = Lower(c);
+        if (!((lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9') || lower == '_')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool RedeemTools::IsEmail(std::string_view text) {
     // No address is longer; a longer typed text is not worth the pattern's backtracking.
     constexpr std::size_t LongestAddress = 254;

@@ -14,6 +14,9 @@ struct RedeemTools {
     static std::string GetCountryIconPathByCode(std::string_view code);
     static std::string getLanguageDisplayName(std::string_view code);
     static bool IsEmail(std::string_view text);
+    // Whether the text, lower-cased, is 1 to 32 of [a-z0-9_]: a server text the pages may put
+    // into a picture's path.
+    static bool IsPlainName(std::string_view text);
 
     // Server text as a resource name: lower case, spaces to "_", then only [a-z0-9_] kept, so
     // that it can name no folder outside the picture's own.

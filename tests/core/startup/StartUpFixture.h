@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,7 +55,14 @@ class StartUpFixture : public EngineFixture {
         Engine::Runtime::RegisterBeforeSceneLoad(&ProjectApp::Main::MainLauncher::SceneMain);
         Record();
     }
-    ~StartUpFixture() override { Engine::DeviceClock::UseReal(); }
+    // The buses outlive the test: its recorders leave with it, so that the next test in the same
+    // process does not write into this one's freed lists.
+    ~StartUpFixture() override {
+        for (const auto& remove : removers_) {
+            remove();
+        }
+        Engine::DeviceClock::UseReal();
+    }
 
     // The engine's start; the start-up runs through the application's Enable into the scene.
     void Launch() {
@@ -90,30 +98,36 @@ class StartUpFixture : public EngineFixture {
         using ProjectApp::CtrlMsg;
         using QuorelCore::AppMsg;
         QuorelCore::AppDispatcher* app = QuorelCore::AppDispatcher::Instance();
-        app->AddListener(AppMsg::UI_SetLoadingUIInfo, Hear([this](const std::any& payload) {
-                             captions.push_back(std::any_cast<std::string>(payload));
-                         }));
-        app->AddListener(AppMsg::UI_SetLoadingUIProgress, Hear([this](const std::any& payload) {
-                             percents.push_back(std::any_cast<int32_t>(payload));
-                         }));
+        Listen(app, AppMsg::UI_SetLoadingUIInfo, Hear([this](const std::any& payload) {
+                   captions.push_back(std::any_cast<std::string>(payload));
+               }));
+        Listen(app, AppMsg::UI_SetLoadingUIProgress, Hear([this](const std::any& payload) {
+                   percents.push_back(std::any_cast<int32_t>(payload));
+               }));
         for (auto [id, name] : {std::pair{AppMsg::System_ConfigInitComplete, "ConfigInitComplete"},
                                 {AppMsg::UI_LoadingUIProgressComplete, "LoadingComplete"}}) {
-            app->AddListener(id, Note(std::string("App:") + name));
+            Listen(app, id, Note(std::string("App:") + name));
         }
         QuorelCore::CtrlDispatcher* ctrl = QuorelCore::CtrlDispatcher::Instance();
         for (auto [id, name] : {std::pair{CtrlMsg::Login_Succeed, "Login_Succeed"},
                                 {CtrlMsg::Preferences_InitComplete, "Preferences_InitComplete"},
                                 {CtrlMsg::Game_StartReady, "Game_StartReady"}}) {
-            ctrl->AddListener(id, Note(std::string("Ctrl:") + name));
+            Listen(ctrl, id, Note(std::string("Ctrl:") + name));
         }
         for (auto [id, name] : {std::pair{CtrlMsg::Game_StartBefore, "Game_StartBefore"},
                                 {CtrlMsg::Game_Start, "Game_Start"},
                                 {CtrlMsg::Game_StartLater, "Game_StartLater"}}) {
-            ctrl->AddListener(id, Hear([this, name](const std::any&) {
-                                  steps.push_back(std::string("Ctrl:") + name);
-                                  gameStartSeen.push_back(QuorelCore::AppGlobal::IsGameStart);
-                              }));
+            Listen(ctrl, id, Hear([this, name](const std::any&) {
+                       steps.push_back(std::string("Ctrl:") + name);
+                       gameStartSeen.push_back(QuorelCore::AppGlobal::IsGameStart);
+                   }));
         }
+    }
+    template <class Bus>
+    void Listen(Bus* bus, uint32_t id, const QuorelCore::AppDispatcher::ListenerType& listener) {
+        bus->AddListener(id, listener);
+        // The bus is looked up again: it may have been made anew since.
+        removers_.push_back([id, listener] { Bus::Instance()->RemoveListener(id, listener); });
     }
     template <class F>
     static QuorelCore::AppDispatcher::ListenerType Hear(F f) {
@@ -122,6 +136,8 @@ class StartUpFixture : public EngineFixture {
     QuorelCore::AppDispatcher::ListenerType Note(std::string text) {
         return Hear([this, text](const std::any&) { steps.push_back(text); });
     }
+
+    std::vector<std::function<void()>> removers_;
 };
 
 }  // namespace BrixelTest

@@ -13,6 +13,7 @@
 #include "money/cash/GpCardCtrl.h"
 #include "net/protocol/RequestSender.h"
 #include "net/session/InfoModel.h"
+#include "presentation/screens/pages/MmPageSeams.h"
 #include "util/json/SerializeUtil.h"
 
 namespace {
@@ -27,9 +28,12 @@ class GpCardCtrlPayTest : public BrixelTest::MoneyFixture {
     void SetUp() override {
         MoneyFixture::SetUp();
         QuorelCore::UICtrlDispatcher::Instance()->AddListener(
-            ProjectApp::UICtrlMsg::UpdateUI_GiftCardUpdateFetchCount,
-            QuorelCore::UICtrlDispatcher::ListenerType::FromFunction(
-                [this](const std::any&) { ++fetchCountUpdates; }));
+            ProjectApp::UICtrlMsg::UpdateUI_GiftCardUpdateFetchCount, countListener);
+    }
+    void TearDown() override {
+        QuorelCore::UICtrlDispatcher::Instance()->RemoveListener(
+            ProjectApp::UICtrlMsg::UpdateUI_GiftCardUpdateFetchCount, countListener);
+        MoneyFixture::TearDown();
     }
     int StatisticCount(const std::string& name) const {
         return static_cast<int>(std::count(statistics.begin(), statistics.end(), name));
@@ -43,6 +47,9 @@ class GpCardCtrlPayTest : public BrixelTest::MoneyFixture {
     }
 
     int fetchCountUpdates = 0;
+    QuorelCore::UICtrlDispatcher::ListenerType countListener =
+        QuorelCore::UICtrlDispatcher::ListenerType::FromFunction(
+            [this](const std::any&) { ++fetchCountUpdates; });
 };
 
 struct PaymentCase {
@@ -107,6 +114,18 @@ TEST_F(GpCardCtrlPayTest, ARewardWhileTheGiftSwitchIsOffIsRefusedWithTheWarning)
     EXPECT_EQ(WarningCount(), 2);
     ASSERT_EQ(Sent().size(), 1u);
     EXPECT_FLOAT_EQ(Sent()[0].json.at("data").at("change").get<float>(), -1.25f);
+}
+
+TEST_F(GpCardCtrlPayTest, TheMoneyCanvasTestButtonsFixedRewardReachesTheCashEngine) {
+    ASSERT_TRUE(QuorelCore::MmPageSeams::requestCashReward) << "filled by the start-up";
+    QuorelCore::MmPageSeams::requestCashReward(300);
+    EXPECT_EQ(WarningCount(), 1) << "300 dollars is past the maximum";
+    EXPECT_TRUE(Sent().empty());
+    SetBalance(0);
+    QuorelCore::MmPageSeams::requestCashReward(1);
+    ASSERT_EQ(CashRequests().size(), 1u);
+    EXPECT_EQ(CashRequests()[0].at("data").at("conf_pos"),
+              QuorelCore::Json::parse(R"(["MMGpCardConst", 2, "staticValue"])"));
 }
 
 TEST_F(GpCardCtrlPayTest, ARewardBeyondTodaysLimitIsRefusedWithTheWarning) {

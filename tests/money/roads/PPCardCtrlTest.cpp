@@ -31,6 +31,7 @@
 #include "net/protocol/S2C_redeem_spec_coin.h"
 #include "net/session/LoginModel.h"
 #include "presentation/media/CameraMgr.h"
+#include "presentation/screens/pages/MmPageSeams.h"
 #include "support/LogCapture.h"
 #include "support/RecordingChannel.h"
 #include "toolkit/StageInput.h"
@@ -396,6 +397,10 @@ TEST_F(PPCardCtrlTest, TheStageSwitchTurnsWorldTapsAndTheToolkitsInputOffAndOn) 
     ctrl->SetStageEventSystem(true);
     EXPECT_TRUE(input->Enabled());
     EXPECT_TRUE(cameras->IsEnabledWorldRaycast());
+    // The template pages below the money module reach it through their seam.
+    ASSERT_TRUE(QuorelCore::MmPageSeams::setStageEventSystem);
+    EXPECT_TRUE(QuorelCore::MmPageSeams::setStageEventSystem(false));
+    EXPECT_FALSE(input->Enabled());
 }
 
 }  // namespace

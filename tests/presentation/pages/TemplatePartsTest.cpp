@@ -13,6 +13,7 @@
 #include "core/msg/CtrlMsg.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/Resources.h"
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
 #include "net/protocol/S2C_info.h"
@@ -25,6 +26,7 @@
 #include "presentation/screens/pages/InviteCodeWatermark.h"
 #include "presentation/screens/pages/MmCanvas.h"
 #include "presentation/screens/pages/MmPageSeams.h"
+#include "presentation/screens/pages/PageTypes.h"
 
 namespace {
 
@@ -113,6 +115,28 @@ TEST_F(TemplatePartsTest, APageWithoutItsToolbarTemplateGoesWithoutAndIgnoresCoi
     EXPECT_EQ(page->ChildCount(), 0u);
     templatePage->SetCoins(5);
     templatePage->SetPpCardValues(1);
+}
+
+TEST_F(TemplatePartsTest, TheBuiltInToolbarsBackButtonFinishesThePageAndItsPartsShowTheValues) {
+    Engine::Resources::SetRoot(BRIXEL_RESOURCES_DIR);
+    Canvas::RegisterTemplateTypes();
+    QuorelCore::PageTypes::Register();
+    SceneObject* page = SceneObject::Create("Page");
+    auto* templatePage = page->AddComponent<QuorelCore::BaseTemplate>();
+    templatePage->ShowToolbar();
+    QuorelCore::BackToolbar* toolbar = templatePage->_backToolbar.Get();
+    ASSERT_NE(toolbar, nullptr);
+    templatePage->SetCoins(900);
+    templatePage->SetPpCardValues(1.5f);
+    ASSERT_NE(toolbar->coinSlotButton.Get(), nullptr);
+    EXPECT_EQ(toolbar->coinSlotButton->coinsText->text, "900");
+    EXPECT_EQ(toolbar->giftCardButton->text, "Rp1.5");
+    Engine::Ref<SceneObject> life(page);
+    RunFrames(1);
+    ASSERT_NE(toolbar->backBtn.Get(), nullptr);
+    toolbar->backBtn->Press();
+    RunFrames(1);
+    EXPECT_EQ(life.Get(), nullptr);
 }
 
 TEST_F(TemplatePartsTest, FinishDestroysThePage) {

@@ -17,7 +17,7 @@ class BasePpCardDialog : public QuorelCore::BaseDialog {
     void Start() override;
 
   protected:
-    PageParts parts;
+    ProjectApp::PageParts parts;
 
   private:
     PpCardCtrlHolder m_ctrl;

@@ -14,7 +14,7 @@ class BasePpCardTemplate : public QuorelCore::BaseTemplate {
     void Awake() override;
 
   protected:
-    PageParts parts;
+    ProjectApp::PageParts parts;
 
   private:
     PpCardCtrlHolder m_ctrl;

@@ -33,7 +33,7 @@ class PpCardBalanceItemTemplate : public Engine::Component {
     void SetData(const ProjectApp::Protocol::SpecCoinRecordData& record);
 
   private:
-    PageParts m_parts;
+    ProjectApp::PageParts m_parts;
 };
 
 }  // namespace Mm::Scripts::UI::PpCard

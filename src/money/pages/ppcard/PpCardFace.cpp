@@ -14,11 +14,11 @@ Engine::SpritePtr LoadIfNamed(const std::string& path) {
 
 }  // namespace
 
-void PpCardFace::Read(PageParts& parts, const Engine::TemplateFields& fields) {
+void PpCardFace::Read(ProjectApp::PageParts& parts, const Engine::TemplateFields& fields) {
     parts.Read(fields, {"image", "valueText", "cashOutLabel", "ppSprite", "amazonSprite"});
 }
 
-void PpCardFace::Resolve(const Engine::Component& page, const PageParts& parts) {
+void PpCardFace::Resolve(const Engine::Component& page, const ProjectApp::PageParts& parts) {
     image = parts.Get<Canvas::Image>(page, "image");
     valueText = parts.Get<Canvas::Text>(page, "valueText");
     cashOutLabel = parts.Get<Canvas::Text>(page, "cashOutLabel");

@@ -15,9 +15,9 @@ class Component;
 class TemplateFields;
 }  // namespace Engine
 
-namespace Mm::Scripts::UI {
+namespace ProjectApp {
 class PageParts;
-}  // namespace Mm::Scripts::UI
+}  // namespace ProjectApp
 
 namespace Mm::Scripts::UI::PpCard {
 
@@ -38,8 +38,8 @@ class PpCardFace {
 
     // Reads "image", "valueText", "cashOutLabel" (paths) and "ppSprite", "amazonSprite"
     // (resource paths).
-    static void Read(PageParts& parts, const Engine::TemplateFields& fields);
-    void Resolve(const Engine::Component& page, const PageParts& parts);
+    static void Read(ProjectApp::PageParts& parts, const Engine::TemplateFields& fields);
+    void Resolve(const Engine::Component& page, const ProjectApp::PageParts& parts);
     void Show(bool isPpk, const std::string& text);
 };
 

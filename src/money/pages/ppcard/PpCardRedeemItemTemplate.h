@@ -36,7 +36,7 @@ class PpCardRedeemItemTemplate : public Engine::Component {
     void OnItemClick();
 
   private:
-    PageParts m_parts;
+    ProjectApp::PageParts m_parts;
 };
 
 }  // namespace Mm::Scripts::UI::PpCard

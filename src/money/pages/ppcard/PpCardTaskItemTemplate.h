@@ -42,7 +42,7 @@ class PpCardTaskItemTemplate : public Engine::Component {
   private:
     void EndFlash();
 
-    PageParts m_parts;
+    ProjectApp::PageParts m_parts;
     Tween::Tweener m_flash;
 };
 

@@ -4,11 +4,31 @@
 #include "canvas/Graphic.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/msg/CtrlMsg.h"
+#include "engine/scene/TemplateFields.h"
 #include "presentation/screens/pages/CoinSlotButton.h"
 #include "presentation/screens/pages/MmPageSeams.h"
+#include "presentation/screens/pages/TemplateLink.h"
 #include "util/text/TextFormat.h"
 
 namespace QuorelCore {
+
+void BackToolbar::ApplyTemplateFields(const Engine::TemplateFields& fields) {
+    m_backBtnPath = fields.GetString("backBtn", "");
+    m_coinSlotPath = fields.GetString("coinSlotButton", "");
+    m_giftCardPath = fields.GetString("giftCardButton", "");
+}
+
+void BackToolbar::Awake() {
+    if (!m_backBtnPath.empty()) {
+        backBtn = ProjectApp::TemplateLink::Get<Canvas::Button>(*this, m_backBtnPath);
+    }
+    if (!m_coinSlotPath.empty()) {
+        coinSlotButton = ProjectApp::TemplateLink::Get<CoinSlotButton>(*this, m_coinSlotPath);
+    }
+    if (!m_giftCardPath.empty()) {
+        giftCardButton = ProjectApp::TemplateLink::Get<Canvas::Text>(*this, m_giftCardPath);
+    }
+}
 
 void BackToolbar::Start() {
     if (Canvas::Button* button = backBtn.Get(); button != nullptr) {

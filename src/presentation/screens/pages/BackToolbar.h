@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -25,6 +26,9 @@ class BackToolbar : public Engine::Component {
     const std::function<void()>& backAction() const { return m_backAction; }
     void SetBackAction(std::function<void()> action) { m_backAction = std::move(action); }
 
+    // "backBtn", "coinSlotButton" and "giftCardButton": the parts' paths below the toolbar.
+    void ApplyTemplateFields(const Engine::TemplateFields& fields) override;
+    void Awake() override;
     void Start() override;
     // Switches the board's input back on, tells that the gift switch may have changed, then
     // runs the back action.
@@ -35,6 +39,9 @@ class BackToolbar : public Engine::Component {
 
   private:
     std::function<void()> m_backAction;
+    std::string m_backBtnPath;
+    std::string m_coinSlotPath;
+    std::string m_giftCardPath;
 };
 
 }  // namespace QuorelCore

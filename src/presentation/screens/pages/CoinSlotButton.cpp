@@ -5,10 +5,26 @@
 #include "core/bus/CtrlDispatcher.h"
 #include "core/module/ModuleMgr.h"
 #include "core/msg/CtrlMsg.h"
+#include "engine/scene/TemplateFields.h"
 #include "presentation/screens/pages/MmPageSeams.h"
+#include "presentation/screens/pages/TemplateLink.h"
 #include "util/text/TextFormat.h"
 
 namespace QuorelCore {
+
+void CoinSlotButton::ApplyTemplateFields(const Engine::TemplateFields& fields) {
+    m_coinsBtnPath = fields.GetString("coinsBtn", "");
+    m_coinsTextPath = fields.GetString("coinsText", "");
+}
+
+void CoinSlotButton::Awake() {
+    if (!m_coinsBtnPath.empty()) {
+        coinsBtn = ProjectApp::TemplateLink::Get<Canvas::Button>(*this, m_coinsBtnPath);
+    }
+    if (!m_coinsTextPath.empty()) {
+        coinsText = ProjectApp::TemplateLink::Get<Canvas::RichText>(*this, m_coinsTextPath);
+    }
+}
 
 void CoinSlotButton::Start() {
     if (ModuleMgr* registry = ModuleMgr::Instance(); registry != nullptr) {

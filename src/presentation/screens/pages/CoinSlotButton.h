@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/bus/Listener.h"
 #include "core/bus/Payload.h"
@@ -24,6 +25,9 @@ class CoinSlotButton : public Engine::Component {
     Engine::Ref<Canvas::RichText> coinsText;
     BaseCtrl* mmGlobalCtrl = nullptr;
 
+    // "coinsBtn" and "coinsText": the parts' paths below the slot ("." the slot itself).
+    void ApplyTemplateFields(const Engine::TemplateFields& fields) override;
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     // The label shows the number in decimal.
@@ -33,6 +37,8 @@ class CoinSlotButton : public Engine::Component {
     void ShowCachedCoins(const Payload& payload = {});
 
     Listener<Payload> m_infoUpdated;
+    std::string m_coinsBtnPath;
+    std::string m_coinsTextPath;
     bool m_listening = false;
 };
 

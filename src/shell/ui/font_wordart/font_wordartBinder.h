@@ -2,8 +2,8 @@
 
 namespace UI::font_wordart {
 
-// The package's binder: BindAll registers its component classes with the screen toolkit's
-// object factory under their item addresses; they come with the screens that use them.
+// The package's binder. The package holds only its lettering, no component class, so BindAll
+// registers nothing.
 struct font_wordartBinder {
     static void BindAll() {}
 };

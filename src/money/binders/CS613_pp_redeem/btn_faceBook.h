@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "toolkit/BoundMember.h"
+#include "toolkit/Button.h"
+
+namespace Toolkit {
+class Image;
+class TextField;
+}  // namespace Toolkit
+
+namespace UI::CS613_pp_redeem {
+
+// The sign-in button with its logo and name.
+class btn_faceBook : public Toolkit::Button {
+  public:
+    static constexpr std::string_view URL = "ui://cs613pprk08";
+
+    // The button's own state pages.
+    static constexpr int Button_up = 0;
+    static constexpr int Button_down = 1;
+    static constexpr int Button_over = 2;
+    static constexpr int Button_selectedOver = 3;
+
+    // What the construction hook binds, entry by entry in field order.
+    static constexpr Toolkit::BoundMember kBoundMembers[] = {
+        Toolkit::BoundMember::Child(0, "imgSignin", Toolkit::ChildKind::Image),
+        Toolkit::BoundMember::Child(1, "imgFacebookLogo", Toolkit::ChildKind::Image),
+        Toolkit::BoundMember::Child(2, "textName", Toolkit::ChildKind::Text),
+    };
+
+    Toolkit::Image* imgSignin = nullptr;
+    Toolkit::Image* imgFacebookLogo = nullptr;
+    Toolkit::TextField* textName = nullptr;
+
+    // The package's component built as this class; a CastError when the binder has not run.
+    static std::unique_ptr<btn_faceBook> CreateInstance();
+
+    void OnConstructed() override;
+};
+
+}  // namespace UI::CS613_pp_redeem
