@@ -78,6 +78,30 @@ bool DrawShapes(const std::filesystem::path& root) {
     return Save(root, "Sprite/Shape/Frame", frame) && ok;
 }
 
+// The card road's pictures: the PayPal and Amazon cards, the hand of the tips page and its
+// three step pictures.
+bool DrawPpCardArt(const std::filesystem::path& root) {
+    constexpr Rgba kPayPal{0, 112, 186, 255};
+    constexpr Rgba kAmazon{255, 153, 0, 255};
+    constexpr Rgba kHand{255, 224, 178, 255};
+    constexpr Rgba kSteps[] = {{76, 175, 80, 255}, {33, 150, 243, 255}, {233, 30, 99, 255}};
+    Painter paypal(kShapeSize);
+    paypal.RoundedRect(0, 10, kPayPal);
+    Painter amazon(kShapeSize);
+    amazon.RoundedRect(0, 10, kAmazon);
+    Painter hand(kShapeSize);
+    hand.Disc(8, kHand);
+    bool ok = Save(root, "Image/PpCard/pp_card", paypal);
+    ok = Save(root, "Image/PpCard/amazon_card", amazon) && ok;
+    ok = Save(root, "Image/PpCard/hand", hand) && ok;
+    for (int i = 0; i < 3; ++i) {
+        Painter step(kShapeSize);
+        step.Disc(0, kSteps[i]);
+        ok = Save(root, "Image/pp_tips_img_round_" + std::to_string(i + 1), step) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +110,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path root = argv[1];
-    const bool ok = DrawBlocks(root) && DrawShapes(root);
+    const bool ok = DrawBlocks(root) && DrawShapes(root) && DrawPpCardArt(root);
     return ok ? 0 : 1;
 }

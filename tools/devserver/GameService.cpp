@@ -858,6 +858,9 @@ std::string GameService::Command(std::string_view line) {
     if (word == "gifts-switch") {
         return SetGiftSwitch(rest);
     }
+    if (word == "cash") {
+        return GrantCash(rest);
+    }
     if (word == "raffle") {
         return raffle_.Command(rest, Now());
     }
@@ -929,6 +932,37 @@ std::string GameService::Fault(std::string_view what, std::string_view argument)
 
 // "on" or "off", for one player (UID) or every logged-in one; the players connected hear of it
 // with a user info push carrying the switch alone.
+std::string GameService::GrantCash(std::string_view argument) {
+    double dollars = 0;
+    try {
+        std::size_t used = 0;
+        dollars = std::stod(std::string(argument), &used);
+        if (used != argument.size() || !std::isfinite(dollars) || dollars <= 0) {
+            throw std::invalid_argument("dollars");
+        }
+    } catch (const std::exception&) {
+        return "error: cash needs DOLLARS (a positive number)";
+    }
+    std::set<std::string> paid;
+    for (const auto& [client, session] : sessions_) {
+        if (session.uid.empty() || paid.contains(session.uid)) {
+            continue;
+        }
+        std::optional<PlayerRecord> player = store_.Find(session.uid);
+        if (!player) {
+            continue;
+        }
+        const double after = CashOutService::Balance(player->basic) + dollars;
+        CashOutService::SetBalance(player->basic, after);
+        if (!store_.Save(*player)) {
+            return "error: the store refused the cash";
+        }
+        paid.insert(session.uid);
+        Reply(client, "S2C_update_spec_coin", CashOutService::SpecCoinPush(dollars, after));
+    }
+    return paid.empty() ? "error: no player is logged in" : "ok";
+}
+
 std::string GameService::SetGiftSwitch(std::string_view argument) {
     const std::size_t space = argument.find(' ');
     const std::string_view state = argument.substr(0, space);

@@ -122,6 +122,8 @@ class GameService {
     static std::optional<double> DelaySeconds(std::string_view argument);
     std::string Grant(std::string_view argument);
     std::string SetGiftSwitch(std::string_view argument);
+    // Adds the dollars to every logged-in player's cash and reports the new balance to each.
+    std::string GrantCash(std::string_view argument);
     void SendAll(const std::string& text);
     std::string RandomText(std::string_view alphabet, int length);
 

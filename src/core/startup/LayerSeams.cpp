@@ -35,6 +35,8 @@
 #include "money/model/MmGlobalCtrl.h"
 #include "money/model/MmUIToolCtrl.h"
 #include "money/pages/MmPageTypes.h"
+#include "money/pages/PpCardButtonPlacement.h"
+#include "money/pages/PpCardPageTypes.h"
 #include "money/roads/GPCardExchangeModel.h"
 #include "money/roads/PPCardCtrl.h"
 #include "native/AdvertSeams.h"
@@ -314,6 +316,8 @@ void FillTemplateDialogSeams() {
     TemplateDialogTypes::Register();
     MmPageTypes::Register();
     InvitePageTypes::Register();
+    Mm::Scripts::UI::PpCardPageTypes::Register();
+    Mm::Scripts::UI::PpCardButtonPlacement::Install();
     TemplateDialogSeams::mmCanvas = []() -> Engine::SceneObject* {
         MmUIToolCtrl* tool = MmUIToolCtrl::Instance();
         return tool != nullptr ? tool->MmRootUI() : nullptr;
