@@ -1,5 +1,8 @@
 #include "money/pages/PpCardButtonPlacement.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/bus/AppDispatcher.h"
 #include "core/msg/AppMsg.h"
 #include "engine/scene/Ref.h"
@@ -20,6 +23,29 @@ Engine::Ref<Engine::SceneObject>& EntryButton() {
 Engine::Ref<Engine::SceneObject>& BoardButton() {
     static Engine::Ref<Engine::SceneObject> button;
     return button;
+}
+
+struct Shown {
+    bool lobby = false;
+    bool board = false;
+    // The open screens with a mask, by identity; only compared, never used.
+    std::vector<const QuorelCore::BaseUI*> dialogs;
+};
+
+Shown& State() {
+    static Shown state;
+    return state;
+}
+
+// Keeps `screen` in the list of open dialogs while it is open.
+void Track(const QuorelCore::BaseUI* screen, bool open) {
+    std::vector<const QuorelCore::BaseUI*>& dialogs = State().dialogs;
+    const auto found = std::find(dialogs.begin(), dialogs.end(), screen);
+    if (open && found == dialogs.end()) {
+        dialogs.push_back(screen);
+    } else if (!open && found != dialogs.end()) {
+        dialogs.erase(found);
+    }
 }
 
 // Shown: made once under the money canvas, first among its children so that the pages draw
@@ -63,10 +89,20 @@ void PpCardButtonPlacement::Follow(const QuorelCore::Payload& payload, bool open
     }
     const std::string& name = (*ui)->uiName;
     if (name == LobbyUIName) {
-        Show(EntryButton(), EntryButtonPrefab, open);
+        State().lobby = open;
     } else if (name == BoardUIName) {
-        Show(BoardButton(), BoardButtonPrefab, open);
+        State().board = open;
+    } else if ((*ui)->uiInfo.isNeedUIMask) {
+        Track(*ui, open);
     }
+    Refresh();
+}
+
+void PpCardButtonPlacement::Refresh() {
+    const Shown& state = State();
+    const bool covered = !state.dialogs.empty();
+    Show(EntryButton(), EntryButtonPrefab, state.lobby && !covered);
+    Show(BoardButton(), BoardButtonPrefab, state.board && !covered);
 }
 
 }  // namespace Mm::Scripts::UI

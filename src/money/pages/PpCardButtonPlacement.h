@@ -8,7 +8,9 @@ namespace Mm::Scripts::UI {
 
 // Puts the cash-out entry button on the money canvas while the lobby screen is open and the
 // board's balance button while the board's top bar is open, beneath the template pages, and
-// takes each away when its screen closes.
+// takes each away when its screen closes. The buttons stand for parts of those screens, so while
+// a screen with a mask (a dialog) is open over them they are hidden as the screen's own parts
+// would be covered.
 class PpCardButtonPlacement {
   public:
     static constexpr std::string_view LobbyUIName = "MainUI";
@@ -23,6 +25,7 @@ class PpCardButtonPlacement {
 
   private:
     static void Follow(const QuorelCore::Payload& payload, bool open);
+    static void Refresh();
 };
 
 }  // namespace Mm::Scripts::UI

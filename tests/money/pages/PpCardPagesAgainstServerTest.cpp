@@ -12,8 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activities/signin/SignInUICtrl.h"
 #include "canvas/Button.h"
 #include "canvas/InputField.h"
+#include "core/bus/UICtrlDispatcher.h"
+#include "core/module/ModuleMgr.h"
+#include "core/msg/UICtrlMsg.h"
 #include "data/state/PreferencesMgr.h"
 #include "engine/scene/SceneObject.h"
 #include "money/cash/GpCardCtrl.h"
@@ -92,8 +96,19 @@ TEST_F(PpCardPagesAgainstServerTest, ANewPlayerCashesACardOutFromTheLobbyToTheSu
     ASSERT_TRUE(Wait([&] { return GpCardCtrl::CurReward() >= start + 100 - 1e-6; }));
     const double before = GpCardCtrl::CurReward();
 
-    // The lobby carries the entry button on the money canvas.
+    // The day's sign-in covers the lobby, and its entry button with it, until the player closes
+    // it.
     Engine::SceneObject* entry = nullptr;
+    ASSERT_TRUE(Wait([] {
+        return QuorelCore::ModuleMgr::Instance()
+                   ->GetUICtrl<ProjectApp::SignInUICtrl>("SignInUICtrl")
+                   ->ui() != nullptr;
+    }));
+    RunFor(0.5);
+    EXPECT_EQ(Canvas()->FindChild("MainPpRedeemEntryButton(Clone)"), nullptr);
+    QuorelCore::UICtrlDispatcher::Instance()->Dispatch(ProjectApp::UICtrlMsg::MM_SignInUI_Close);
+
+    // The lobby carries the entry button on the money canvas.
     ASSERT_TRUE(Wait([&] {
         entry = Canvas()->FindChild("MainPpRedeemEntryButton(Clone)");
         return entry != nullptr;
