@@ -36,8 +36,9 @@ TEST(BalanceRulesDailyCap, SignInTablesTheSpinRowsAndTheChestRowHaveTheirCaps) {
         int64_t limit;
     };
     const Case cases[] = {
-        {Json::array({"NewSigns1", 1, "reward"}), "sign_in_NewSigns1", 1},
-        {Json::array({"NewSigns2", 0, "reward"}), "sign_in_NewSigns2", 1},
+        // One sign-in a day, whichever of the two tables the claim names.
+        {Json::array({"NewSigns1", 1, "reward"}), "sign_in", 1},
+        {Json::array({"NewSigns2", 0, "reward"}), "sign_in", 1},
         // 5 charges, one more each hour of the day, and the day's videos.
         {Json::array({"OtherRewardConst", 0, "staticValue"}), "lucky_spin", 5 + 24 + 10},
         {Json::array({"OtherRewardConst", 1, "staticValue"}), "lucky_spin", 5 + 24 + 10},

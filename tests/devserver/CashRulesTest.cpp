@@ -14,10 +14,17 @@ const Json& Tables() {
       "MMGpCardConst": [
         {"id": 1, "key": "maxReward", "staticValue": 300},
         {"id": 2, "key": "dayLimitRewardCount", "staticValue": 3},
-        {"id": 3, "key": "rewardRange", "staticValue": [0.01, 5]}
+        {"id": 3, "key": "rewardRange", "staticValue": [0.01, 5]},
+        {"id": 4, "key": "ppkConfigValue", "staticValue": 5}
       ],
-      "MMGpCard1": [{"id": 1, "rewardRange": [0.005, 0.03]}],
-      "MMPaypal": [{"id": 1, "rewardRange": [0.2, 1.0]}],
+      "AppCommon": [{"id": 1, "staticKey": "gpGetFreeRewardByMax", "staticValue": 40}],
+      "MMPaypalConst": [{"id": 1, "key": "ActiveTime", "staticValue": 2}],
+      "MMGpCard1": [{"id": 1, "level": 20, "rewardRange": [0.005, 0.03]},
+                    {"id": 2, "level": 30, "rewardRange": [0.005, 0.03]},
+                    {"id": 3, "level": 50, "rewardRange": [0.005, 0.03]},
+                    {"id": 4, "level": 300, "rewardRange": [0.005, 0.03]}],
+      "MMGpCard2": [{"id": 1, "level": 5, "rewardRange": [0.05, 0.3]}],
+      "MMPaypal": [{"id": 1, "level": 20, "rewardRange": [0.2, 1.0]}],
       "LongTermReward": [{"id": 1, "reward": 0.5}]
     })");
     return tables;
@@ -33,6 +40,7 @@ struct Case {
     Json basic;
     int64_t paidToday;
     bool accepted;
+    Json preferences = Json::object();
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -44,8 +52,8 @@ class CashRulesCases : public ::testing::TestWithParam<Case> {};
 TEST_P(CashRulesCases, APositiveCashChangeNeedsTheSwitchRoomAndItsDaysCount) {
     const Case& c = GetParam();
     const DevServer::CashRules rules(Tables());
-    const std::string fault =
-        rules.Check(c.basic, QuorelCore::SerializeUtil::Parse(c.position), c.paidToday);
+    const std::string fault = rules.Check(c.basic, QuorelCore::SerializeUtil::Parse(c.position),
+                                          c.paidToday, c.preferences);
     EXPECT_EQ(fault.empty(), c.accepted) << fault;
 }
 
@@ -53,18 +61,39 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CashRulesCases,
     ::testing::Values(
         Case{"Draw", R"(["MMGpCard1", 0, "rewardRange"])", Basic(true, 10), 0, true},
-        Case{"PaypalDraw", R"(["MMPaypal", 0, "rewardRange"])", Basic(true, 10), 2, true},
+        Case{"PaypalDraw", R"(["MMPaypal", 0, "rewardRange"])", Basic(true, 10), 2, true,
+             Json{{"isOpenThisModel", 1}, {"newTime", 0}}},
+        // The table in force follows the player's state, the row the balance.
+        Case{"PaypalOutsideTheTimedMode", R"(["MMPaypal", 0, "rewardRange"])", Basic(true, 10), 0,
+             false},
+        Case{"PaypalAfterTheTimedPeriod", R"(["MMPaypal", 0, "rewardRange"])", Basic(true, 10), 0,
+             false, Json{{"isOpenThisModel", 1}, {"newTime", 2 * 86400}}},
+        Case{"MainTableDuringTheTimedMode", R"(["MMGpCard1", 0, "rewardRange"])", Basic(true, 10),
+             0, false, Json{{"isOpenThisModel", 1}, {"newTime", 0}}},
+        Case{"TheOtherMainTable", R"(["MMGpCard2", 0, "rewardRange"])", Basic(true, 10), 0, false},
+        Case{"AtPpkConfigValueTheSecondTable", R"(["MMGpCard2", 0, "rewardRange"])", Basic(true, 5),
+             0, true},
+        Case{"ARowAboveTheBalancesRow", R"(["MMGpCard1", 1, "rewardRange"])", Basic(true, 10), 0,
+             false},
+        Case{"TheBalancesRow", R"(["MMGpCard1", 2, "rewardRange"])", Basic(true, 35), 0, true},
+        Case{"AStepDownBelowGpGetFreeRewardByMax", R"(["MMGpCard1", 1, "rewardRange"])",
+             Basic(true, 35), 0, true},
+        Case{"NeverDownToRowZero", R"(["MMGpCard1", 0, "rewardRange"])", Basic(true, 35), 0, false},
+        Case{"NoStepDownAtGpGetFreeRewardByMax", R"(["MMGpCard1", 1, "rewardRange"])",
+             Basic(true, 45), 0, false},
+        Case{"TheRowAtGpGetFreeRewardByMax", R"(["MMGpCard1", 2, "rewardRange"])", Basic(true, 45),
+             0, true},
         Case{"DrawPastTheDaysLimit", R"(["MMGpCard1", 0, "rewardRange"])", Basic(true, 10), 3,
              false},
         Case{"FixedCashPastTheDaysLimit", R"(["MMGpCardConst", 2, "staticValue"])", Basic(true, 10),
-             3, true},
+             3, false},
         Case{"SwitchOff", R"(["MMGpCardConst", 2, "staticValue"])", Basic(false, 10), 0, false},
         Case{"NoSwitch", R"(["MMGpCard1", 0, "rewardRange"])", Json{{"SPEC_COIN", {{"PP", 1}}}}, 0,
              false},
-        Case{"JustBelowMaxReward", R"(["MMGpCard1", 0, "rewardRange"])", Basic(true, 299.99), 0,
+        Case{"JustBelowMaxReward", R"(["MMGpCard1", 3, "rewardRange"])", Basic(true, 299.99), 0,
              true},
         Case{"AtMaxReward", R"(["MMGpCardConst", 2, "staticValue"])", Basic(true, 300), 0, false},
-        Case{"NoCashRecord", R"(["MMGpCard1", 0, "rewardRange"])", Json{{"gifts_switch", true}}, 0,
+        Case{"NoCashRecord", R"(["MMGpCard2", 0, "rewardRange"])", Json{{"gifts_switch", true}}, 0,
              true},
         Case{"AnotherConstRow", R"(["MMGpCardConst", 0, "staticValue"])", Basic(true, 0), 0, false},
         Case{"AnotherColumnOfADrawTable", R"(["MMGpCard1", 0, "rewardAverage"])", Basic(true, 0), 0,

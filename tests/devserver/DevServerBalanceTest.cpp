@@ -21,15 +21,14 @@ class DevServerBalance : public DevServerFixture {
         EXPECT_TRUE(reply);
         return reply.value_or(Json());
     }
-    static Json Credit(int change, const Json& position) {
-        return Json{{"change", change}, {"from", "test"}, {"conf_pos", position}};
-    }
+    static Json Credit(int change, const Json& position) { return CreditReport(change, position); }
 
     std::unique_ptr<BrixelTest::DevServerClient> client;
     std::string uid;
 };
 
-const Json PassCoinFirst = Json::array({"PassCoin1", 0, "reward"});  // 110 coins
+const Json LevelChest = Json::array({"PassNewCoin1", 0, "reward"});   // 100 to 200 coins
+const Json PropPrice = Json::array({"AppCommon", 1, "staticValue"});  // 1000 coins
 
 TEST_F(DevServerBalance, CoinReportsChangeTheBalanceOnlyWhenTheCellAllowsIt) {
     struct Case {
@@ -40,17 +39,17 @@ TEST_F(DevServerBalance, CoinReportsChangeTheBalanceOnlyWhenTheCellAllowsIt) {
         int64_t balance;
     };
     const std::vector<Case> cases = {
-        {"spend below zero", -110, PassCoinFirst, false, 0},
-        {"good cell", 110, PassCoinFirst, true, 110},
-        {"doubled chest: the same amount twice", 110, PassCoinFirst, true, 220},
-        {"a multiple of the cell", 220, PassCoinFirst, false, 220},
-        {"bad row", 110, Json::array({"PassCoin1", 100, "reward"}), false, 220},
-        {"wrong column", 110, Json::array({"PassCoin1", 0, "coin"}), false, 220},
-        {"level chest low end", 100, Json::array({"PassNewCoin1", 0, "reward"}), true, 320},
-        {"big-clear chest, previous band", 900, Json::array({"SuperNew1", 1, "coin"}), true, 1220},
+        {"spend below zero", -1000, PropPrice, false, 0},
+        {"good cell", 150, LevelChest, true, 150},
+        {"doubled chest: the same amount twice", 150, LevelChest, true, 300},
+        {"a multiple of the cell", 400, LevelChest, false, 300},
+        {"bad row", 150, Json::array({"PassNewCoin1", 100, "reward"}), false, 300},
+        {"wrong column", 150, Json::array({"PassNewCoin1", 0, "coin"}), false, 300},
+        {"level chest low end", 100, LevelChest, true, 400},
+        {"big-clear chest, previous band", 900, Json::array({"SuperNew1", 1, "coin"}), true, 1300},
         {"random chest between min and max", 250, Json::array({"RandomChest1", 0, "maxCoins"}),
-         true, 1470},
-        {"a spend the balance covers", -110, PassCoinFirst, true, 1360},
+         true, 1550},
+        {"a spend the balance covers, at its price", -1000, PropPrice, true, 550},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,15 +67,16 @@ TEST_F(DevServerBalance, CoinReportsChangeTheBalanceOnlyWhenTheCellAllowsIt) {
     client = Connect();
     ASSERT_TRUE(client);
     const Json data = LogIn(*client, uid);
-    EXPECT_EQ(data["basic"]["credit"], 1360);
+    EXPECT_EQ(data["basic"]["credit"], 550);
     ASSERT_TRUE(Send(*client, "C2S_info", Json{{"fields", {"credits"}}}));
     const std::optional<Json> info = NextOf(*client, "S2C_info");
     ASSERT_TRUE(info);
     const Json& lines = (*info)["data"]["credits"];
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0]["change"], 110);
-    EXPECT_EQ(lines[5]["change"], -110);
-    EXPECT_EQ(lines[5]["amount"], 1360);
+    EXPECT_EQ(lines[0]["change"], 150);
+    EXPECT_EQ(lines[0]["from"], "PassNewCoin1_0_reward");
+    EXPECT_EQ(lines[5]["change"], -1000);
+    EXPECT_EQ(lines[5]["amount"], 550);
 }
 
 TEST_F(DevServerBalance, CashTakesItsCellsAndTheWholeBalanceAsAForfeit) {
@@ -112,7 +112,7 @@ TEST_F(DevServerBalance, EWalletGainsStopAtTheDaysCap) {
     const Json cap = Json::array({"RewardsMax", 0, "allCashRewardsMax"});
     const auto usd = [&](double change) {
         return Report("update_usd", Json{{"change", change},
-                                         {"from", "test"},
+                                         {"from", From(cell)},
                                          {"conf_pos", cell},
                                          {"day_limit_conf_pos", cap},
                                          {"total_limit_conf_pos", nullptr}});

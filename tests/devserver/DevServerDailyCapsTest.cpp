@@ -22,25 +22,25 @@ class DevServerDailyCaps : public DevServerFixture {
     }
 
     std::string Credit(int change, const Json& position) {
-        EXPECT_TRUE(Send(*client, "C2S_update_credit",
-                         Json{{"change", change}, {"from", "test"}, {"conf_pos", position}}));
+        EXPECT_TRUE(Send(*client, "C2S_update_credit", CreditReport(change, position)));
         return NextOf(*client, "S2C_update_credit").value_or(Json()).value("err", "?");
     }
 
     std::unique_ptr<BrixelTest::DevServerClient> client;
 };
 
-TEST_F(DevServerDailyCaps, EachSignInTablePaysOneClaimAServerDay) {
+TEST_F(DevServerDailyCaps, TheSignInPaysOneClaimAServerDayWhicheverTableNamesIt) {
+    // The player's current day is the preferences' curSignDay: day 2 pays NewSigns1 row 1.
+    ASSERT_TRUE(Send(*client, "C2S_preferences", Json{{"data_ver", 1}, {"curSignDay", 2}}));
+    ASSERT_EQ(NextOf(*client, "S2C_preferences").value_or(Json()).value("err", "?"), "");
     const Json day2 = Json::array({"NewSigns1", 1, "reward"});  // 500 coins
     EXPECT_EQ(Credit(500, day2), "");
-    EXPECT_EQ(Credit(1000, Json::array({"NewSigns1", 3, "reward"})),
-              "CHANGE REFUSED: the day's 1 sign_in_NewSigns1 payments are made");
-    EXPECT_EQ(Credit(200, Json::array({"NewSigns2", 0, "reward"})), "");
-    EXPECT_NE(Credit(200, Json::array({"NewSigns2", 0, "reward"})), "");
-    // A refused claim is not counted, and a spend is never capped.
-    EXPECT_EQ(Credit(-500, day2), "");
+    EXPECT_EQ(Credit(500, day2), "CHANGE REFUSED: the day's 1 sign_in payments are made");
+    // The other table is the same sign-in: no second claim the same day.
+    EXPECT_EQ(Credit(300, Json::array({"NewSigns2", 1, "reward"})),
+              "CHANGE REFUSED: the day's 1 sign_in payments are made");
     ASSERT_EQ("ok", server.Command("clock 86400"));
-    EXPECT_EQ(Credit(500, day2), "");
+    EXPECT_EQ(Credit(300, Json::array({"NewSigns2", 1, "reward"})), "");
 }
 
 TEST_F(DevServerDailyCaps, TheSpinsCoinsStopAtTheDaysPossibleSpins) {
@@ -53,7 +53,7 @@ TEST_F(DevServerDailyCaps, TheSpinsCoinsStopAtTheDaysPossibleSpins) {
     EXPECT_EQ(Credit(100, single), "CHANGE REFUSED: the day's 71 lucky_spin payments are made");
     EXPECT_NE(Credit(200, doubled), "");
     // Other cells are not limited by the spin's count.
-    EXPECT_EQ(Credit(110, Json::array({"PassCoin1", 0, "reward"})), "");
+    EXPECT_EQ(Credit(150, Json::array({"PassNewCoin1", 0, "reward"})), "");
     ASSERT_EQ("ok", server.Command("clock 86400"));
     EXPECT_EQ(Credit(100, doubled), "");
 }

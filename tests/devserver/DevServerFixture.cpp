@@ -196,4 +196,21 @@ const std::string& DevServerFixture::IVector() {
     return Settings().iVector;
 }
 
+std::string DevServerFixture::From(const Json& position, const std::string& table) {
+    if (!position.is_array()) {
+        return table;
+    }
+    std::string text;
+    for (const Json& item : position) {
+        text +=
+            (text.empty() ? "" : "_") + (item.is_string() ? item.get<std::string>() : item.dump());
+    }
+    return text;
+}
+
+Json DevServerFixture::CreditReport(int64_t change, const Json& position,
+                                    const std::string& table) {
+    return Json{{"change", change}, {"from", From(position, table)}, {"conf_pos", position}};
+}
+
 }  // namespace DevServerTests

@@ -55,6 +55,11 @@ class DevServerFixture : public ::testing::Test {
     Json LogIn(BrixelTest::DevServerClient& client, const std::optional<std::string>& uid);
 
     static std::vector<std::string> Keys(const Json& object);
+    // The `from` a client writes for a report justified by `position` (its items joined by "_"),
+    // or the table name alone for a report without a position.
+    static std::string From(const Json& position, const std::string& table = "");
+    // A C2S_update_credit's data as the client builds it.
+    static Json CreditReport(int64_t change, const Json& position, const std::string& table = "");
 
     BrixelTest::DevServerProcess server;
 };

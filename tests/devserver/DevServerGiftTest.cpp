@@ -28,8 +28,7 @@ class DevServerGift : public DevServerFixture {
                                      Json::array({"RandomChest1", 0, "maxCoins"})}) {
             const int change = position[0] == "SuperNew1" ? 900 : 250;
             const Json reply =
-                Ask("C2S_update_credit", "S2C_update_credit",
-                    Json{{"change", change}, {"from", "test"}, {"conf_pos", position}});
+                Ask("C2S_update_credit", "S2C_update_credit", CreditReport(change, position));
             ASSERT_EQ("", reply["err"]);
         }
     }

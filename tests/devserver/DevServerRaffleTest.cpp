@@ -41,8 +41,7 @@ class DevServerRaffle : public DevServerFixture {
                                      Json::array({"RandomChest1", 0, "maxCoins"})}) {
             const int change = position[0] == "SuperNew1" ? 900 : 250;
             const Json reply =
-                Ask("C2S_update_credit", "S2C_update_credit",
-                    Json{{"change", change}, {"from", "test"}, {"conf_pos", position}});
+                Ask("C2S_update_credit", "S2C_update_credit", CreditReport(change, position));
             ASSERT_EQ("", reply["err"]);
         }
     }
@@ -179,6 +178,30 @@ TEST_F(DevServerRaffle, ASoleHolderWinsTheFirstPrizeAndClaimsItsCashOnce) {
     EXPECT_NE("", Ask("C2S_get_common_raffle_reward", "S2C_get_common_raffle_reward",
                       Json::object())["err"]);
     EXPECT_EQ(0, Extra()["last_reward"]);
+}
+
+TEST_F(DevServerRaffle, ACashPrizeWaitsWhileTheGiftSwitchIsOffOrTheCashIsFull) {
+    ASSERT_EQ("", Ticket(false));
+    ASSERT_EQ("ok", server.Command("raffle reveal"));
+    ASSERT_EQ(10, Extra()["USDs"]);
+    const auto claim = [&] {
+        return Ask("C2S_get_common_raffle_reward", "S2C_get_common_raffle_reward", Json::object());
+    };
+    ASSERT_EQ("ok", server.Command("gifts-switch off"));
+    ASSERT_TRUE(NextOf(*client, "S2C_info"));
+    EXPECT_NE("", claim()["err"]);
+    EXPECT_EQ(1, Extra()["last_reward"]) << "the prize is kept";
+    ASSERT_EQ("ok", server.Command("gifts-switch on"));
+    ASSERT_TRUE(NextOf(*client, "S2C_info"));
+    // At maxReward (300 dollars) no cash is paid either.
+    ASSERT_EQ("ok", server.Command("cash 300"));
+    ASSERT_TRUE(NextOf(*client, "S2C_update_spec_coin"));
+    EXPECT_NE("", claim()["err"]);
+    ASSERT_TRUE(Send(*client, "C2S_info", Json{{"fields", {"basic"}}}));
+    const std::optional<Json> info = NextOf(*client, "S2C_info");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(300.0, (*info)["data"]["basic"]["SPEC_COIN"]["PP"].get<double>());
+    EXPECT_EQ(1, Extra()["last_reward"]);
 }
 
 TEST_F(DevServerRaffle, AnUnknownRaffleLineIsAnError) {

@@ -32,8 +32,8 @@ std::optional<std::pair<std::string, std::string>> PairOf(const std::string& col
 
 }  // namespace
 
-BalanceRules::BalanceRules(Json tables, std::set<std::string> bandedTables)
-    : tables_(std::move(tables)), banded_(std::move(bandedTables)) {
+BalanceRules::BalanceRules(Json tables, std::set<std::string> bandedTables, CellCatalogue cells)
+    : tables_(std::move(tables)), banded_(std::move(bandedTables)), cells_(std::move(cells)) {
     MendCoinRanges();
 }
 
@@ -87,18 +87,26 @@ bool BalanceRules::Fits(const Json& rowObject, const std::string& column, double
     return false;
 }
 
-bool BalanceRules::FitsAnyCell(const Json& rows, double amount) const {
-    for (const Json& row : rows) {
+std::vector<int64_t> BalanceRules::RewardRowsFitting(const std::string& table,
+                                                     double amount) const {
+    std::vector<int64_t> fitting;
+    const auto rows = tables_.find(table);
+    if (rows == tables_.end() || !rows->is_array()) {
+        return fitting;
+    }
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        const Json& row = (*rows)[i];
         if (!row.is_object()) {
             continue;
         }
-        for (const auto& [column, cell] : row.items()) {
-            if (column != "id" && Fits(row, column, amount)) {
-                return true;
+        for (const std::string& column : cells_.RewardColumns(table, row)) {
+            if (row.contains(column) && Fits(row, column, amount)) {
+                fitting.push_back(static_cast<int64_t>(i));
+                break;
             }
         }
     }
-    return false;
+    return fitting;
 }
 
 std::string BalanceRules::Check(const Json& position, const std::string& from,
@@ -108,11 +116,15 @@ std::string BalanceRules::Check(const Json& position, const std::string& from,
         return "no change";
     }
     if (position.is_null()) {
+        if (change < 0) {
+            return "a spend must name its price cell";
+        }
         const auto rows = tables_.find(from);
         if (rows == tables_.end() || !rows->is_array()) {
             return "no table " + from;
         }
-        return FitsAnyCell(*rows, amount) ? "" : "no cell of " + from + " allows it";
+        return RewardRowsFitting(from, amount).empty() ? "no reward cell of " + from + " allows it"
+                                                       : "";
     }
     std::string table;
     std::string column;
@@ -121,6 +133,17 @@ std::string BalanceRules::Check(const Json& position, const std::string& from,
     const Json* rowObject = Cell(position, table, row, column, fault);
     if (rowObject == nullptr) {
         return fault;
+    }
+    const std::optional<CellCatalogue::Kind> kind = cells_.KindOf(table, column, *rowObject);
+    const std::string cell = table + " row " + std::to_string(row) + " " + column;
+    if (!kind) {
+        return cell + " is neither a reward nor a price";
+    }
+    if (change > 0 && *kind != CellCatalogue::Kind::Reward) {
+        return cell + " is a price: it justifies no gain";
+    }
+    if (change < 0 && *kind != CellCatalogue::Kind::Price) {
+        return cell + " is a reward: it justifies no spend";
     }
     if (Fits(*rowObject, column, amount)) {
         return "";
@@ -131,8 +154,7 @@ std::string BalanceRules::Check(const Json& position, const std::string& from,
             return "";
         }
     }
-    return table + " row " + std::to_string(row) + " " + column + " does not allow " +
-           std::to_string(amount);
+    return cell + " does not allow " + std::to_string(amount);
 }
 
 std::optional<double> BalanceRules::Number(const Json& position, int dayIndex,
@@ -255,7 +277,33 @@ int64_t BalanceRules::SpecialChestPaymentsPerDay() const {
     return 1 + Day / free + most + Day / video;
 }
 
-std::optional<BalanceRules::DailyCap> BalanceRules::DailyCapOf(const Json& position) const {
+// Caps that follow the table whatever its row: a report without a position counts under them too.
+std::optional<BalanceRules::DailyCap> BalanceRules::TableCap(const std::string& table) const {
+    if (table == "NewSigns1" || table == "NewSigns2") {
+        return DailyCap{"sign_in", 1};
+    }
+    const auto rows = tables_.find(table);
+    const bool hasRows = rows != tables_.end() && rows->is_array() && !rows->empty();
+    if ((table == "RandomChest1" || table == "RandomChest2") && hasRows) {
+        const Json& first = (*rows)[0];
+        const Json limit = first.is_object() ? first.value("coinLimit", Json()) : Json();
+        return DailyCap{"random_chest", limit.is_number() ? limit.get<int64_t>() : 0, true};
+    }
+    if ((table == "LongDayReward1" || table == "LongDayReward2") && hasRows) {
+        int64_t coinRows = 0;
+        for (const Json& row : *rows) {
+            coinRows += row.is_object() && row.value("dayrewardType", Json()) == 0 ? 1 : 0;
+        }
+        return DailyCap{"day_task:" + table, coinRows};
+    }
+    return std::nullopt;
+}
+
+std::optional<BalanceRules::DailyCap> BalanceRules::DailyCapOf(const Json& position,
+                                                               const std::string& from) const {
+    if (position.is_null()) {
+        return TableCap(from);
+    }
     std::string table;
     std::string column;
     std::string fault;
@@ -264,8 +312,8 @@ std::optional<BalanceRules::DailyCap> BalanceRules::DailyCapOf(const Json& posit
     if (rowObject == nullptr) {
         return std::nullopt;
     }
-    if (table == "NewSigns1" || table == "NewSigns2") {
-        return DailyCap{"sign_in_" + table, 1};
+    if (std::optional<DailyCap> cap = TableCap(table)) {
+        return cap;
     }
     const Json key = rowObject->value("key", Json());
     if (table == CoinRangeTable && (key == "bigRewardRange" || key == "spinRewardRange")) {
@@ -284,6 +332,14 @@ std::optional<BalanceRules::DailyCap> BalanceRules::DailyCapOf(const Json& posit
     }
     if (NamesConstant(position, "OtherRewardConst", "specialChestRange")) {
         return DailyCap{"special_chest", SpecialChestPaymentsPerDay()};
+    }
+    if (NamesConstant(position, "AppCommon", "GoldBlockReward")) {
+        // Gold blocks are placed while the day's gold coins are below the limit, up to a whole
+        // board of them at once.
+        constexpr int64_t BoardCells = 100;
+        const double reward = std::max(0.0, Constant("AppCommon", "GoldBlockReward", 0));
+        const double limit = Constant("AppCommon", "GoldBlockLimit", 10000);
+        return DailyCap{"gold_block", static_cast<int64_t>(limit + BoardCells * reward), true};
     }
     return std::nullopt;
 }

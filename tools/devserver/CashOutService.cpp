@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "devserver/CashAmount.h"
 #include "devserver/RequestFields.h"
 #include "devserver/ServerLog.h"
 
@@ -57,7 +58,7 @@ bool Contains(const Json& list, int64_t id) {
 double CashOutService::Balance(const Json& basic) {
     const Json* wallet = Member(basic, "SPEC_COIN");
     const Json* value = wallet != nullptr ? Member(*wallet, Wallet) : nullptr;
-    return value != nullptr && value->is_number() ? value->get<double>() : 0.0;
+    return value != nullptr && value->is_number() ? Exact(value->get<double>()) : 0.0;
 }
 
 void CashOutService::SetBalance(Json& basic, double value) {
@@ -65,11 +66,19 @@ void CashOutService::SetBalance(Json& basic, double value) {
     if (!wallet.is_object()) {
         wallet = Json{{"PP", 0.0}, {"GP", 0.0}};
     }
-    wallet[Wallet] = value;
+    wallet[Wallet] = Exact(value);
+}
+
+double CashOutService::Exact(double dollars) {
+    const std::optional<CashAmount> amount = CashAmount::FromDollars(dollars);
+    return amount ? amount->Dollars() : 0.0;
 }
 
 CashOutService::Json CashOutService::SpecCoinPush(double change, double after) {
-    return Json{{"type", Wallet}, {"change", change}, {"spec_coin", after}, {"switch_open", false}};
+    return Json{{"type", Wallet},
+                {"change", Exact(change)},
+                {"spec_coin", Exact(after)},
+                {"switch_open", false}};
 }
 
 CashOutService::CashOutService(const Json& tables, PlayerStore& store)

@@ -43,6 +43,8 @@ class CashOutService {
     static double Balance(const Json& basic);
     static void SetBalance(Json& basic, double value);
     static Json SpecCoinPush(double change, double after);
+    // Dollars on the cash step of CashAmount (ten-thousandths), 0 for a number out of its range.
+    static double Exact(double dollars);
     // The player's cash-out document ("orders", "records" and what other roads keep in it);
     // every road's records go in its "records", so the history lists them all in order.
     Json Record(const std::string& uid);

@@ -1,5 +1,6 @@
 #include "devserver/CashRules.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -18,14 +19,16 @@ bool IsPosition(const Json& position) {
 }
 
 // The row of the const table with that key, with its index; null when there is none.
-const Json* ConstRow(const Json& tables, std::string_view key, int64_t& index) {
-    const auto rows = tables.find(CashRules::ConstTable);
+const Json* ConstRow(const Json& tables, std::string_view key, int64_t& index,
+                     std::string_view table = CashRules::ConstTable) {
+    const auto rows = tables.find(table);
     if (rows == tables.end() || !rows->is_array()) {
         return nullptr;
     }
     for (std::size_t i = 0; i < rows->size(); ++i) {
         const Json& row = (*rows)[i];
-        if (row.is_object() && row.value("key", std::string()) == key) {
+        if (row.is_object() && (row.value("key", std::string()) == key ||
+                                row.value("staticKey", std::string()) == key)) {
             index = static_cast<int64_t>(i);
             return &row;
         }
@@ -52,6 +55,61 @@ CashRules::CashRules(const Json& tables) {
     if (ConstRow(tables, FixedCashKey, index) != nullptr) {
         fixedCashRow_ = index;
     }
+    ppkConfigValue_ = StaticNumber<double>(ConstRow(tables, "ppkConfigValue", index));
+    freeRewardByMax_ =
+        StaticNumber<double>(ConstRow(tables, "gpGetFreeRewardByMax", index, "AppCommon"));
+    activeSeconds_ =
+        StaticNumber<int64_t>(ConstRow(tables, "ActiveTime", index, "MMPaypalConst")) * 86400;
+    for (std::string_view draw : DrawTables) {
+        std::vector<float>& levels = levels_[std::string(draw)];
+        const auto rows = tables.find(draw);
+        if (rows == tables.end() || !rows->is_array()) {
+            continue;
+        }
+        for (const Json& row : *rows) {
+            const Json level = row.is_object() ? row.value("level", Json()) : Json();
+            levels.push_back(level.is_number() ? level.get<float>() : 0.0f);
+        }
+    }
+}
+
+std::string CashRules::TableInForce(const Json& preferences, double balance) const {
+    const auto whole = [&](const char* key) {
+        const auto found = preferences.is_object() ? preferences.find(key) : preferences.end();
+        return preferences.is_object() && found != preferences.end() && found->is_number_integer()
+                   ? found->get<int64_t>()
+                   : 0;
+    };
+    if (whole("isOpenThisModel") == 1 && whole("newTime") < activeSeconds_) {
+        return "MMPaypal";
+    }
+    // The client compares in single precision.
+    return static_cast<float>(balance) > static_cast<float>(ppkConfigValue_) ? "MMGpCard1"
+                                                                             : "MMGpCard2";
+}
+
+std::string CashRules::RowInForceFault(const Json& position, const Json& preferences,
+                                       double balance) const {
+    const std::string table = TableInForce(preferences, balance);
+    if (position[0].get<std::string>() != table) {
+        return "the draws come from " + table + " now";
+    }
+    const std::vector<float>& levels = levels_.at(table);
+    const auto first = std::find_if(levels.begin(), levels.end(), [&](float level) {
+        return level >= static_cast<float>(balance);
+    });
+    if (first == levels.end()) {
+        return "the balance is above every row of " + table;
+    }
+    const auto i = static_cast<int64_t>(first - levels.begin());
+    const int64_t row = position[1].get<int64_t>();
+    const bool stepsDown =
+        i >= 1 && static_cast<float>(balance) < static_cast<float>(freeRewardByMax_);
+    const int64_t lowest = i == 0 ? 0 : (stepsDown ? 1 : i);
+    if (row < lowest || row > i) {
+        return table + " row " + std::to_string(row) + " is not in force";
+    }
+    return "";
 }
 
 CashRules::Source CashRules::SourceOf(const Json& position) const {
@@ -72,7 +130,8 @@ CashRules::Source CashRules::SourceOf(const Json& position) const {
     return Source::Other;
 }
 
-std::string CashRules::Check(const Json& basic, const Json& position, int64_t paidToday) const {
+std::string CashRules::Check(const Json& basic, const Json& position, int64_t paidToday,
+                             const Json& preferences) const {
     const Source source = SourceOf(position);
     if (source == Source::Other) {
         return "cash is paid only from a reward table's rewardRange or the fixed cash cell";
@@ -90,10 +149,10 @@ std::string CashRules::Check(const Json& basic, const Json& position, int64_t pa
         return "the balance " + std::to_string(balance) + " is at or above maxReward " +
                std::to_string(maxReward_);
     }
-    if (source == Source::Draw && paidToday + 1 > dayLimit_) {
+    if (paidToday + 1 > dayLimit_) {
         return "the day's " + std::to_string(dayLimit_) + " cash rewards are paid";
     }
-    return "";
+    return source == Source::Draw ? RowInForceFault(position, preferences, balance) : "";
 }
 
 }  // namespace DevServer

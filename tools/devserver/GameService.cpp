@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <regex>
 
 #include "data/player/GameData.h"
 #include "data/player/Preferences.h"
+#include "devserver/CashAmount.h"
 #include "devserver/ServerLog.h"
 #include "host/StoreSignature.h"
 #include "util/json/JsonCodec.h"
@@ -107,7 +109,24 @@ int64_t WholeNumber(const Json& object, std::string_view key) {
     if (value == nullptr || !value->is_number_integer()) {
         throw BadRequest(std::string(key) + " must be a whole number");
     }
+    // A number past int64 would wrap: 2^64 - 110 would read as -110.
+    if (value->is_number_unsigned() &&
+        value->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        throw BadRequest(std::string(key) + " is out of range");
+    }
     return value->get<int64_t>();
+}
+
+// A whole number member within [lo, hi]; none when it is a whole number outside them.
+std::optional<int64_t> WholeNumberIn(const Json& object, std::string_view key, int64_t lo,
+                                     int64_t hi) {
+    const Json* value = Member(object, key);
+    if (value != nullptr && value->is_number_unsigned() &&
+        value->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        return std::nullopt;
+    }
+    const int64_t number = WholeNumber(object, key);
+    return number >= lo && number <= hi ? std::optional<int64_t>(number) : std::nullopt;
 }
 
 std::vector<std::string> TextList(const Json& object, std::string_view key) {
@@ -143,6 +162,27 @@ const Json& Position(const Json& object, std::string_view key) {
 }
 
 constexpr const char* Refused = "CHANGE REFUSED: ";
+
+// The cell a position names as the client writes it in `from`: its items joined by "_"
+// ("AppCommon_4_staticValue").
+std::string PositionText(const Json& position) {
+    std::string text;
+    for (const Json& item : position) {
+        text +=
+            (text.empty() ? "" : "_") +
+            (item.is_string() ? item.get<std::string>() : QuorelCore::SerializeUtil::Dump(item));
+    }
+    return text;
+}
+
+// Empty when `from` names the cell of `position` (or, without a position, the table checked),
+// so that the ledger's source is the cell that paid.
+std::string SourceFault(const Json& position, const std::string& from) {
+    if (!position.is_array() || PositionText(position) == from) {
+        return "";
+    }
+    return "from " + from + " is not the cell " + PositionText(position);
+}
 // The ledger lines that count paid cash rewards per server day.
 constexpr const char* CashRewardKind = "cash_reward";
 
@@ -166,7 +206,7 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
       builtinSet_(builtinSet),
       storeSigningKey_(std::move(storeSigningKey)),
       random_(std::random_device{}()),
-      raffle_(content_.conf, content_.newPlayer, store_, random_),
+      raffle_(content_.conf, content_.newPlayer, store_, random_, cash_.MaxReward()),
       gifts_(content_.gifts, store_),
       invite_(content_.conf, store_,
               [this](const std::string& uid, std::string_view type, const Json& data) {
@@ -535,7 +575,13 @@ void GameService::SaveDocument(uint64_t client, const std::string& uid, const Js
     const Json* storedVer = Member(stored, "data_ver");
     const int64_t held =
         storedVer != nullptr && storedVer->is_number_integer() ? storedVer->get<int64_t>() : 0;
-    const int64_t version = WholeNumber(data, "data_ver");
+    const std::optional<int64_t> inRange = WholeNumberIn(data, "data_ver", 1, MostDataVer);
+    if (!inRange) {
+        Reply(client, replyType, Json(),
+              "DATA_VER OUT OF RANGE: 1 to " + std::to_string(MostDataVer));
+        return;
+    }
+    const int64_t version = *inRange;
     if (version <= held) {
         Reply(client, replyType, Json(),
               "DATA_VER NOT NEWER: " + std::to_string(version) + " <= " + std::to_string(held));
@@ -582,22 +628,37 @@ void GameService::SetPersonal(uint64_t client, const std::string& uid, const Jso
 }
 
 void GameService::UpdateCredit(uint64_t client, const std::string& uid, const Json& data) {
-    const int64_t change = WholeNumber(data, "change");
+    // The client counts coins in int32.
+    const std::optional<int64_t> inRange = WholeNumberIn(
+        data, "change", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     const std::string from = OptionalText(data, "from").value_or("");
     std::optional<PlayerRecord> player = store_.Find(uid);
     if (!player) {
         return;
     }
     const int64_t credit = player->basic.value("credit", int64_t{0});
-    std::string reason =
-        rules_.Check(Position(data, "conf_pos"), from, static_cast<double>(change));
+    if (!inRange) {
+        Log("Refused update_credit: the change is out of range");
+        Reply(client, "S2C_update_credit", Json{{"credit", credit}},
+              std::string(Refused) + "the change is out of range");
+        return;
+    }
+    const int64_t change = *inRange;
+    const Json& position = Position(data, "conf_pos");
+    std::string reason = rules_.Check(position, from, static_cast<double>(change));
+    if (reason.empty()) {
+        reason = SourceFault(position, from);
+    }
     if (reason.empty() && credit + change < 0) {
         reason = "the balance " + std::to_string(credit) + " does not cover it";
+    }
+    if (reason.empty() && change > 0) {
+        reason = SignInDayFault(*player, position, from, change);
     }
     std::vector<LedgerEntry> entries{
         {"credit", static_cast<double>(change), from, static_cast<double>(credit + change), Now()}};
     if (reason.empty() && change > 0) {
-        reason = DailyCapFault(uid, Position(data, "conf_pos"), from, entries);
+        reason = DailyCapFault(uid, position, from, change, entries);
     }
     if (!reason.empty()) {
         Log("Refused update_credit " + std::to_string(change) + ": " + reason);
@@ -610,15 +671,51 @@ void GameService::UpdateCredit(uint64_t client, const std::string& uid, const Js
     }
 }
 
-// A cell under a daily cap counts one ledger line of its group per payment.
+// A sign-in claim pays the player's current day: the row of the preferences' curSignDay (the
+// client moves it on only after the claim).
+std::string GameService::SignInDayFault(const PlayerRecord& player, const Json& position,
+                                        const std::string& from, int64_t change) const {
+    const std::string table = position.is_array() && !position.empty() && position[0].is_string()
+                                  ? position[0].get<std::string>()
+                                  : from;
+    if (table != "NewSigns1" && table != "NewSigns2") {
+        return "";
+    }
+    const Json* day = Member(player.preferences, "curSignDay");
+    const int64_t index =
+        (day != nullptr && day->is_number_integer() ? day->get<int64_t>() : 1) - 1;
+    bool current = false;
+    if (position.is_null()) {
+        const std::vector<int64_t> rows =
+            rules_.RewardRowsFitting(table, static_cast<double>(change));
+        current = std::find(rows.begin(), rows.end(), index) != rows.end();
+    } else {
+        current = position[1].get<int64_t>() == index;
+    }
+    return current ? "" : "the sign-in pays day " + std::to_string(index + 1) + " now";
+}
+
+// A cell under a daily cap counts one ledger line of its group per payment; a cap by sum counts
+// the payment's amount.
 std::string GameService::DailyCapFault(const std::string& uid, const Json& position,
-                                       const std::string& from, std::vector<LedgerEntry>& entries) {
-    const std::optional<BalanceRules::DailyCap> cap = rules_.DailyCapOf(position);
+                                       const std::string& from, int64_t change,
+                                       std::vector<LedgerEntry>& entries) {
+    const std::optional<BalanceRules::DailyCap> cap = rules_.DailyCapOf(position, from);
     if (!cap) {
         return "";
     }
     const std::string kind = "daily_cap_" + cap->group;
-    const int64_t paid = store_.GainCount(uid, kind, Now() / 86400);
+    const int64_t day = Now() / 86400;
+    if (cap->bySum) {
+        const auto paid = static_cast<int64_t>(store_.Gains(uid, kind, day));
+        if (paid >= cap->limit) {
+            return "the day's " + std::to_string(cap->limit) + " " + cap->group + " coins are paid";
+        }
+        entries.push_back(
+            {kind, static_cast<double>(change), from, static_cast<double>(paid + change), Now()});
+        return "";
+    }
+    const int64_t paid = store_.GainCount(uid, kind, day);
     if (paid >= cap->limit) {
         return "the day's " + std::to_string(cap->limit) + " " + cap->group + " payments are made";
     }
@@ -627,7 +724,7 @@ std::string GameService::DailyCapFault(const std::string& uid, const Json& posit
 }
 
 void GameService::UpdateSpecCoin(uint64_t client, const std::string& uid, const Json& data) {
-    const double change = Number(data, "change");
+    const std::optional<CashAmount> sent = CashAmount::FromDollars(Number(data, "change"));
     const std::string type = OptionalText(data, "type").value_or("PP");
     const std::string from = OptionalText(data, "from").value_or("");
     OptionalText(data, "detail");  // not kept, but it must be a string
@@ -635,39 +732,48 @@ void GameService::UpdateSpecCoin(uint64_t client, const std::string& uid, const 
     if (!player) {
         return;
     }
-    Json& wallet = player->basic["SPEC_COIN"];
-    if (!wallet.is_object()) {
-        wallet = Json{{"PP", 0.0}, {"GP", 0.0}};
-    }
-    const double balance = wallet.value("PP", 0.0);
-    // The timed cash mode forfeits the whole balance at once.
-    const bool forfeit = balance > 0 && change < 0 && std::fabs(change + balance) <= 1e-4;
+    const CashAmount balance = *CashAmount::FromDollars(CashOutService::Balance(player->basic));
+    // The client's single-precision amount, on the cash step once.
+    const CashAmount change = sent.value_or(CashAmount());
+    // The timed cash mode forfeits the whole balance at once, sent in single precision: within
+    // one step of it.
+    const CashAmount miss = change + balance;
+    const bool forfeit = balance > CashAmount() && change < CashAmount() &&
+                         miss >= CashAmount::FromUnits(-1) && miss <= CashAmount::FromUnits(1);
     const Json& position = Position(data, "conf_pos");
-    std::string reason = forfeit ? "" : rules_.Check(position, from, change);
-    if (reason.empty() && !forfeit && balance + change < -1e-6) {
+    std::string reason = !sent ? "the change is out of range" : "";
+    if (reason.empty() && !forfeit) {
+        reason = rules_.Check(position, from, change.Dollars());
+    }
+    if (reason.empty() && !forfeit && balance + change < CashAmount()) {
         reason = "the balance does not cover it";
     }
     const int64_t today = Now() / 86400;
-    if (reason.empty() && change > 0) {
-        reason = cash_.Check(player->basic, position, store_.GainCount(uid, CashRewardKind, today));
+    if (reason.empty() && change > CashAmount()) {
+        reason = cash_.Check(player->basic, position, store_.GainCount(uid, CashRewardKind, today),
+                             player->preferences);
     }
-    const auto answer = [&](double value) {
-        return Json{
-            {"type", type}, {"change", change}, {"spec_coin", value}, {"switch_open", false}};
+    const auto answer = [&](CashAmount value) {
+        return Json{{"type", type},
+                    {"change", change.Dollars()},
+                    {"spec_coin", value.Dollars()},
+                    {"switch_open", false}};
     };
     if (!reason.empty()) {
         Log("Refused update_spec_coin: " + reason);
         Reply(client, "S2C_update_spec_coin", answer(balance), Refused + reason);
         return;
     }
-    const double after = forfeit ? 0.0 : balance + change;
-    wallet["PP"] = after;
-    std::vector<LedgerEntry> entries{
-        {"spec_coin", forfeit ? -balance : change, from, after, Now()}};
+    const CashAmount paid = forfeit ? -balance : change;
+    const CashAmount after = balance + paid;
+    CashOutService::SetBalance(player->basic, after.Dollars());
+    // The client may label a payment in `from`; the ledger keeps the cell that paid.
+    const std::string source = position.is_array() ? PositionText(position) : from;
+    std::vector<LedgerEntry> entries{{"spec_coin", paid.Dollars(), source, after.Dollars(), Now()}};
     // Every paid cash reward counts toward the day's limit, fixed amounts as well as draws.
-    if (change > 0) {
+    if (change > CashAmount()) {
         const auto counted = static_cast<double>(store_.GainCount(uid, CashRewardKind, today) + 1);
-        entries.push_back({CashRewardKind, change, from, counted, Now()});
+        entries.push_back({CashRewardKind, change.Dollars(), source, counted, Now()});
     }
     if (store_.Save(*player, entries)) {
         Reply(client, "S2C_update_spec_coin", answer(after));
@@ -703,29 +809,41 @@ std::string GameService::CapFault(const PlayerRecord& player, const Json& data, 
 }
 
 void GameService::UpdateUsd(uint64_t client, const std::string& uid, const Json& data) {
-    const double change = Number(data, "change");
+    const std::optional<CashAmount> sent = CashAmount::FromDollars(Number(data, "change"));
     const std::string from = OptionalText(data, "from").value_or("");
     std::optional<PlayerRecord> player = store_.Find(uid);
     if (!player) {
         return;
     }
-    const double usd = player->basic.value("USD", 0.0);
-    std::string reason = rules_.Check(Position(data, "conf_pos"), from, change);
-    if (reason.empty() && usd + change < -1e-6) {
+    const Json* held = Member(player->basic, "USD");
+    const CashAmount usd =
+        CashAmount::FromDollars(held != nullptr && held->is_number() ? held->get<double>() : 0.0)
+            .value_or(CashAmount());
+    const CashAmount change = sent.value_or(CashAmount());
+    std::string reason = !sent ? "the change is out of range" : "";
+    // The old dollar balance may be spent freely as far as it goes; a gain needs its cell.
+    if (reason.empty() && change >= CashAmount()) {
+        reason = rules_.Check(Position(data, "conf_pos"), from, change.Dollars());
+    }
+    if (reason.empty()) {
+        reason = SourceFault(Position(data, "conf_pos"), from);
+    }
+    if (reason.empty() && usd + change < CashAmount()) {
         reason = "the balance does not cover it";
     }
     if (reason.empty()) {
-        reason = CapFault(*player, data, change);
+        reason = CapFault(*player, data, change.Dollars());
     }
     if (!reason.empty()) {
         Log("Refused update_usd: " + reason);
-        Reply(client, "S2C_update_usd", Json{{"usd", usd}}, Refused + reason);
+        Reply(client, "S2C_update_usd", Json{{"usd", usd.Dollars()}}, Refused + reason);
         return;
     }
-    player->basic["USD"] = usd + change;
-    const LedgerEntry entry{"usd", change, from, usd + change, Now()};
+    const CashAmount after = usd + change;
+    player->basic["USD"] = after.Dollars();
+    const LedgerEntry entry{"usd", change.Dollars(), from, after.Dollars(), Now()};
     if (store_.Save(*player, &entry)) {
-        Reply(client, "S2C_update_usd", Json{{"usd", usd + change}});
+        Reply(client, "S2C_update_usd", Json{{"usd", after.Dollars()}});
     }
 }
 
@@ -937,7 +1055,7 @@ std::string GameService::GrantCash(std::string_view argument) {
     try {
         std::size_t used = 0;
         dollars = std::stod(std::string(argument), &used);
-        if (used != argument.size() || !std::isfinite(dollars) || dollars <= 0) {
+        if (used != argument.size() || !CashAmount::FromDollars(dollars) || dollars <= 0) {
             throw std::invalid_argument("dollars");
         }
     } catch (const std::exception&) {
@@ -952,13 +1070,15 @@ std::string GameService::GrantCash(std::string_view argument) {
         if (!player) {
             continue;
         }
-        const double after = CashOutService::Balance(player->basic) + dollars;
-        CashOutService::SetBalance(player->basic, after);
+        const CashAmount after = *CashAmount::FromDollars(CashOutService::Balance(player->basic)) +
+                                 CashAmount::FromDollars(dollars).value_or(CashAmount());
+        CashOutService::SetBalance(player->basic, after.Dollars());
         if (!store_.Save(*player)) {
             return "error: the store refused the cash";
         }
         paid.insert(session.uid);
-        Reply(client, "S2C_update_spec_coin", CashOutService::SpecCoinPush(dollars, after));
+        Reply(client, "S2C_update_spec_coin",
+              CashOutService::SpecCoinPush(dollars, after.Dollars()));
     }
     return paid.empty() ? "error: no player is logged in" : "ok";
 }

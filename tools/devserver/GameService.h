@@ -53,6 +53,9 @@ class BadRequest : public std::runtime_error {
 class GameService {
   public:
     static constexpr int MinTimeout = 60;
+    // A document's version rises by one per save: any version past this is no client's, and one
+    // at int64's end would leave the next save nowhere to go.
+    static constexpr int64_t MostDataVer = int64_t{1} << 53;
     static constexpr int MaxTimers = 30;
 
     // Store purchases verify only for tokens signed under `storeSigningKey` (none when empty).
@@ -108,7 +111,9 @@ class GameService {
     void UpdateSpecCoin(uint64_t client, const std::string& uid, const Json& data);
     void UpdateUsd(uint64_t client, const std::string& uid, const Json& data);
     std::string DailyCapFault(const std::string& uid, const Json& position, const std::string& from,
-                              std::vector<LedgerEntry>& entries);
+                              int64_t change, std::vector<LedgerEntry>& entries);
+    std::string SignInDayFault(const PlayerRecord& player, const Json& position,
+                               const std::string& from, int64_t change) const;
     std::string CapFault(const PlayerRecord& player, const Json& data, double change);
     void TimerAdd(uint64_t client, const std::string& uid, const Json& data);
     void TimerDel(uint64_t client, const std::string& uid, const Json& data);

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "devserver/CashOutService.h"
 #include "devserver/RequestFields.h"
 #include "devserver/ServerLog.h"
 
@@ -20,6 +21,8 @@ constexpr const char* NotEnoughCredit = "NOT ENOUGH CREDIT";
 constexpr const char* NoFreeTicket = "RAFFLE NO FREE TICKET";
 constexpr const char* NoVideoTicket = "RAFFLE NO VIDEO TICKET";
 constexpr const char* NothingToClaim = "RAFFLE NOTHING TO CLAIM";
+constexpr const char* CashClosed =
+    "RAFFLE CASH NOT PAID: the gift switch is off or the cash is full";
 // The house's winners as the history names them.
 constexpr const char* HouseNames[] = {"Putri", "Budi", "Sari", "Agus", "Dewi", "Rizky"};
 
@@ -42,8 +45,8 @@ Json NewPool(int64_t number) {
 }  // namespace
 
 RaffleService::RaffleService(const Json& conf, const Json& newPlayer, PlayerStore& store,
-                             std::mt19937_64& random)
-    : conf_(conf), newPlayer_(newPlayer), store_(store), random_(random) {
+                             std::mt19937_64& random, double maxReward)
+    : conf_(conf), newPlayer_(newPlayer), store_(store), random_(random), maxReward_(maxReward) {
     state_ = store_.Document(DocumentName);
     if (!state_.is_object()) {
         state_ =
@@ -220,13 +223,18 @@ void RaffleService::Claim(const std::string& uid, int64_t now, const Send& send)
                  static_cast<double>(after), now};
         push = Json{{"credit", after}};
     } else {
-        Json& wallet = record->basic["SPEC_COIN"];
-        if (!wallet.is_object()) {
-            wallet = Json{{"PP", 0.0}, {"GP", 0.0}};
+        const Json* giftSwitch = Member(record->basic, "gifts_switch");
+        const double held = CashOutService::Balance(record->basic);
+        if (giftSwitch == nullptr || !giftSwitch->is_boolean() || !giftSwitch->get<bool>() ||
+            held >= maxReward_) {
+            // The prize stays to be claimed once cash may be paid again.
+            state_ = before;
+            send("S2C_get_common_raffle_reward", Json::object(), CashClosed);
+            return;
         }
         const double change = static_cast<double>(IntOf(player, "USDs"));
-        const double after = RealOf(wallet, "PP") + change;
-        wallet["PP"] = after;
+        const double after = CashOutService::Exact(held + change);
+        CashOutService::SetBalance(record->basic, after);
         entry = {"spec_coin", change, "raffle", after, now};
         push =
             Json{{"type", "PP"}, {"change", change}, {"spec_coin", after}, {"switch_open", false}};

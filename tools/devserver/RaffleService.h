@@ -31,8 +31,10 @@ class RaffleService {
     static constexpr const char* DocumentName = "raffle";
     static constexpr const char* House = "";
 
+    // A cash prize is paid only while the player's gift switch is on and the cash balance is
+    // below `maxReward`, as every other cash.
     RaffleService(const Json& conf, const Json& newPlayer, PlayerStore& store,
-                  std::mt19937_64& random);
+                  std::mt19937_64& random, double maxReward);
 
     // True when the request is the raffle's; its replies (and balance pushes) go to `send`.
     bool Handle(const std::string& type, const std::string& uid, const Json& data, int64_t now,
@@ -63,6 +65,7 @@ class RaffleService {
     Json newPlayer_;
     PlayerStore& store_;
     std::mt19937_64& random_;
+    double maxReward_ = 0;
     Json state_;
 };
 
