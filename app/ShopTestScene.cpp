@@ -1,5 +1,6 @@
 #include "ShopTestScene.h"
 
+#include <string>
 #include <vector>
 
 #include "core/bus/UICtrlDispatcher.h"
@@ -43,7 +44,8 @@ void Click(Toolkit::Object* object) {
 void Coins(int32_t change, const char* table, int row, const char* column) {
     ProjectApp::Protocol::C2S_update_credit request;
     request.data.change = change;
-    request.data.from = "shop test";
+    // The cell as the client names it: its items joined by "_".
+    request.data.from = std::string(table) + "_" + std::to_string(row) + "_" + column;
     request.data.conf_pos = std::vector<QuorelCore::Json>{table, row, column};
     QuorelCore::WSNetMgr::Instance()->Send(request);
 }

@@ -16,6 +16,7 @@
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/money/MMGpCardConstVOModel.h"
 #include "data/tables/rewards/PassCoin1VOModel.h"
+#include "data/tables/rewards/PassNewCoin1VOModel.h"
 #include "engine/app/LogConsole.h"
 #include "money/cash/GpCardCtrl.h"
 #include "money/model/MmGlobalCtrl.h"
@@ -86,7 +87,8 @@ class MoneyMirrorAgainstServerTest : public BrixelTest::SessionFixture {
 TEST_F(MoneyMirrorAgainstServerTest, APassRewardIsPaidAndEveryMirrorTakesTheServersBalance) {
     const Mirrors before = Now();
     EXPECT_EQ(before.prefsCredit, before.globalCredit);
-    const auto& row = *ProjectApp::Data::PassCoin1VOModel::Instance()->GetVOByIndex(0);
+    // The level chest's coins (PassNewCoin1's first row: 100 to 200).
+    const auto& row = *ProjectApp::Data::PassNewCoin1VOModel::Instance()->GetVOByIndex(0);
     PreferencesMgr::Instance()->SaveCredit(110, row, "reward");
     ASSERT_TRUE(Wait([&] { return Now().globalCredit == before.globalCredit + 110; }));
     EXPECT_EQ(Now().prefsCredit, before.prefsCredit + 110);

@@ -48,8 +48,10 @@ class RedeemByEmailAgainstServerTest : public BrixelTest::SessionFixture {
     void Earn(int32_t change, QuorelCore::Json position) {
         ProjectApp::Protocol::C2S_update_credit request;
         request.data.change = change;
-        request.data.from = "test";
         request.data.conf_pos = std::vector<QuorelCore::Json>(position.begin(), position.end());
+        // As the client names the cell: its items joined by "_".
+        request.data.from = position[0].get<std::string>() + "_" + position[1].dump() + "_" +
+                            position[2].get<std::string>();
         ASSERT_TRUE(QuorelCore::WSNetMgr::Instance()->Send(request));
     }
     template <class Condition>
