@@ -42,7 +42,7 @@ bool VerifiesAt(X509* ca, X509* leaf, std::time_t when, std::string& cause) {
 
 // The local server's certificates are made once per build folder and then serve for years, on
 // machines whose clocks need not agree with the one that made them: a clock a day behind, one
-// some months on, and one past the 32-bit end of time all find the chains valid.
+// some months on, and one past the 32-bit end of time (made before 2048) all find them valid.
 TEST(CertMakerTest, TheChainsAreValidWellBeforeAndLongAfterTheyWereMade) {
     BrixelTest::TempDir dir("brixel-certs");
     std::string fault;
@@ -55,7 +55,7 @@ TEST(CertMakerTest, TheChainsAreValidWellBeforeAndLongAfterTheyWereMade) {
         {"a day before they were made", now - 86'400},
         {"a year before", now - 365L * 86'400},
         {"when made", now},
-        {"2027-03-01", 1'803'859'200},
+        {"some months on", now + 62L * 86'400},
         {"2038-01-19 03:14:08, past 32 bits", 2'147'483'648},
         {"twenty years on", now + 20L * 365 * 86'400},
     };
