@@ -25,6 +25,9 @@ struct WebSocketOptions {
     int pingIntervalMs = 15000;
     // The socket ends when nothing at all (pongs included) arrived this long.
     int silenceTimeoutMs = 15000;
+    // A close handshake, ours or the peer's, ends the socket after this long
+    // at most (a peer that never answers a close is then reported as 1006).
+    int closeTimeoutMs = 5000;
     // A received message above this closes the socket with an error.
     std::size_t maxMessageBytes = 16u * 1024u * 1024u;
 };

@@ -4,5 +4,7 @@
 namespace Net::detail {
 
 template void WebSocketSession<false>::WriteClose(Frame& frame);
+template void WebSocketSession<false>::OnPeerClosing();
+template void WebSocketSession<false>::ArmCloseBound();
 
 }  // namespace Net::detail

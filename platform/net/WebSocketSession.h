@@ -70,6 +70,8 @@ class WebSocketSession final : public WebSocketCore {
     void WriteData(Frame& frame);
     void WritePing();
     void WriteClose(Frame& frame);
+    void OnPeerClosing();
+    void ArmCloseBound();
     void OnWritten(boost::beast::error_code ec);
     void ArmPing();
     void ArmSilence(Clock::duration delay);
@@ -89,6 +91,7 @@ class WebSocketSession final : public WebSocketCore {
     boost::asio::steady_timer pingTimer_;
     boost::asio::steady_timer silenceTimer_;
     boost::asio::steady_timer shutdownTimer_;
+    boost::asio::steady_timer closeTimer_;
     boost::beast::flat_buffer buffer_;
     std::deque<Frame> queue_;
     Clock::time_point lastReceived_;
@@ -96,6 +99,9 @@ class WebSocketSession final : public WebSocketCore {
     bool open_ = false;
     bool finished_ = false;
     bool closeQueued_ = false;
+    // The peer's close frame arrived: the stream answers it itself, and a
+    // close of ours on top of that would be a second one.
+    bool peerClosing_ = false;
 };
 
 }  // namespace Net::detail

@@ -16,7 +16,8 @@ WebSocketSession<Tls>::WebSocketSession(NetUrl url, WebSocketOptions options,
       connectTimer_(ioc_),
       pingTimer_(ioc_),
       silenceTimer_(ioc_),
-      shutdownTimer_(ioc_) {
+      shutdownTimer_(ioc_),
+      closeTimer_(ioc_) {
     if constexpr (Tls) {
         tls_.emplace(boost::asio::ssl::context::tls_client);
         PrepareTls();
@@ -52,6 +53,7 @@ void WebSocketSession<Tls>::BeginShutdown() {
         Finish();
         return;
     }
+    // While the peer's close is answered, Enqueue starts no close of ours.
     Enqueue({Frame::Kind::Close, {}, 1000});
     shutdownTimer_.expires_after(std::chrono::milliseconds(500));
     shutdownTimer_.async_wait([self = Self()](boost::beast::error_code ec) {
@@ -65,7 +67,7 @@ template <bool Tls>
 void WebSocketSession<Tls>::ArmPing() {
     pingTimer_.expires_after(std::chrono::milliseconds(options_.pingIntervalMs));
     pingTimer_.async_wait([self = Self()](boost::beast::error_code ec) {
-        if (ec || self->finished_ || self->closeQueued_) {
+        if (ec || self->finished_ || self->closeQueued_ || self->peerClosing_) {
             return;
         }
         self->queue_.push_back({Frame::Kind::Ping, {}, 0});
@@ -131,6 +133,7 @@ void WebSocketSession<Tls>::Teardown() {
     pingTimer_.cancel();
     silenceTimer_.cancel();
     shutdownTimer_.cancel();
+    closeTimer_.cancel();
     resolver_.cancel();
     boost::beast::get_lowest_layer(ws()).close();
     if (!writing_) {

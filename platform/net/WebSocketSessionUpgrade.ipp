@@ -28,9 +28,13 @@ void WebSocketSession<Tls>::OnUpgrade(boost::beast::error_code ec) {
     state_ = WebSocketState::Open;
     lastReceived_ = Clock::now();
     // Pongs (and pings) count as traffic for the silence rule.
-    ws().control_callback([this](boost::beast::websocket::frame_type, boost::beast::string_view) {
-        lastReceived_ = Clock::now();
-    });
+    ws().control_callback(
+        [this](boost::beast::websocket::frame_type kind, boost::beast::string_view) {
+            lastReceived_ = Clock::now();
+            if (kind == boost::beast::websocket::frame_type::close) {
+                OnPeerClosing();
+            }
+        });
     ReportOpen();
     ArmPing();
     ArmSilence(std::chrono::milliseconds(options_.silenceTimeoutMs));

@@ -8,7 +8,9 @@ namespace Net::detail {
 
 template <bool Tls>
 void WebSocketSession<Tls>::Enqueue(Frame frame) {
-    if (finished_ || closeQueued_) {
+    // Once the peer's close arrived the stream answers it itself, and its
+    // completion reports: nothing more goes out, and no close of ours.
+    if (finished_ || closeQueued_ || peerClosing_) {
         return;
     }
     if (frame.kind == Frame::Kind::Close) {
@@ -19,6 +21,7 @@ void WebSocketSession<Tls>::Enqueue(Frame frame) {
         }
         closeQueued_ = true;
         state_ = WebSocketState::Closing;
+        ArmCloseBound();
     }
     queue_.push_back(std::move(frame));
     WriteNext();

@@ -4,5 +4,7 @@
 namespace Net::detail {
 
 template void WebSocketSession<true>::WriteClose(Frame& frame);
+template void WebSocketSession<true>::OnPeerClosing();
+template void WebSocketSession<true>::ArmCloseBound();
 
 }  // namespace Net::detail

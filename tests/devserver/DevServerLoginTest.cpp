@@ -351,15 +351,19 @@ TEST_F(DevServerLogin, AClientTrustingAnotherCaRefusesTheServer) {
                                 BrixelTest::DevServerProcess::OtherCAFile(), fault));
 }
 
+// SIGTERM, and the end of the control input (a test process that ended without stopping its
+// server, say), both close the clients with going-away and exit with 0.
 TEST_F(DevServerLogin, TerminationClosesClientsWithGoingAwayAndExitsZero) {
-    StartServer();
-    auto client = Connect();
-    ASSERT_TRUE(client);
-    LogIn(*client, std::nullopt);
-    EXPECT_EQ(server.Stop(), 0);
-    EXPECT_FALSE(Next(*client, std::chrono::seconds(5)));
-    EXPECT_TRUE(client->Closed());
-    EXPECT_EQ(client->CloseCode(), 1001);
+    for (bool endInput : {false, true}) {
+        StartServer();
+        auto client = Connect();
+        ASSERT_TRUE(client);
+        LogIn(*client, std::nullopt);
+        EXPECT_EQ(endInput ? server.EndInput() : server.Stop(), 0) << endInput;
+        EXPECT_FALSE(Next(*client, std::chrono::seconds(5)));
+        EXPECT_TRUE(client->Closed()) << endInput;
+        EXPECT_EQ(client->CloseCode(), 1001) << endInput;
+    }
 }
 
 TEST_F(DevServerLogin, ATakenPortIsReportedAndExitsOne) {

@@ -270,6 +270,25 @@ int DevServerProcess::Stop() {
     return exitCode_;
 }
 
+int DevServerProcess::EndInput(std::chrono::milliseconds timeout) {
+    if (pid_ <= 0) {
+        return -1;
+    }
+    close(stdinFd_);
+    stdinFd_ = -1;
+    bool ended = false;
+    {
+        std::unique_lock lock(mutex_);
+        ended = changed_.wait_for(lock, timeout, [this] { return outputEnded_; });
+    }
+    if (!ended) {
+        Kill();
+        return -2;
+    }
+    Wait();
+    return exitCode_;
+}
+
 void DevServerProcess::Kill() {
     if (pid_ > 0) {
         kill(pid_, SIGKILL);

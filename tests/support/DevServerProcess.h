@@ -43,6 +43,9 @@ class DevServerProcess {
     bool Restart();
     // SIGTERM, then waits for the exit; the exit code (-1 when killed by a signal).
     int Stop();
+    // Ends the server's standard input, as the end of the test process would, and waits for its
+    // exit; the exit code, or -2 (and the server killed) when it still runs after `timeout`.
+    int EndInput(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // SIGKILL: no chance to close anything.
     void Kill();
     bool Running() const { return pid_ > 0; }

@@ -33,6 +33,7 @@ class LoopbackStreamConnection final : public LoopbackConnection {
     void Start() override;
     void Queue(LoopbackPeer::Message message) override;
     void Close(std::uint16_t code, std::string reason) override;
+    void CloseAndStall(std::uint16_t code, std::string reason) override;
     void Drop() override;
 
   private:
@@ -48,6 +49,7 @@ class LoopbackStreamConnection final : public LoopbackConnection {
     boost::beast::flat_buffer buffer_;
     std::deque<LoopbackPeer::Message> outbox_;
     bool writing_ = false;
+    std::string rawFrame_;
 };
 
 }  // namespace BrixelTest

@@ -124,6 +124,14 @@ void LoopbackPeer::CloseWith(std::uint16_t code, const std::string& reason) {
     });
 }
 
+void LoopbackPeer::CloseAndStall(std::uint16_t code, const std::string& reason) {
+    asio::post(state_->ioc, [state = state_.get(), code, reason] {
+        if (state->last) {
+            state->last->CloseAndStall(code, reason);
+        }
+    });
+}
+
 void LoopbackPeer::Drop() {
     asio::post(state_->ioc, [state = state_.get()] {
         if (state->last) {

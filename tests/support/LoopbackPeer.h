@@ -50,6 +50,8 @@ class LoopbackPeer {
     void SendText(const std::string& text);
     void SendBinary(const std::vector<std::uint8_t>& bytes);
     void CloseWith(std::uint16_t code, const std::string& reason);
+    // A close frame, and then nothing: on a muted peer the close handshake never ends.
+    void CloseAndStall(std::uint16_t code, const std::string& reason);
     void Drop();
     // The connections accepted from now on stop reading once open.
     void SetMute(bool mute);

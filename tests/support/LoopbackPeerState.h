@@ -27,6 +27,7 @@ class LoopbackConnection : public std::enable_shared_from_this<LoopbackConnectio
     virtual void Start() = 0;
     virtual void Queue(LoopbackPeer::Message message) = 0;
     virtual void Close(std::uint16_t code, std::string reason) = 0;
+    virtual void CloseAndStall(std::uint16_t code, std::string reason) = 0;
     virtual void Drop() = 0;
 };
 

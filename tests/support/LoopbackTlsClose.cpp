@@ -5,5 +5,7 @@ namespace BrixelTest {
 
 template void LoopbackStreamConnection<LoopbackTlsWs>::Close(std::uint16_t code,
                                                              std::string reason);
+template void LoopbackStreamConnection<LoopbackTlsWs>::CloseAndStall(std::uint16_t code,
+                                                                     std::string reason);
 
 }  // namespace BrixelTest

@@ -3,12 +3,11 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/render/PixelImage.h"
 #include "support/TempDir.h"
+#include "support/UnreachableSettings.h"
 #include "window/PngFile.h"
 
 namespace {
@@ -34,15 +33,6 @@ bool SameColour(const std::array<std::uint8_t, 4>& a, const std::array<std::uint
 // that the start-up waits for the server with its bar at 30.
 class LoadingScreenshotTest : public ::testing::Test {
   protected:
-    std::filesystem::path WriteUnreachableSettings() const {
-        std::ifstream in(std::filesystem::path(BRIXEL_RESOURCES_DIR) / "Preset/Settings.json");
-        nlohmann::json settings = nlohmann::json::parse(in);
-        settings["WebSocketUrls"] = {"wss://127.0.0.1:1", "wss://127.0.0.1:1", "wss://127.0.0.1:1"};
-        const std::filesystem::path file = dir.Path() / "Settings.json";
-        std::ofstream(file) << settings.dump();
-        return file;
-    }
-
     BrixelTest::TempDir dir{"brixel-loading-shot"};
 };
 
@@ -50,8 +40,9 @@ TEST_F(LoadingScreenshotTest, BarIsFilledToThirtyPercentWhileTheServerIsAwaited)
     const std::filesystem::path shot = dir.Path() / "loading.png";
     const std::string command = std::string("timeout 120 ") + BRIXEL_EXE + " --frames 60" +
                                 " --data-dir " + (dir.Path() / "data").string() + " --settings " +
-                                WriteUnreachableSettings().string() + " --screenshot " +
-                                shot.string() + " > " + (dir.Path() / "out.txt").string() + " 2>&1";
+                                BrixelTest::WriteUnreachableSettings(dir.Path()).string() +
+                                " --screenshot " + shot.string() + " > " +
+                                (dir.Path() / "out.txt").string() + " 2>&1";
     ASSERT_EQ(0, std::system(command.c_str()));
 
     Engine::PixelImage image;

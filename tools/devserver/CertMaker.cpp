@@ -21,6 +21,9 @@ struct CertFree {
     void operator()(X509* cert) const { X509_free(cert); }
 };
 using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
+
+constexpr int kValidBeforeDays = 10 * 365;
+constexpr int kValidAfterDays = 100 * 365;
 using Cert = std::unique_ptr<X509, CertFree>;
 
 Key NewKey() {
@@ -58,8 +61,10 @@ Cert NewCert(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issu
     X509* self = cert.get();
     X509_set_version(self, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(self), serial);
-    X509_gmtime_adj(X509_getm_notBefore(self), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(self), 60L * 60 * 24 * 3650);
+    // Made once per build folder, then used on machines whose clocks need not agree with the one
+    // that made them: valid from well before the making to long after any 32-bit end of time.
+    X509_time_adj_ex(X509_getm_notBefore(self), -kValidBeforeDays, 0, nullptr);
+    X509_time_adj_ex(X509_getm_notAfter(self), kValidAfterDays, 0, nullptr);
     X509_set_pubkey(self, key);
     X509_NAME* name = X509_get_subject_name(self);
     X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,

@@ -167,15 +167,24 @@ void Server::Impl::ReadControl() {
                 std::fflush(stdout);
             });
         }
+        // The end of the input is the end of whoever drove the server (a test process that
+        // aborted, say): the server stops as it does on SIGTERM rather than outlive it.
+        asio::post(io_, [this] { StopAsAsked(); });
     }).detach();
+}
+
+void Server::Impl::StopAsAsked() {
+    if (!stopping_) {
+        detail::Log("Stopping");
+        Stop();
+    }
 }
 
 void Server::Impl::Run(GameService& service) {
     service_ = &service;
     signals_.async_wait([this](error_code error, int) {
         if (!error) {
-            detail::Log("Stopping");
-            Stop();
+            StopAsAsked();
         }
     });
     Accept(tlsAcceptor_, true);

@@ -73,6 +73,8 @@ class Server::Impl : public Transport {
     void Accept(boost::asio::ip::tcp::acceptor& acceptor, bool secure);
     void Tick();
     void Stop();
+    // SIGTERM, SIGINT and the end of the control input: once, with its log line.
+    void StopAsAsked();
     void ReadControl();
 
     const DevServerOptions& options_;

@@ -29,10 +29,6 @@ class ExitFromLobbyTest : public BrixelTest::StartUpFixture {
             Step(0.25);
         }
     }
-    static void KeepLoggedIn() {
-        QuorelCore::WSNetMgr::Instance()->isConnected = true;
-        QuorelCore::AppGlobal::SetIsLoginSucceed(true);
-    }
     void Step(double seconds) {
         Run(seconds);
         KeepLoggedIn();

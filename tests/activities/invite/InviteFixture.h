@@ -101,12 +101,6 @@ class InviteFixture : public BrixelTest::StartUpFixture {
         return *data->invite_wakeup->summary;
     }
 
-    // The fixture has no server: the channel's own connection attempts fail and would log the
-    // player out between frames.
-    static void KeepLoggedIn() {
-        QuorelCore::WSNetMgr::Instance()->isConnected = true;
-        QuorelCore::AppGlobal::SetIsLoginSucceed(true);
-    }
     void Step(double seconds) {
         Run(seconds);
         KeepLoggedIn();

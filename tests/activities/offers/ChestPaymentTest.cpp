@@ -55,10 +55,6 @@ class ChestPaymentTest : public BrixelTest::StartUpFixture {
         ASSERT_NE(nullptr, Chest()->RefreshTask()) << "the game started";
     }
 
-    static void KeepLoggedIn() {
-        QuorelCore::WSNetMgr::Instance()->isConnected = true;
-        QuorelCore::AppGlobal::SetIsLoginSucceed(true);
-    }
     void Step(double seconds) {
         Run(seconds);
         KeepLoggedIn();

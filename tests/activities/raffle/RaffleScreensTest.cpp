@@ -85,12 +85,6 @@ class RaffleScreensTest : public BrixelTest::StartUpFixture {
         }
     }
 
-    // The fixture has no server: the channel's own connection attempts fail and would log the
-    // player out between frames.
-    static void KeepLoggedIn() {
-        QuorelCore::WSNetMgr::Instance()->isConnected = true;
-        QuorelCore::AppGlobal::SetIsLoginSucceed(true);
-    }
     void Step(double seconds) {
         Run(seconds);
         KeepLoggedIn();

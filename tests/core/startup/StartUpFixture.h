@@ -1,12 +1,14 @@
 #pragma once
 
 #include <any>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/app/AppGlobal.h"
@@ -21,10 +23,13 @@
 #include "engine/input/EventSystem.h"
 #include "engine/storage/Resources.h"
 #include "engine/time/DeviceClock.h"
+#include "engine/time/MainThreadQueue.h"
 #include "native/Channel.h"
+#include "net/WSNetMgr.h"
 #include "net/session/LoginModel.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingChannel.h"
+#include "support/UnreachableSettings.h"
 #include "util/json/SerializeUtil.h"
 
 namespace BrixelTest {
@@ -40,7 +45,8 @@ inline constexpr std::string_view LoginReplyJson = R"({
 })";
 
 // The game launched as the app launches it, from the engine's entry, on the built resources and
-// the built-in settings, with the start-up's messages recorded in order: every loading-bar
+// the built-in settings with every server address unreachable (a test that wants a server names
+// its own before Launch), with the start-up's messages recorded in order: every loading-bar
 // caption and percent, and the chain's messages ("Ctrl:Game_Start" and the like).
 class StartUpFixture : public EngineFixture {
   protected:
@@ -48,8 +54,7 @@ class StartUpFixture : public EngineFixture {
         Engine::DeviceClock::SetFixed(1'766'800'000'000'000);
         Engine::Resources::SetRoot(BRIXEL_RESOURCES_DIR);
         ProjectApp::Settings::Reset();
-        ProjectApp::Settings::SetDefaultPath(std::filesystem::path(BRIXEL_RESOURCES_DIR) /
-                                             "Preset" / "Settings.json");
+        ProjectApp::Settings::SetDefaultPath(WriteUnreachableSettings(DataDir()));
         Engine::EventSystem::RegisterBuiltinTypes();
         ProjectApp::Main::AppMain::Register();
         Engine::Runtime::RegisterBeforeSceneLoad(&ProjectApp::Main::MainLauncher::SceneMain);
@@ -74,6 +79,27 @@ class StartUpFixture : public EngineFixture {
     void Run(double seconds) {
         Engine::DeviceClock::Advance(static_cast<int64_t>(seconds * 1'000'000));
         RunFor(seconds);
+    }
+
+    // Waits, in real time and without frames, until no connection attempt of the channel is under
+    // way: its failure arrives from the network thread, and a test that sets the connection
+    // state by hand must not have it overwritten by a late report. The bound is above the
+    // channel's connect time-out.
+    static void SettleChannel() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (QuorelCore::WSNetMgr::Instance()->isConnecting &&
+               std::chrono::steady_clock::now() < end) {
+            Engine::MainThreadQueue::RunPending();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(QuorelCore::WSNetMgr::Instance()->isConnecting) << "the channel settled";
+    }
+    // For fixtures with no server: the channel counts as connected and the player as logged in,
+    // once the channel's own failed attempt has settled (it would log the player out).
+    static void KeepLoggedIn() {
+        SettleChannel();
+        QuorelCore::WSNetMgr::Instance()->isConnected = true;
+        QuorelCore::AppGlobal::SetIsLoginSucceed(true);
     }
 
     // What the login would have stored, and its message.

@@ -147,7 +147,10 @@ TEST_F(GiftShopAgainstServerTest, ARedeemTheServerRefusesTakesNoCoinsAndFilesNoG
     ASSERT_TRUE(Wait([] {
         return Account()->ui() != nullptr && Account()->ui()->cont_showStatus->SelectedIndex() == 2;
     }));
-    EXPECT_EQ(ServerLines("Refused redeem: the balance 1150 does not cover 5000"), 1u);
+    // The server's output is read on a thread of its own: its line may come after the screen.
+    EXPECT_TRUE(Wait([this] {
+        return ServerLines("Refused redeem: the balance 1150 does not cover 5000") == 1;
+    }));
     EXPECT_EQ(Window()->ui(), nullptr);
     auto* wallet = UICtrl<ProjectApp::GiftWalletUICtrl>("GiftWalletUICtrl");
     ToScreens(UICtrlMsg::C_OpenGiftWalletUI, QuorelCore::Payload(0));

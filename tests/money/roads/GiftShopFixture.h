@@ -66,11 +66,6 @@ class GiftShopFixture : public StartUpFixture {
         QuorelCore::Json json;
     };
 
-    // The fixture has no server: the channel's own connection attempts would log the player out.
-    static void KeepLoggedIn() {
-        QuorelCore::WSNetMgr::Instance()->isConnected = true;
-        QuorelCore::AppGlobal::SetIsLoginSucceed(true);
-    }
     void Step(double seconds) {
         Run(seconds);
         KeepLoggedIn();

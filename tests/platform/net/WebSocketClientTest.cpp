@@ -20,6 +20,10 @@ using namespace std::chrono_literals;
 using BrixelTest::LoopbackPeer;
 using BrixelTest::PumpUntil;
 
+// How long a test waits for an opening or an ending: longer than any time-out of the client's
+// own (connect 6 s, close handshake 5 s, silence 15 s), so that a slow machine only slows it.
+constexpr auto kEventBound = 20s;
+
 // What a client reported, in order, as short texts ("open", "text:…",
 // "binary:…", "close:<code>:<reason>", "error:<reason>").
 struct Recorder {
@@ -80,7 +84,9 @@ class WebSocketClientTest : public ::testing::Test {
         auto client = std::make_unique<Net::WebSocketClient>(url, std::move(options));
         client->SetEvents(recorder.Events());
         client->Connect();
-        EXPECT_TRUE(PumpUntil([&] { return recorder.Has("open") || recorder.Ended(); })) << url;
+        EXPECT_TRUE(
+            PumpUntil([&] { return recorder.Has("open") || recorder.Ended(); }, kEventBound))
+            << url;
         return client;
     }
 
@@ -127,7 +133,7 @@ TEST_F(WebSocketClientTest, FramesHandedOverBeforeACloseAreWrittenFirst) {
         client->SendText("frame " + std::to_string(i));
     }
     client->Close(1000, "bye");
-    ASSERT_TRUE(PumpUntil([&] { return recorder.Ended(); }));
+    ASSERT_TRUE(PumpUntil([&] { return recorder.Ended(); }, kEventBound));
     // The close reported is the peer's answer to ours.
     EXPECT_EQ(recorder.Last().rfind("close:1000:", 0), 0u) << recorder.Last();
     EXPECT_EQ(client->State(), Net::WebSocketState::Closed);
@@ -150,12 +156,74 @@ TEST_F(WebSocketClientTest, PeerCloseAndDropAreReportedAsCloses) {
         } else {
             peer->CloseWith(4001, "go away");
         }
-        ASSERT_TRUE(PumpUntil([&] { return recorder.Ended(); })) << c.expectedPrefix;
+        ASSERT_TRUE(PumpUntil([&] { return recorder.Ended(); }, kEventBound)) << c.expectedPrefix;
         EXPECT_EQ(recorder.Last().rfind(c.expectedPrefix, 0), 0u) << recorder.Last();
         EXPECT_GT(recorder.Last().size(), std::string("close:1006:").size()) << "names a cause";
         EXPECT_EQ(client->State(), Net::WebSocketState::Closed);
         // A close ends the reports: nothing follows it.
         BrixelTest::PumpFor(100ms);
+        EXPECT_EQ(recorder.events.size(), 2u);
+    }
+}
+
+// A close handshake the other side never finishes, ours or the peer's, ends within the close
+// bound: with the peer's own close when it sent one, else as a drop naming the bound.
+TEST_F(WebSocketClientTest, StalledCloseHandshakesEndWithinTheCloseBound) {
+    struct Case {
+        const char* name;
+        bool peerCloses;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the peer's close", true, "close:4001:go away"},
+        {"our close", false, "close:1006:close handshake not finished within 300 ms"},
+    };
+    for (const Case& c : cases) {
+        auto peer = TlsPeer(false);
+        peer->SetMute(true);
+        Recorder recorder;
+        auto options = Options();
+        options.closeTimeoutMs = 300;
+        options.silenceTimeoutMs = 60'000;
+        auto client = Open(peer->Url(), recorder, options);
+        const auto start = std::chrono::steady_clock::now();
+        if (c.peerCloses) {
+            peer->CloseAndStall(4001, "go away");
+        } else {
+            client->Close(1000, "bye");
+        }
+        ASSERT_TRUE(PumpUntil([&] { return recorder.Ended(); }, kEventBound)) << c.name;
+        EXPECT_EQ(recorder.Last(), c.expected) << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << c.name;
+        EXPECT_EQ(client->State(), Net::WebSocketState::Closed) << c.name;
+    }
+}
+
+// While the stream answers the peer's close, neither the owner's close nor the client's end
+// starts a second close handshake (the stream refuses one), and the peer's close is reported.
+TEST_F(WebSocketClientTest, ClosingWhileThePeersCloseIsAnsweredStartsNoSecondClose) {
+    for (bool destroy : {false, true}) {
+        auto peer = TlsPeer(false);
+        peer->SetMute(true);
+        Recorder recorder;
+        auto options = Options();
+        options.closeTimeoutMs = 1000;
+        options.silenceTimeoutMs = 60'000;
+        auto client = Open(peer->Url(), recorder, options);
+        peer->CloseAndStall(4001, "go away");
+        // Time for the peer's close to arrive; the client is closing from then on.
+        BrixelTest::PumpFor(300ms);
+        EXPECT_EQ(client->State(), Net::WebSocketState::Closing) << destroy;
+        client->SendText("after the peer's close");
+        if (destroy) {
+            client.reset();
+            BrixelTest::PumpFor(200ms);
+            EXPECT_EQ(recorder.events, std::vector<std::string>{"open"});
+            continue;
+        }
+        client->Close(1000, "bye");
+        ASSERT_TRUE(PumpUntil([&] { return recorder.Ended(); }, kEventBound));
+        EXPECT_EQ(recorder.Last(), "close:4001:go away");
         EXPECT_EQ(recorder.events.size(), 2u);
     }
 }
@@ -179,7 +247,7 @@ TEST_F(WebSocketClientTest, AMessageAboveTheLimitEndsTheSocketWithAnError) {
     auto client = Open(peer->Url(), recorder, options);
     peer->SendText(std::string(1024, 'a'));
     peer->SendText(std::string(1025, 'b'));
-    ASSERT_TRUE(PumpUntil([&] { return recorder.Ended(); }));
+    ASSERT_TRUE(PumpUntil([&] { return recorder.Ended(); }, kEventBound));
     ASSERT_EQ(recorder.events.size(), 3u);
     EXPECT_EQ(recorder.events[1], "text:" + std::string(1024, 'a'));
     EXPECT_EQ(recorder.events[2], "error:message above 1024 bytes");
@@ -285,7 +353,7 @@ TEST_F(WebSocketClientTest, APeerThatSendsNothingIsClosedAfterTheSilence) {
     options.silenceTimeoutMs = 300;
     const auto start = std::chrono::steady_clock::now();
     auto client = Open(peer->Url(), recorder, options);
-    ASSERT_TRUE(PumpUntil([&] { return recorder.Ended(); }));
+    ASSERT_TRUE(PumpUntil([&] { return recorder.Ended(); }, kEventBound));
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(recorder.Last(), "close:1006:nothing received for 300 ms");
     EXPECT_GE(took, 280ms);
