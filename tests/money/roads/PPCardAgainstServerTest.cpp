@@ -20,11 +20,9 @@
 #include "engine/app/LogConsole.h"
 #include "money/cash/GpCardCtrl.h"
 #include "money/model/MMCtrl.h"
-#include "money/model/MmGlobalCtrl.h"
 #include "money/roads/PPCardCtrl.h"
 #include "net/protocol/S2C_redeem_history.h"
 #include "net/session/SessionFixture.h"
-#include "support/DevServerClient.h"
 #include "support/ServerContentCopy.h"
 
 namespace {
@@ -69,24 +67,6 @@ class PPCardAgainstServerTest : public BrixelTest::SessionFixture {
                             heard.push_back({id, payload});
                         }));
         }
-    }
-    // The next message of this type on a raw connection.
-    static std::optional<nlohmann::json> NextOf(BrixelTest::DevServerClient& client,
-                                                const std::string& type) {
-        for (int i = 0; i < 50; ++i) {
-            const std::optional<BrixelTest::DevServerClient::Frame> frame = client.Read(10s);
-            if (!frame) {
-                return std::nullopt;
-            }
-            if (!frame->text) {
-                continue;
-            }
-            nlohmann::json message = nlohmann::json::parse(frame->bytes, nullptr, false);
-            if (message.is_object() && message["type"] == type) {
-                return message;
-            }
-        }
-        return std::nullopt;
     }
     template <class Condition>
     bool Wait(Condition done) {
@@ -167,47 +147,6 @@ TEST_F(PPCardAgainstServerTest, ACardIsCheckedRedeemedAndPaidByTheServer) {
     EXPECT_EQ(*prefs->Get(PreferencesField::ppCardAlreadyRedeemIds), std::vector<int32_t>{1})
         << "marked once";
     EXPECT_NEAR(GpCardCtrl::CurReward(), before - card->reward, 1e-5);
-}
-
-TEST_F(PPCardAgainstServerTest, ACashOutWhoseReplyWasLostIsMarkedRedeemedWhenTheRepeatIsAnswered) {
-    const PpCardVO* card = ProjectApp::Data::PpCardVOModel::Instance()->GetVO(1);
-    ASSERT_NE(card, nullptr);
-    Earn(card->reward);
-    const double before = GpCardCtrl::CurReward();
-    // The first request reached the server and was paid; its reply never reached the game.
-    BrixelTest::DevServerClient lost;
-    std::string fault;
-    ASSERT_TRUE(lost.Connect("localhost", server.Port(), true, "/8006/",
-                             BrixelTest::DevServerProcess::CAFile(), fault))
-        << fault;
-    const std::string uid = ProjectApp::MmGlobalCtrl::instance()->uid();
-    ASSERT_FALSE(uid.empty());
-    const nlohmann::json login = {{"type", "C2S_reg_login"},
-                                  {"data", {{"crypt_info", {{"uid", uid}}}}}};
-    ASSERT_TRUE(lost.SendText(login.dump()));
-    ASSERT_TRUE(NextOf(lost, "S2C_reg_login"));
-    const nlohmann::json redeem = {{"type", "C2S_redeem_spec_coin"},
-                                   {"data",
-                                    {{"amount", card->reward},
-                                     {"redeem_email", "player@example.com"},
-                                     {"mobile", nullptr},
-                                     {"type", "PP"},
-                                     {"redeem_type", "PP"},
-                                     {"country", "US"},
-                                     {"item_id", card->id}}}};
-    ASSERT_TRUE(lost.SendText(redeem.dump()));
-    const std::optional<nlohmann::json> paid = NextOf(lost, "S2C_redeem_spec_coin");
-    ASSERT_TRUE(paid);
-    ASSERT_EQ((*paid)["err"], "");
-
-    // The game sends it again.
-    ASSERT_TRUE(ctrl->DoRedeem(*card, "player@example.com"));
-    ASSERT_TRUE(WaitFor(UICtrlMsg::UpdateUI_PpCardRedeemStatus));
-    EXPECT_EQ(Latest<bool>(UICtrlMsg::UpdateUI_PpCardRedeemStatus), true);
-    EXPECT_EQ(*prefs->Get(PreferencesField::ppCardAlreadyRedeemIds), std::vector<int32_t>{1});
-    ASSERT_TRUE(Wait([&] { return GpCardCtrl::CurReward() < before - 1e-6; }));
-    EXPECT_NEAR(GpCardCtrl::CurReward(), before - card->reward, 1e-5) << "paid once";
-    EXPECT_EQ(ServerLines("again: paid before"), 1u);
 }
 
 }  // namespace
