@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/time/DeviceClock.h"
@@ -52,6 +54,16 @@ std::string BillingStore::ReportSubscriptionPurchase(std::string_view productId)
     std::string report = IssueSubscription(productId);
     AndroidHost::SendCallback("onBillingSubscribePurchased", report);
     return report;
+}
+
+std::string BillingStore::KeyFromEnvironment() {
+    const char* file = std::getenv("BRIXEL_STORE_KEY_FILE");
+    std::string key;
+    if (file != nullptr && *file != '\0') {
+        std::ifstream in(file);
+        std::getline(in, key);
+    }
+    return key;
 }
 
 }  // namespace Host

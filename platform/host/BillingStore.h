@@ -20,6 +20,8 @@ class BillingStore {
     static std::string IssueSubscription(std::string_view productId);
     // Issues a purchase and reports it to the receiver; returns the reported text.
     static std::string ReportSubscriptionPurchase(std::string_view productId);
+    // The first line of the file BRIXEL_STORE_KEY_FILE names; empty when unset or unreadable.
+    static std::string KeyFromEnvironment();
 };
 
 }  // namespace Host

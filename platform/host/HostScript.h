@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "host/BillingStore.h"
 #include "host/HostValue.h"
 
 namespace Host {
@@ -51,10 +52,11 @@ struct HostScript {
     // The advert network's name passed with every advert callback.
     std::string adNetwork = "admob";
 
-    // Store: the key every purchase token is signed under (BillingStore); the composition root
-    // copies it from the game's settings, where the local game server reads it too. Empty, the
-    // tokens never verify.
-    std::string storeSigningKey;
+    // Store: the key every purchase token is signed under (BillingStore), the store's own and
+    // the game server's, never the game's: by default the first line of the file that
+    // BRIXEL_STORE_KEY_FILE names (the local game server's key, as scripts/play passes it).
+    // Empty, the tokens never verify.
+    std::string storeSigningKey = BillingStore::KeyFromEnvironment();
 
     // Facts the desktop bridge takes from the game's settings; the composition root copies them.
     std::string packageName = "com.tilegame.brixel";

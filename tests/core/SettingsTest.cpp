@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -160,38 +164,20 @@ TEST_F(SettingsTest, ValuesOfTheWrongFormAreRefusedOneByOne) {
     ExpectNoSecretLogged("tooShortKey", "1234567890123456");
 }
 
-TEST_F(SettingsTest, TheStoreSigningKeyIsOptionalAndNeverLogged) {
-    EXPECT_GE(Settings::Current().StoreSigningKey.size(), 16u) << "the default document has one";
-    ExpectNoSecretLogged(Settings::Current().StoreSigningKey, Settings::Current().AESIVector);
-    struct Case {
-        const char* document;
-        const char* key;
-        bool refused;
-    };
-    const Case cases[] = {
-        {R"({})", "", false},
-        {R"({"StoreSigningKey": "Store-signing-key-0123"})", "Store-signing-key-0123", false},
-        {R"({"StoreSigningKey": "short-key-15chr"})", "", true},
-        {R"({"StoreSigningKey": 12345678901234567})", "", true},
-    };
-    for (const Case& c : cases) {
-        Engine::LogConsole::Reset();
-        Settings::Reset();
-        EXPECT_TRUE(Settings::Load(folder.Write("store.json", c.document)));
-        EXPECT_EQ(c.key, Settings::Current().StoreSigningKey) << c.document;
-        EXPECT_EQ(c.refused,
-                  log.Has("[Settings]Settings value StoreSigningKey must be a text of 16 or more"))
-            << c.document;
-        if (!c.refused) {
-            for (Engine::LogType type : {Engine::LogType::Warning, Engine::LogType::Error}) {
-                for (const std::string& line : log.Texts(type)) {
-                    EXPECT_EQ(line.find("StoreSigningKey"), std::string::npos)
-                        << "quiet when absent or sound: " << line;
-                }
-            }
+TEST_F(SettingsTest, TheGameHoldsNoStoreKeyAndIgnoresOneLeftInItsDocument) {
+    std::ifstream in(std::filesystem::path(BRIXEL_SOURCE_DIR) / "resources/Preset/Settings.json");
+    const nlohmann::json shipped = nlohmann::json::parse(in);
+    EXPECT_FALSE(shipped.contains("StoreSigningKey")) << "the key is the store's and the server's";
+    Engine::LogConsole::Reset();
+    Settings::Reset();
+    EXPECT_TRUE(Settings::Load(
+        folder.Write("store.json", R"({"StoreSigningKey": "Store-signing-key-0123"})")));
+    for (Engine::LogType type : {Engine::LogType::Warning, Engine::LogType::Error}) {
+        for (const std::string& line : log.Texts(type)) {
+            EXPECT_EQ(line.find("StoreSigningKey"), std::string::npos) << line;
         }
-        ExpectNoSecretLogged("short-key-15chr", "Store-signing-key-0123");
     }
+    ExpectNoSecretLogged("Store-signing-key-0123", "Store-signing-key-0123");
 }
 
 TEST_F(SettingsTest, TheContactAddressAndNumberAreOptionalTexts) {

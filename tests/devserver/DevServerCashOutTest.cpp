@@ -40,6 +40,15 @@ class DevServerCashOut : public DevServerFixture {
             Send(*client, "C2S_preferences", Json{{"data_ver", 1}, {"isOpenThisModel", 1}}));
         ASSERT_EQ(NextOf(*client, "S2C_preferences").value_or(Json())["err"], "");
     }
+    // Logs the player in again on each of the next `days` server days, on a new connection.
+    void LogInOnNextDays(int days) {
+        for (int i = 0; i < days; ++i) {
+            ASSERT_EQ("ok", server.Command("clock " + std::to_string(Day - now % Day + 1)));
+            client = ConnectRegistered();
+            ASSERT_TRUE(client);
+            now = LogIn(*client, uid)["now"].get<int64_t>();
+        }
+    }
     // To the start of a server day at least `days` after the start.
     void PassDays(int64_t days) {
         ASSERT_EQ("ok", server.Command("clock " + std::to_string(days * Day + Day - now % Day)));
@@ -124,6 +133,7 @@ TEST_F(DevServerCashOut, TheTimedPayoutTakesTheWholeBalanceOnceAfterThePeriod) {
 
 TEST_F(DevServerCashOut, AnOrderPaysItsCardsRewardOncePerRow) {
     Earn(3);
+    LogInOnNextDays(2);  // row 1 asks for 3 login days
     struct Case {
         double amount;
         int64_t item;

@@ -21,6 +21,7 @@ TEST(DevServerOptionsDefaults, PathsComeFromTheBuildFolderAndTheWorkingDirectory
     EXPECT_EQ(options->settings, "/build/resources/Preset/Settings.json");
     EXPECT_EQ(options->cert, "/build/devserver/server.pem");
     EXPECT_EQ(options->key, "/build/devserver/server.key");
+    EXPECT_EQ(options->storeKey, "/build/devserver/store-signing.key") << "the server's own";
     EXPECT_EQ(options->content, "content/config");
     EXPECT_EQ(options->serverContent, "content/server");
     EXPECT_EQ(options->configSet, "content");
@@ -29,10 +30,12 @@ TEST(DevServerOptionsDefaults, PathsComeFromTheBuildFolderAndTheWorkingDirectory
 
 TEST(DevServerOptionsValues, TakesEachOption) {
     std::string refusal;
-    const auto options = Parse({"--port", "0", "--plain-port", "65535", "--data-dir", "d",
-                                "--config-set", "builtin", "--control", "--make-certs", "c"},
-                               refusal);
+    const auto options =
+        Parse({"--port", "0", "--plain-port", "65535", "--data-dir", "d", "--config-set", "builtin",
+               "--control", "--make-certs", "c", "--store-key", "k"},
+              refusal);
     ASSERT_TRUE(options) << refusal;
+    EXPECT_EQ(options->storeKey, "k");
     EXPECT_EQ(options->port, 0);
     EXPECT_EQ(options->plainPort, 65535);
     EXPECT_EQ(options->dataDir, "d");

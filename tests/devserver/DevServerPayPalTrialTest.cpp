@@ -2,9 +2,11 @@
 // player's connected time, time cuts granted only within the configuration's cool-down, daily
 // limit and threshold, and friends' facts only for the player's own invited friends.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -106,6 +108,77 @@ TEST_F(DevServerPayPalTrial, OnlineTimeCountsOnlyWhileThePlayerIsConnected) {
     const int64_t back = Trial(*client)["valid_online_time"];
     EXPECT_GE(back, online);
     EXPECT_LT(back, online + Slack) << "the hours away are not online time";
+}
+
+// The sizes of the stored documents whose name begins with `prefix`, read from the server's
+// database file as another process would.
+std::vector<int64_t> DocumentSizes(const std::filesystem::path& dataDir,
+                                   const std::string& prefix) {
+    sqlite3* db = nullptr;
+    std::vector<int64_t> sizes;
+    const std::string file = (dataDir / "devserver.sqlite").string();
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT length(body) FROM documents WHERE substr(name, 1, ?) = ?",
+                           -1, &select, nullptr);
+        sqlite3_bind_int64(select, 1, static_cast<int64_t>(prefix.size()));
+        sqlite3_bind_text(select, 2, prefix.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            sizes.push_back(sqlite3_column_int64(select, 0));
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return sizes;
+}
+
+// Runs one statement on the stopped server's database file.
+bool Execute(const std::filesystem::path& dataDir, const std::string& sql) {
+    sqlite3* db = nullptr;
+    const std::string file = (dataDir / "devserver.sqlite").string();
+    const bool done =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return done;
+}
+
+TEST_F(DevServerPayPalTrial, WhatADisconnectWritesDoesNotGrowWithThePlayers) {
+    // Each login without a uid is a new player, and each disconnect keeps its stay.
+    constexpr int Players = 40;
+    for (int i = 0; i < Players; ++i) {
+        std::string otherUid;
+        auto other = OtherPlayer(otherUid);
+        ASSERT_TRUE(other);
+        Clock(60);
+        other.reset();
+    }
+    client.reset();
+    // The server has seen the closes once it has answered a later connection's login.
+    auto last = ConnectRegistered();
+    ASSERT_TRUE(last);
+    LogIn(*last, uid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::vector<int64_t> sizes = DocumentSizes(server.DataDir(), "paypal_trial");
+    ASSERT_GE(sizes.size(), 1u) << "the stays are stored";
+    for (const int64_t size : sizes) {
+        EXPECT_LT(size, 120) << "a document holds one player's record, not all " << Players;
+    }
+}
+
+TEST_F(DevServerPayPalTrial, RecordsKeptInTheEarlierSharedDocumentAreKept) {
+    ASSERT_EQ(0, server.Stop());
+    const std::string shared = Json{{"players", {{uid, {{"online", 7200}}}}}}.dump();
+    ASSERT_TRUE(Execute(
+        server.DataDir(),
+        "INSERT OR REPLACE INTO documents (name, body) VALUES ('paypal_trial', '" + shared + "')"));
+    ASSERT_TRUE(server.Restart());
+    client = ConnectRegistered();
+    ASSERT_TRUE(client);
+    LogIn(*client, uid);
+    const int64_t online = Trial(*client)["valid_online_time"];
+    EXPECT_GE(online, 7200);
+    EXPECT_LT(online, 7200 + Slack);
 }
 
 // Steps before the cut whose answer is checked: a cut, or the server clock moved on.

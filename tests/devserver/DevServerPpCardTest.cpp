@@ -64,7 +64,9 @@ class DevServerPpCard : public DevServerFixture {
         if (!client) {
             return client;
         }
-        now = LogIn(*client, std::nullopt)["now"].get<int64_t>();
+        const Json login = LogIn(*client, std::nullopt);
+        now = login["now"].get<int64_t>();
+        lastUid = login["uid"].get<std::string>();
         for (int i = 0; i < fives; ++i) {
             EXPECT_TRUE(Send(*client, "C2S_update_spec_coin",
                              Json{{"type", "PP"},
@@ -75,6 +77,12 @@ class DevServerPpCard : public DevServerFixture {
             EXPECT_EQ(NextOf(*client, "S2C_update_spec_coin").value_or(Json())["err"], "");
         }
         return client;
+    }
+    // The e-wallet road's order of the same row, from its phone screen.
+    static Json Order(int item, double amount) {
+        Json order = Redeem(item, amount);
+        order["mobile"] = "08991234";
+        return order;
     }
     static Json Redeem(int item, double amount, const std::string& redeemType = "PP") {
         return Json{{"amount", amount},          {"redeem_email", Email},
@@ -128,6 +136,8 @@ class DevServerPpCard : public DevServerFixture {
 
     BrixelTest::ServerContentCopy content;
     int64_t now = 0;
+    // The uid of the player Player() logged in last.
+    std::string lastUid;
 };
 
 TEST_F(DevServerPpCard, ACardIsPaidOnceFromTheBalanceAndCountedForTheDay) {
@@ -145,8 +155,12 @@ TEST_F(DevServerPpCard, ACardIsPaidOnceFromTheBalanceAndCountedForTheDay) {
     EXPECT_EQ(added["err"], "");
     EXPECT_EQ(added["data"]["cnt"], 1) << "the client's follow-up add counts nothing more";
 
-    EXPECT_EQ(CashOut(*client, Redeem(1, 1.0)).err, Refused("the card was redeemed already"));
+    // A repeat (its reply lost) is answered as accepted and pays nothing more.
+    const Answer repeat = CashOut(*client, Redeem(1, 1.0));
+    EXPECT_EQ(repeat.err, "");
+    EXPECT_DOUBLE_EQ(repeat.balance, 9.0);
     EXPECT_DOUBLE_EQ(Balance(*client), 9.0);
+    EXPECT_EQ(Count(*client, "redeem_limit_1_ALL"), 1) << "the repeat counts nothing";
 
     const Json records = History(*client);
     ASSERT_EQ(records.size(), 1u) << records;
@@ -195,6 +209,70 @@ TEST_F(DevServerPpCard, RefusedCardCashOutsChangeNothing) {
     EXPECT_TRUE(History(*client).empty());
     EXPECT_EQ(Count(*client, "redeem_limit_1_ALL"), 0);
     EXPECT_EQ(Count(*client, "redeem_limit_2_ALL"), 0);
+}
+
+TEST_F(DevServerPpCard, ACardRowIsPaidOnceWhicheverRoadAsksFirst) {
+    Start("ID");
+    struct Case {
+        const char* what;
+        Json first;
+        Json second;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"an order, then the card", Order(1, 1.0), Redeem(1, 1.0),
+         Refused("the card was paid by an e-wallet order")},
+        {"the card, then an order", Redeem(1, 1.0), Order(1, 1.0),
+         Refused("the card was paid as a card cash-out")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto client = Player(2);
+        ASSERT_TRUE(client);
+        EXPECT_EQ(CashOut(*client, c.first).err, "");
+        EXPECT_EQ(CashOut(*client, c.second).err, c.err);
+        EXPECT_DOUBLE_EQ(Balance(*client), 9.0) << "paid once";
+        EXPECT_EQ(History(*client).size(), 1u);
+    }
+    auto third = Player(1);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(Count(*third, "redeem_limit_1_ALL"), 2) << "both roads count toward the limit";
+    EXPECT_EQ(CashOut(*third, Order(1, 1.0)).err, Refused("today's limit of the card is reached"));
+    EXPECT_DOUBLE_EQ(Balance(*third), 5.0);
+}
+
+TEST_F(DevServerPpCard, BothRoadsKeepTheRulesOfTheRow) {
+    Start("ID");
+    auto client = Player(2);
+    ASSERT_TRUE(client);
+    auto closed = Player(2);
+    ASSERT_TRUE(closed);
+    const std::string closedUid = lastUid;
+    struct Case {
+        const char* what;
+        BrixelTest::DevServerClient* player;
+        Json request;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"an order, too few login days", client.get(), Order(3, 1.0),
+         Refused("the account has 1 login days of 3")},
+        {"an order, limit 0 for the entry", client.get(), Order(2, 2.0),
+         Refused("today's limit of the card is reached")},
+        {"an order, gift switch off", closed.get(), Order(1, 1.0),
+         Refused("the gift switch is off")},
+        {"the card, gift switch off", closed.get(), Redeem(1, 1.0),
+         Refused("the gift switch is off")},
+    };
+    ASSERT_EQ(server.Command("gifts-switch off " + closedUid), "ok");
+    ASSERT_TRUE(NextOf(*closed, "S2C_info"));
+    for (const Case& c : cases) {
+        EXPECT_EQ(CashOut(*c.player, c.request).err, c.err) << c.what;
+    }
+    EXPECT_DOUBLE_EQ(Balance(*client), 10.0);
+    EXPECT_DOUBLE_EQ(Balance(*closed), 10.0);
+    EXPECT_TRUE(History(*client).empty());
+    EXPECT_TRUE(History(*closed).empty());
 }
 
 TEST_F(DevServerPpCard, TheDailyLimitHoldsAcrossPlayersUntilTheNextServerDay) {

@@ -8,6 +8,7 @@
 
 #include "DevServerFixture.h"
 #include "host/StoreSignature.h"
+#include "support/TempDir.h"
 
 namespace DevServerTests {
 namespace {
@@ -15,10 +16,12 @@ namespace {
 constexpr const char* Package = "com.tilegame.brixel";
 constexpr const char* Vip = "brixel_vip_weekly";
 
-// The store's key, as the server's settings hold it.
+// The store's key, as the server's own settings hold it.
 std::string StoreKey() {
-    std::ifstream in(BrixelTest::DevServerProcess::ServerSettingsFile());
-    return nlohmann::json::parse(in).at("StoreSigningKey").get<std::string>();
+    std::ifstream in(BrixelTest::DevServerProcess::StoreKeyFile());
+    std::string key;
+    std::getline(in, key);
+    return key;
 }
 
 class DevServerPurchase : public DevServerFixture {
@@ -75,6 +78,33 @@ TEST_F(DevServerPurchase, ASignedSubscriptionIsGrantedForOnePeriodAndPushed) {
     EXPECT_EQ(again["data"]["IAP_item"], item);
 }
 
+TEST_F(DevServerPurchase, APurchaseGrantsOnceToThePlayerWhoVerifiedItFirst) {
+    const Json purchase = Purchase(Vip, "GPA.1", Token(Vip, "GPA.1"));
+    const Json granted = Ask("C2S_verify_token", purchase, "S2C_verify_token");
+    ASSERT_EQ(granted["data"]["status"], 0);
+    const Json item = granted["data"]["IAP_item"];
+
+    auto other = Connect();
+    ASSERT_TRUE(other);
+    const std::string otherUid = LogIn(*other, std::nullopt)["uid"];
+    ASSERT_TRUE(Send(*other, "C2S_verify_token", purchase));
+    const Json replayed = NextOf(*other, "S2C_verify_token").value_or(Json());
+    EXPECT_NE(replayed["data"]["status"], 0) << "another player's replay";
+    auto again = Connect();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(LogIn(*again, otherUid)["basic"]["IAP_items"], Json::array());
+
+    // Past its period, the purchase does not renew; a new one does.
+    ASSERT_EQ(server.Command("clock " + std::to_string(7 * 86400 + 1)), "ok");
+    const Json late = Ask("C2S_verify_token", purchase, "S2C_verify_token");
+    EXPECT_NE(late["data"]["status"], 0);
+    EXPECT_EQ(HeldItems(), Json::array({item}));
+    const Json renewed =
+        Ask("C2S_verify_token", Purchase(Vip, "GPA.2", Token(Vip, "GPA.2")), "S2C_verify_token");
+    EXPECT_EQ(renewed["data"]["status"], 0);
+    EXPECT_GT(renewed["data"]["IAP_item"]["expire_time"], item["expire_time"]);
+}
+
 TEST_F(DevServerPurchase, AForgedOrMovedTokenIsRefusedAndGrantsNothing) {
     const std::string good = Token(Vip, "GPA.1");
     struct Case {
@@ -99,6 +129,34 @@ TEST_F(DevServerPurchase, AForgedOrMovedTokenIsRefusedAndGrantsNothing) {
             << "the refusal names the product";
     }
     EXPECT_EQ(HeldItems(), Json::array());
+}
+
+using DevServerStoreKey = DevServerFixture;
+
+TEST_F(DevServerStoreKey, TheServerChecksWithItsOwnKeyAndNeverTheClientSettings) {
+    EXPECT_EQ(StoreKey().size(), 64u) << "the build made the server's key";
+    std::ifstream in(BrixelTest::DevServerProcess::ServerSettingsFile());
+    Json settings = Json::parse(in);
+    EXPECT_FALSE(settings.contains("StoreSigningKey")) << "the game's settings hold no store key";
+
+    // A settings document that names a key (as the game's once did) gives the server none.
+    const std::string clientKey = "Settings-key-of-the-client-0001";
+    settings["StoreSigningKey"] = clientKey;
+    BrixelTest::TempDir folder;
+    const std::filesystem::path file = folder.Path() / "settings.json";
+    std::ofstream(file) << settings.dump();
+    StartServer(
+        {.plain = false, .configSet = "content", .extraArgs = {"--settings", file.string()}});
+    auto client = Connect();
+    ASSERT_TRUE(client);
+    LogIn(*client, std::nullopt);
+    const Json request = {
+        {"orderId", "GPA.7"},
+        {"packageName", Package},
+        {"productId", Vip},
+        {"purchaseToken", Host::StoreSignature::Sign(clientKey, Package, Vip, "GPA.7")}};
+    ASSERT_TRUE(Send(*client, "C2S_verify_token", request));
+    EXPECT_NE(NextOf(*client, "S2C_verify_token").value_or(Json())["data"]["status"], 0);
 }
 
 TEST_F(DevServerPurchase, OnlyHeldGoodsAreConsumedAndThenCleared) {

@@ -204,6 +204,31 @@ TEST_F(DevServerRaffle, ACashPrizeWaitsWhileTheGiftSwitchIsOffOrTheCashIsFull) {
     EXPECT_EQ(1, Extra()["last_reward"]);
 }
 
+TEST_F(DevServerRaffle, ADrawKeepsAnUnclaimedPrizeAndEachIsClaimedOnce) {
+    ASSERT_EQ("", Ticket(false));
+    ASSERT_EQ("ok", server.Command("raffle reveal"));
+    ASSERT_EQ(1, Extra()["last_reward"]);
+    // Won again before claiming the first prize.
+    ASSERT_EQ("ok", server.Command("raffle free"));
+    ASSERT_EQ("", Ticket(false));
+    ASSERT_EQ("ok", server.Command("raffle reveal"));
+    for (double balance : {10.0, 20.0}) {
+        const Json info = Extra();
+        EXPECT_EQ(1, info["last_reward"]) << balance;
+        EXPECT_EQ(1, info["rank"]);
+        EXPECT_EQ(10, info["USDs"]);
+        EXPECT_TRUE(Send(*client, "C2S_get_common_raffle_reward", Json::object()));
+        const std::optional<Json> cash = NextOf(*client, "S2C_update_spec_coin");
+        ASSERT_TRUE(cash) << "the prize of $10 is paid";
+        EXPECT_DOUBLE_EQ(balance, (*cash)["data"]["spec_coin"].get<double>());
+        EXPECT_EQ("", NextOf(*client, "S2C_get_common_raffle_reward").value_or(Json())["err"]);
+    }
+    EXPECT_EQ(0, Extra()["last_reward"]);
+    EXPECT_NE("", Ask("C2S_get_common_raffle_reward", "S2C_get_common_raffle_reward",
+                      Json::object())["err"])
+        << "two prizes, two claims";
+}
+
 TEST_F(DevServerRaffle, AnUnknownRaffleLineIsAnError) {
     EXPECT_EQ(0u, server.Command("raffle draw").rfind("error:", 0));
 }

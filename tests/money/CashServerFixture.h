@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "core/time/DateTimeMgr.h"
 #include "data/state/PreferencesMgr.h"
@@ -13,6 +17,7 @@
 #include "money/cash/GpCardCtrl.h"
 #include "money/model/MMCtrl.h"
 #include "net/session/SessionFixture.h"
+#include "support/ServerContentCopy.h"
 
 namespace BrixelTest {
 
@@ -25,7 +30,10 @@ class CashServerFixture : public SessionFixture {
     void SetUp() override {
         using namespace std::chrono_literals;
         Engine::LogConsole::SetCaptureLimit(1'000'000);
-        ASSERT_TRUE(server.Start());
+        PrepareContent(content);
+        DevServerProcess::Options options;
+        options.extraArgs = content.Args();
+        ASSERT_TRUE(server.Start(options));
         UseServer();
         Start(0.1);
         ASSERT_TRUE(RunUntil(
@@ -36,6 +44,16 @@ class CashServerFixture : public SessionFixture {
         ctrl = ProjectApp::MMCtrl::Instance();
         ASSERT_NE(ctrl, nullptr);
         prefs = ProjectApp::PreferencesMgr::Instance();
+    }
+    // The server's content, changed by a test before the server starts.
+    virtual void PrepareContent(ServerContentCopy& /*content*/) {}
+    // The content with the first card row open to a new player: the server holds both of its
+    // cash-out roads to the row's `activeDays`, and the player has logged in on one day.
+    static void OpenFirstCard(ServerContentCopy& content) {
+        std::ifstream in(std::filesystem::path(BRIXEL_SOURCE_DIR) / "content/config/PpCard.json");
+        nlohmann::json cards = nlohmann::json::parse(in);
+        cards[0]["activeDays"] = 1;
+        content.SetTable("PpCard", cards);
     }
     template <class Condition>
     bool Wait(Condition done) {
@@ -63,6 +81,7 @@ class CashServerFixture : public SessionFixture {
         prefs->Set(PreferencesField::newTime, static_cast<int32_t>(days * Day));
     }
 
+    ServerContentCopy content;
     ProjectApp::MMCtrl* ctrl = nullptr;
     ProjectApp::PreferencesMgr* prefs = nullptr;
 };

@@ -42,6 +42,9 @@ std::filesystem::path DevServerProcess::CAFile() {
 std::filesystem::path DevServerProcess::OtherCAFile() {
     return CertDir() / "other-ca.pem";
 }
+std::filesystem::path DevServerProcess::StoreKeyFile() {
+    return CertDir() / "store-signing.key";
+}
 std::filesystem::path DevServerProcess::ServerSettingsFile() {
     return std::filesystem::path(BRIXEL_SOURCE_DIR) / "resources/Preset/Settings.json";
 }
@@ -101,6 +104,8 @@ bool DevServerProcess::Launch(const std::vector<std::string>& portArgs, int expe
                                            (CertDir() / "server.pem").string(),
                                            "--key",
                                            (CertDir() / "server.key").string(),
+                                           "--store-key",
+                                           StoreKeyFile().string(),
                                            "--config-set",
                                            options_.configSet,
                                            "--control"};

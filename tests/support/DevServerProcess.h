@@ -70,6 +70,8 @@ class DevServerProcess {
     static std::filesystem::path CAFile();
     static std::filesystem::path OtherCAFile();
     static std::filesystem::path CertDir();
+    // The store's signing key, the server's own setting (the game does not hold it).
+    static std::filesystem::path StoreKeyFile();
     // The settings document the server was given (the build's key and vector).
     static std::filesystem::path ServerSettingsFile();
     // A settings document for the client: the same key and vector, three

@@ -41,18 +41,6 @@ int64_t StaticValue(const Json& tables, const char* table, const char* key, int6
     return fallback;
 }
 
-bool Contains(const Json& list, int64_t id) {
-    if (!list.is_array()) {
-        return false;
-    }
-    for (const Json& item : list) {
-        if (item.is_number_integer() && item.get<int64_t>() == id) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 double CashOutService::Balance(const Json& basic) {
@@ -81,11 +69,10 @@ CashOutService::Json CashOutService::SpecCoinPush(double change, double after) {
                 {"switch_open", false}};
 }
 
-CashOutService::CashOutService(const Json& tables, PlayerStore& store)
-    : activeDays_(StaticValue(tables, "MMPaypalConst", "ActiveTime", 2)), store_(store) {
-    const Json* cards = Member(tables, "PpCard");
-    cards_ = cards != nullptr && cards->is_array() ? *cards : Json::array();
-}
+CashOutService::CashOutService(const Json& tables, const Json& newPlayer, PlayerStore& store)
+    : activeDays_(StaticValue(tables, "MMPaypalConst", "ActiveTime", 2)),
+      store_(store),
+      payouts_(tables, newPlayer, store) {}
 
 bool CashOutService::Handle(const std::string& type, const std::string& uid, const Json& data,
                             int64_t now, const Send& send) {
@@ -124,98 +111,135 @@ void CashOutService::RedeemSpecCoin(const std::string& uid, const Json& data, in
     } else if (mobileMember != nullptr && !mobileMember->is_string()) {
         fault = "the mobile is not a text";
     }
-    const int64_t item = itemMember != nullptr && fault.empty() ? itemMember->get<int64_t>() : 0;
-    const std::string mobile =
-        mobileMember != nullptr && fault.empty() ? mobileMember->get<std::string>() : "";
-    Json record = Record(uid);
-    double paid = 0;
+    Order order;
     if (fault.empty()) {
-        fault = Fault(*player, record, item, amountMember->get<double>(), mobile, now, paid);
+        order.item = itemMember != nullptr ? itemMember->get<int64_t>() : TimedPayoutItem;
+        order.amount = amountMember->get<double>();
+        order.mobile = mobileMember != nullptr ? mobileMember->get<std::string>() : "";
+    }
+    Json record = Record(uid);
+    if (fault.empty()) {
+        fault = Fault(*player, record, now, order);
     }
     if (!fault.empty()) {
-        Log("Refused redeem_spec_coin " + std::to_string(item) + ": " + fault);
+        Log("Refused redeem_spec_coin " + std::to_string(order.item) + ": " + fault);
         send("S2C_redeem_spec_coin", Json::object(), Refused + fault);
         return;
     }
     const double before = Balance(player->basic);
-    const bool repeat = paid < 0;
-    if (repeat) {
+    if (order.paid < 0) {
         send("S2C_redeem_spec_coin", Json::object(), "");
         send("S2C_update_spec_coin", SpecCoinPush(0.0, before), "");
         return;
     }
-    const double after = std::max(0.0, before - paid);
-    SetBalance(player->basic, after);
-    if (item == TimedPayoutItem) {
+    if (Pay(*player, record, order, now, send)) {
+        send("S2C_redeem_spec_coin", Json::object(), "");
+        send("S2C_update_spec_coin", SpecCoinPush(-order.paid, Balance(player->basic)), "");
+    }
+}
+
+// The debit, the record line and, for an order, the row's payout and count, in one transaction.
+// False after answering a failure.
+bool CashOutService::Pay(PlayerRecord& player, Json& record, const Order& order, int64_t now,
+                         const Send& send) {
+    const double after = std::max(0.0, Balance(player.basic) - order.paid);
+    SetBalance(player.basic, after);
+    if (order.item == TimedPayoutItem) {
         record["timed"] = "paid";
-    } else {
-        record["orders"].push_back(item);
     }
     record["records"].push_back(Json{{"time", now},
                                      {"status", 0},
                                      {"coins", 0},
-                                     {"amount", paid},
+                                     {"amount", order.paid},
                                      {"country", "US"},
                                      {"currency", "USD"},
                                      {"redeem_type", Wallet},
-                                     {"item_id", item},
-                                     {"mobile", mobile}});
-    const LedgerEntry entry{"spec_coin", -paid, "cash_out", after, now};
-    const NamedDocument document{DocumentName(uid), record};
-    if (!store_.Save(*player, &entry, &document)) {
-        send("S2C_redeem_spec_coin", Json::object(), "SERVER STORE FAILED");
-        return;
+                                     {"item_id", order.item},
+                                     {"mobile", order.mobile}});
+    const LedgerEntry entry{"spec_coin", -order.paid, "cash_out", after, now};
+    const NamedDocument document{DocumentName(player.uid), record};
+    if (order.item == TimedPayoutItem) {
+        if (!store_.Save(player, &entry, &document)) {
+            send("S2C_redeem_spec_coin", Json::object(), "SERVER STORE FAILED");
+            return false;
+        }
+        return true;
     }
-    send("S2C_redeem_spec_coin", Json::object(), "");
-    send("S2C_update_spec_coin", SpecCoinPush(-paid, after), "");
+    const CardPayout payout{player.uid, order.item, CardPayouts::WalletRoad, now};
+    const PayoutSave saved = payouts_.Pay(payout, player, entry, document, order.limitName);
+    if (saved == PayoutSave::PaidBefore) {
+        Log("Refused redeem_spec_coin " + std::to_string(order.item) + ": paid meanwhile");
+        send("S2C_redeem_spec_coin", Json::object(),
+             std::string(Refused) + "the card was paid already");
+        return false;
+    }
+    if (saved != PayoutSave::Saved) {
+        send("S2C_redeem_spec_coin", Json::object(), "SERVER STORE FAILED");
+        return false;
+    }
+    return true;
 }
 
-// `paid` is set to the amount to pay, or to -1 for a repeat of an accepted cash-out.
-std::string CashOutService::Fault(const PlayerRecord& player, const Json& record, int64_t item,
-                                  double amount, const std::string& mobile, int64_t now,
-                                  double& paid) const {
-    if (mobile.empty()) {
-        return item == TimedPayoutItem ? "no number is bound" : "an order needs its number";
+std::string CashOutService::Fault(const PlayerRecord& player, const Json& record, int64_t now,
+                                  Order& order) const {
+    if (order.mobile.empty()) {
+        return order.item == TimedPayoutItem ? "no number is bound" : "an order needs its number";
+    }
+    return order.item == TimedPayoutItem ? TimedFault(player, record, now, order)
+                                         : OrderFault(player, record, now, order);
+}
+
+std::string CashOutService::TimedFault(const PlayerRecord& player, const Json& record, int64_t now,
+                                       Order& order) const {
+    const Json* timed = Member(record, "timed");
+    if (timed != nullptr && timed->is_string() && timed->get<std::string>() == "paid") {
+        order.paid = -1;
+        return "";
+    }
+    if (timed != nullptr) {
+        return "the timed balance was forfeited";
+    }
+    if (!GiftSwitchOn(player.basic)) {
+        return "the gift switch is off";
+    }
+    if (!PastPeriod(player, now)) {
+        return "the account is younger than " + std::to_string(activeDays_) + " days";
     }
     const double balance = Balance(player.basic);
-    if (item == TimedPayoutItem) {
-        const Json* timed = Member(record, "timed");
-        if (timed != nullptr && timed->is_string() && timed->get<std::string>() == "paid") {
-            paid = -1;
-            return "";
-        }
-        if (timed != nullptr) {
-            return "the timed balance was forfeited";
-        }
-        if (!GiftSwitchOn(player.basic)) {
-            return "the gift switch is off";
-        }
-        if (!PastPeriod(player, now)) {
-            return "the account is younger than " + std::to_string(activeDays_) + " days";
-        }
-        if (balance <= 0) {
-            return "the balance is empty";
-        }
-        paid = balance;
-        return "";
+    if (balance <= 0) {
+        return "the balance is empty";
     }
-    const Json* row = CardRow(item);
+    order.paid = balance;
+    return "";
+}
+
+std::string CashOutService::OrderFault(const PlayerRecord& player, const Json& record, int64_t now,
+                                       Order& order) const {
+    const Json* row = payouts_.Row(order.item);
     if (row == nullptr) {
-        return "no card " + std::to_string(item);
+        return "no card " + std::to_string(order.item);
     }
-    if (Contains(record["orders"], item)) {
-        paid = -1;
+    const std::string paidBy = payouts_.PaidBy(player.uid, order.item, record);
+    if (paidBy == CardPayouts::WalletRoad) {
+        order.paid = -1;
         return "";
+    }
+    if (!paidBy.empty()) {
+        return "the card was paid as a card cash-out";
     }
     const Json* reward = Member(*row, "reward");
     const double price = reward != nullptr && reward->is_number() ? reward->get<double>() : 0.0;
-    if (std::fabs(amount - price) > Cent) {
+    if (std::fabs(order.amount - price) > Cent) {
         return "the amount is not the card's reward " + std::to_string(price);
     }
-    if (balance + Cent < price) {
+    if (Balance(player.basic) + Cent < price) {
         return "the balance does not cover it";
     }
-    paid = price;
+    const std::string rowFault = payouts_.RowFault(player, *row, now, order.limitName);
+    if (!rowFault.empty()) {
+        return rowFault;
+    }
+    order.paid = price;
     return "";
 }
 
@@ -307,16 +331,6 @@ void CashOutService::History(const std::string& uid, const Json& data, const Sen
 
 bool CashOutService::PastPeriod(const PlayerRecord& player, int64_t now) const {
     return now - player.regTime >= activeDays_ * SecondsPerDay;
-}
-
-const Json* CashOutService::CardRow(int64_t id) const {
-    for (const Json& row : cards_) {
-        const Json* rowId = Member(row, "id");
-        if (rowId != nullptr && rowId->is_number_integer() && rowId->get<int64_t>() == id) {
-            return &row;
-        }
-    }
-    return nullptr;
 }
 
 CashOutService::Json CashOutService::Record(const std::string& uid) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+#include "devserver/CardPayouts.h"
 #include "devserver/PlayerStore.h"
 
 #include "util/json/JsonFwd.h"
@@ -16,8 +17,10 @@ namespace DevServer {
 // - the timed payout (`item_id` 0): the whole balance, once per player, with the gift switch on
 //   and the account at least MMPaypalConst "ActiveTime" days old;
 // - an e-wallet order (`item_id` a PpCard row id, a non-empty `mobile`): exactly the row's
-//   `reward`, covered by the balance, once per row.
-// A repeat of an accepted cash-out answers success and pays nothing more. Success pushes the new
+//   `reward`, covered by the balance, under the row's rules (CardPayouts: the gift switch,
+//   `activeDays`, the day's limit), and only for a row neither road has paid this player.
+// A repeat of an accepted cash-out answers success and pays nothing more; an order for a row the
+// card road paid is refused. Success pushes the new
 // balance; a refusal answers "CASH-OUT REFUSED: " + reason. The timed mode's forfeit (a
 // C2S_update_spec_coin without `from` from an enrolled player past the period) empties the
 // balance whatever amount it names. C2S_redeem_history {"type":"PP"} lists the cash-outs, the
@@ -31,13 +34,15 @@ class CashOutService {
     static constexpr const char* Refused = "CASH-OUT REFUSED: ";
     static constexpr int64_t TimedPayoutItem = 0;
 
-    CashOutService(const Json& tables, PlayerStore& store);
+    CashOutService(const Json& tables, const Json& newPlayer, PlayerStore& store);
 
     // True when the request is the cash-outs'; its replies and pushes go to `send`.
     bool Handle(const std::string& type, const std::string& uid, const Json& data, int64_t now,
                 const Send& send);
 
     int64_t ActiveDays() const { return activeDays_; }
+    // The card rows and the record of what each player was paid, shared with the card road.
+    CardPayouts& Payouts() { return payouts_; }
 
     // The player's "PP" cash in its `Basic` record, and the push that reports a change of it.
     static double Balance(const Json& basic);
@@ -52,18 +57,33 @@ class CashOutService {
 
   private:
     void RedeemSpecCoin(const std::string& uid, const Json& data, int64_t now, const Send& send);
-    // Empty when the cash-out may be paid; `paid` is then its amount.
-    std::string Fault(const PlayerRecord& player, const Json& record, int64_t item, double amount,
-                      const std::string& mobile, int64_t now, double& paid) const;
+    // What a cash-out request names, and what the checks make of it.
+    struct Order {
+        int64_t item = 0;
+        double amount = 0;
+        std::string mobile;
+        // The amount to pay; -1 for a repeat of an accepted cash-out.
+        double paid = 0;
+        // The day's count an order raises.
+        std::string limitName;
+    };
+
+    // Empty when the cash-out may be paid; `order.paid` is then its amount.
+    std::string Fault(const PlayerRecord& player, const Json& record, int64_t now,
+                      Order& order) const;
+    std::string TimedFault(const PlayerRecord& player, const Json& record, int64_t now,
+                           Order& order) const;
+    std::string OrderFault(const PlayerRecord& player, const Json& record, int64_t now,
+                           Order& order) const;
+    bool Pay(PlayerRecord& player, Json& record, const Order& order, int64_t now, const Send& send);
     bool IsForfeit(const PlayerRecord& player, const Json& data, int64_t now) const;
     void Forfeit(PlayerRecord& player, const Json& data, int64_t now, const Send& send);
     void History(const std::string& uid, const Json& data, const Send& send);
     bool PastPeriod(const PlayerRecord& player, int64_t now) const;
-    const Json* CardRow(int64_t id) const;
 
-    Json cards_;
     int64_t activeDays_ = 2;
     PlayerStore& store_;
+    CardPayouts payouts_;
 };
 
 }  // namespace DevServer

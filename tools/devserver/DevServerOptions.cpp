@@ -24,6 +24,7 @@ std::optional<DevServerOptions> DevServerOptions::Parse(const std::vector<std::s
     options.settings = buildDir / "resources/Preset/Settings.json";
     options.cert = buildDir / "devserver/server.pem";
     options.key = buildDir / "devserver/server.key";
+    options.storeKey = buildDir / "devserver/store-signing.key";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--control") {
@@ -55,6 +56,8 @@ std::optional<DevServerOptions> DevServerOptions::Parse(const std::vector<std::s
             options.cert = value;
         } else if (arg == "--key") {
             options.key = value;
+        } else if (arg == "--store-key") {
+            options.storeKey = value;
         } else if (arg == "--config-set") {
             if (value != "content" && value != "builtin") {
                 refusal = "--config-set needs content or builtin";

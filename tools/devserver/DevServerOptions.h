@@ -18,6 +18,8 @@ struct DevServerOptions {
     std::filesystem::path serverContent = "content/server";
     std::filesystem::path cert;
     std::filesystem::path key;
+    // The store's signing key (StoreKeyFile), the server's own setting.
+    std::filesystem::path storeKey;
     // "content" (packed from --content) or "builtin" (the client keeps its own).
     std::string configSet = "content";
     // Standard input carries control lines only when asked, so that a server in
@@ -34,7 +36,7 @@ struct DevServerOptions {
 
     static constexpr const char* Usage =
         "usage: brixel_devserver [--port N] [--plain-port N] [--data-dir DIR] [--settings FILE] "
-        "[--content DIR] [--server-content DIR] [--cert FILE] [--key FILE] "
+        "[--content DIR] [--server-content DIR] [--cert FILE] [--key FILE] [--store-key FILE] "
         "[--config-set content|builtin] [--control] [--make-certs DIR]";
 };
 

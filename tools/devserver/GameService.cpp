@@ -12,6 +12,7 @@
 #include "data/player/Preferences.h"
 #include "devserver/CashAmount.h"
 #include "devserver/ServerLog.h"
+#include "devserver/StoreTokens.h"
 #include "host/StoreSignature.h"
 #include "util/json/JsonCodec.h"
 #include "util/json/SerializeUtil.h"
@@ -216,8 +217,8 @@ GameService::GameService(ServerContent content, PlayerStore& store, Transport& t
                       }
                   }
               }),
-      cashOut_(content_.tables, store_),
-      ppCards_(content_.tables, content_.newPlayer, store_, cashOut_),
+      cashOut_(content_.tables, content_.newPlayer, store_),
+      ppCards_(store_, cashOut_),
       promoTasks_(content_.conf, store_),
       trial_(content_.conf, store_, [this](const std::string& uid) {
           std::vector<std::string> friends;
@@ -1222,14 +1223,22 @@ GameService::Json GameService::SubscriptionItem(const Json& row,
 }
 
 // A verified subscription is held for one period from now; one verified again while it is still
-// held keeps its period. A refusal names the product, so that the client can forget its record.
+// held keeps its period. Each purchase grants once, to the first player who verifies it
+// (StoreTokens). A refusal names the product, so that the client can forget its record.
 void GameService::VerifyToken(uint64_t client, const std::string& uid, const Json& data) {
     const Json* row = nullptr;
-    const std::string fault = VerifyFault(data, row);
+    std::string fault = VerifyFault(data, row);
     const std::string productId = OptionalText(data, "productId").value_or("");
+    const std::string packageName = OptionalText(data, "packageName").value_or("");
+    const std::string orderId = OptionalText(data, "orderId").value_or("");
     std::optional<PlayerRecord> player = store_.Find(uid);
     if (!player) {
         return;
+    }
+    StoreTokens::Use use;
+    if (fault.empty()) {
+        use = StoreTokens(store_).Check(uid, packageName, orderId, Now());
+        fault = use.fault;
     }
     if (!fault.empty()) {
         Log("Refused verify_token: " + fault);
@@ -1247,11 +1256,13 @@ void GameService::VerifyToken(uint64_t client, const std::string& uid, const Jso
     if (held == items.end()) {
         items.push_back(SubscriptionItem(*row, productId));
         held = std::prev(items.end());
-    } else if (held->value("expire_time", int64_t{0}) < Now()) {
+    } else if (!use.granted && held->value("expire_time", int64_t{0}) < Now()) {
         *held = SubscriptionItem(*row, productId);
     }
     const Json item = *held;
-    if (store_.Save(*player)) {
+    const NamedDocument grant = StoreTokens::Grant(uid, packageName, orderId, productId,
+                                                   item.value("expire_time", int64_t{0}));
+    if (store_.Save(*player, nullptr, &grant)) {
         Reply(client, "S2C_verify_token", Json{{"status", 0}, {"IAP_item", item}});
         Reply(client, "S2C_info", InfoParts(*player, Json{{"fields", {"basic"}}}));
     }

@@ -51,12 +51,24 @@ std::optional<std::vector<std::string>> Uids(const Json& data) {
 
 PayPalTrialService::PayPalTrialService(const Json& conf, PlayerStore& store, FriendsOf friendsOf)
     : conf_(conf), store_(store), friendsOf_(std::move(friendsOf)) {
-    state_ = store_.Document(DocumentName);
-    if (!state_.is_object()) {
-        state_ = Json::object();
+    MoveSharedDocument();
+}
+
+// Earlier servers kept every player's record in one document: each record moves to its own,
+// all in one transaction, and the shared one is left empty.
+void PayPalTrialService::MoveSharedDocument() {
+    const Json shared = store_.Document(SharedDocumentName);
+    const Json* players = Member(shared, "players");
+    if (players == nullptr || !players->is_object() || players->empty()) {
+        return;
     }
-    if (!state_["players"].is_object()) {
-        state_["players"] = Json::object();
+    std::vector<NamedDocument> documents;
+    for (const auto& [uid, record] : players->items()) {
+        documents.push_back({PlayerDocumentName(uid), record});
+    }
+    documents.push_back({SharedDocumentName, Json{{"players", Json::object()}}});
+    if (!store_.Save(std::vector<PlayerWrite>{}, documents)) {
+        Log("The PayPal trial's records stay in their shared document: the store failed");
     }
 }
 
@@ -73,7 +85,7 @@ bool PayPalTrialService::Handle(const std::string& type, const std::string& uid,
 }
 
 Json PayPalTrialService::InfoPart(const std::string& uid, int64_t now) const {
-    const Json& record = Record(uid);
+    const Json record = Record(uid);
     const auto present = online_.find(uid);
     return Json{{"is_got", record.value("is_got", false)},
                 {"last_ad_time", IntOf(record, "last_ad_time")},
@@ -98,12 +110,9 @@ void PayPalTrialService::Offline(const std::string& uid, int64_t now) {
     }
     const int64_t stay = std::max<int64_t>(0, now - found->second.since);
     online_.erase(found);
-    Json next = state_;
-    Json& record = Record(next, uid);
+    Json record = Record(uid);
     record["online"] = IntOf(record, "online") + stay;
-    if (store_.PutDocument({DocumentName, next})) {
-        state_ = std::move(next);
-    }
+    store_.PutDocument({PlayerDocumentName(uid), record});
 }
 
 int64_t PayPalTrialService::ValidOnlineTime(const std::string& uid, int64_t now) const {
@@ -118,15 +127,12 @@ int64_t PayPalTrialService::ValidOnlineTime(const std::string& uid, int64_t now)
 void PayPalTrialService::ReduceTime(const std::string& uid, int64_t now, const Send& send) {
     int32_t status = CutRefusal(uid, now);
     if (status == 0) {
-        Json next = state_;
-        Json& record = Record(next, uid);
+        Json record = Record(uid);
         record["online"] = IntOf(record, "online") + Seconds("ads_reduce_time");
         record["ad_count"] = TodayCount(record, now) + 1;
         record["ad_day"] = now / Day;
         record["last_ad_time"] = now;
-        if (store_.PutDocument({DocumentName, next})) {
-            state_ = std::move(next);
-        } else {
+        if (!store_.PutDocument({PlayerDocumentName(uid), record})) {
             status = NotSaved;
         }
     }
@@ -137,7 +143,7 @@ void PayPalTrialService::ReduceTime(const std::string& uid, int64_t now, const S
 }
 
 int32_t PayPalTrialService::CutRefusal(const std::string& uid, int64_t now) const {
-    const Json& record = Record(uid);
+    const Json record = Record(uid);
     const int64_t lastAd = IntOf(record, "last_ad_time");
     if (lastAd > 0 && now - lastAd < IntOf(Conf(), "ads_cooldown_time")) {
         return CoolingDown;
@@ -183,19 +189,13 @@ int32_t PayPalTrialService::TodayCount(const Json& record, int64_t now) const {
                                                 : 0;
 }
 
-const Json& PayPalTrialService::Record(const std::string& uid) const {
-    static const Json none = Json::object();
-    const Json& players = state_["players"];
-    const auto found = players.find(uid);
-    return found != players.end() && found->is_object() ? *found : none;
+Json PayPalTrialService::Record(const std::string& uid) const {
+    Json record = store_.Document(PlayerDocumentName(uid));
+    return record.is_object() ? record : Json::object();
 }
 
-Json& PayPalTrialService::Record(Json& state, const std::string& uid) const {
-    Json& record = state["players"][uid];
-    if (!record.is_object()) {
-        record = Json::object();
-    }
-    return record;
+std::string PayPalTrialService::PlayerDocumentName(const std::string& uid) {
+    return std::string(SharedDocumentName) + ":" + uid;
 }
 
 const Json& PayPalTrialService::Conf() const {

@@ -16,8 +16,9 @@ namespace DevServer {
 
 // The server side of the PayPal trial. The server counts each player's online time itself, from
 // the moment a connection logs in to the moment the player's last connection ends, and keeps it
-// with the player's adverts in one stored document. An advert's time cut is granted only within
-// the cool-down, the daily limit and the threshold of the configuration's "paypal_trial"; a
+// with the player's adverts in a stored document of that player's own, so that what a
+// disconnect writes does not grow with the number of players. An advert's time cut is granted only
+// within the cool-down, the daily limit and the threshold of the configuration's "paypal_trial"; a
 // refused cut changes nothing. Owned by the server's I/O thread.
 class PayPalTrialService {
   public:
@@ -27,7 +28,9 @@ class PayPalTrialService {
     // The uids of the players this player invited.
     using FriendsOf = std::function<std::vector<std::string>(const std::string& uid)>;
 
-    static constexpr const char* DocumentName = "paypal_trial";
+    // Each player's record is the document "paypal_trial:" + uid; "paypal_trial" held them all
+    // before and is read once, at start, to move them.
+    static constexpr const char* SharedDocumentName = "paypal_trial";
     static constexpr const char* BadUids = "UIDS MUST BE A LIST OF STRINGS";
     static constexpr const char* StoreFailed = "SERVER STORE FAILED";
 
@@ -61,8 +64,9 @@ class PayPalTrialService {
     // The refusal status of a cut now; 0 when it is allowed.
     int32_t CutRefusal(const std::string& uid, int64_t now) const;
     int32_t TodayCount(const Json& record, int64_t now) const;
-    const Json& Record(const std::string& uid) const;
-    Json& Record(Json& state, const std::string& uid) const;
+    void MoveSharedDocument();
+    Json Record(const std::string& uid) const;
+    static std::string PlayerDocumentName(const std::string& uid);
     const Json& Conf() const;
     // Hours of the configuration in whole seconds.
     int64_t Seconds(const char* hoursKey) const;
@@ -70,7 +74,6 @@ class PayPalTrialService {
     Json conf_;
     PlayerStore& store_;
     FriendsOf friendsOf_;
-    Json state_;
     std::map<std::string, Presence> online_;
 };
 

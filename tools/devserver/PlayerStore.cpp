@@ -24,6 +24,9 @@ CREATE TABLE IF NOT EXISTS timers (
   uid TEXT NOT NULL, id TEXT NOT NULL, timeout INTEGER NOT NULL, due INTEGER NOT NULL,
   data TEXT NOT NULL, PRIMARY KEY (uid, id));
 CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, body TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS card_payouts (
+  uid TEXT NOT NULL, card INTEGER NOT NULL, road TEXT NOT NULL, time INTEGER NOT NULL,
+  PRIMARY KEY (uid, card));
 )sql";
 
 // A prepared statement that finalises itself.
@@ -162,6 +165,15 @@ bool PlayerStore::Save(const std::vector<PlayerWrite>& writes,
     if (!Exec("BEGIN IMMEDIATE;")) {
         return false;
     }
+    if (!WriteAll(writes, documents)) {
+        Exec("ROLLBACK;");
+        return false;
+    }
+    return Exec("COMMIT;");
+}
+
+bool PlayerStore::WriteAll(const std::vector<PlayerWrite>& writes,
+                           const std::vector<NamedDocument>& documents) {
     bool written = true;
     for (const PlayerWrite& write : writes) {
         written = written && WritePlayer(*write.player);
@@ -172,11 +184,33 @@ bool PlayerStore::Save(const std::vector<PlayerWrite>& writes,
     for (const NamedDocument& document : documents) {
         written = written && WriteDocument(document);
     }
-    if (!written) {
-        Exec("ROLLBACK;");
-        return false;
+    return written;
+}
+
+PayoutSave PlayerStore::SavePayout(const CardPayout& payout, const std::vector<PlayerWrite>& writes,
+                                   const std::vector<NamedDocument>& documents) {
+    if (!Exec("BEGIN IMMEDIATE;")) {
+        return PayoutSave::Failed;
     }
-    return Exec("COMMIT;");
+    Statement insert(db_, "INSERT INTO card_payouts (uid, card, road, time) VALUES (?, ?, ?, ?)");
+    const int step = insert.Bind(1, payout.uid)
+                         .Bind(2, payout.card)
+                         .Bind(3, payout.road)
+                         .Bind(4, payout.time)
+                         .Step();
+    if (step != SQLITE_DONE || !WriteAll(writes, documents)) {
+        Exec("ROLLBACK;");
+        return step == SQLITE_CONSTRAINT ? PayoutSave::PaidBefore : PayoutSave::Failed;
+    }
+    return Exec("COMMIT;") ? PayoutSave::Saved : PayoutSave::Failed;
+}
+
+std::optional<CardPayout> PlayerStore::FindCardPayout(const std::string& uid, int64_t card) {
+    Statement select(db_, "SELECT road, time FROM card_payouts WHERE uid = ? AND card = ?");
+    if (select.Bind(1, uid).Bind(2, card).Step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return CardPayout{uid, card, select.Text(0), select.Int(1)};
 }
 
 bool PlayerStore::WritePlayer(const PlayerRecord& player) {

@@ -62,6 +62,18 @@ struct NamedDocument {
     QuorelCore::Json body;
 };
 
+// One card row paid to one player, by the road that paid it ("card" or "e-wallet").
+struct CardPayout {
+    std::string uid;
+    int64_t card = 0;
+    std::string road;
+    int64_t time = 0;
+};
+
+// How a payout's transaction ended: written, refused because the row was paid before (nothing
+// written), or failed.
+enum class PayoutSave { Saved, PaidBefore, Failed };
+
 // The players' state in SQLite ("devserver.sqlite" in the data folder; WAL,
 // synchronous FULL), so that a reply that leaves after a commit is never lost.
 // Owned by the server's one I/O thread.
@@ -91,6 +103,13 @@ class PlayerStore {
     // Several documents with the players' writes (a card cash-out and the day's count of it).
     bool Save(const std::vector<PlayerWrite>& writes, const std::vector<NamedDocument>& documents);
 
+    // A card payout with the players' writes and documents: the row is checked unpaid and
+    // recorded in the same transaction, so no two requests pay one row to one player.
+    PayoutSave SavePayout(const CardPayout& payout, const std::vector<PlayerWrite>& writes,
+                          const std::vector<NamedDocument>& documents);
+    // Who paid this row to this player; none when nobody has.
+    std::optional<CardPayout> FindCardPayout(const std::string& uid, int64_t card);
+
     // The stored document of that name; null when there is none or it does not read.
     QuorelCore::Json Document(const std::string& name);
     bool PutDocument(const NamedDocument& document);
@@ -112,6 +131,8 @@ class PlayerStore {
     bool WritePlayer(const PlayerRecord& player);
     bool WriteLedger(const std::string& uid, const LedgerEntry& entry);
     bool WriteDocument(const NamedDocument& document);
+    bool WriteAll(const std::vector<PlayerWrite>& writes,
+                  const std::vector<NamedDocument>& documents);
 
     sqlite3* db_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "devserver/PpCardService.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -20,24 +19,11 @@ using QuorelCore::Json;
 constexpr int64_t SecondsPerDay = 86400;
 constexpr double Cent = 1e-4;
 constexpr const char* Daily = "daily";
-constexpr const char* AllEntry = "ALL";
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 // Counter names become parts of stored document names.
 bool IsCounterName(const std::string& text) {
     static const std::regex pattern("[A-Za-z0-9_-]{1,64}");
     return std::regex_match(text, pattern);
-}
-
-bool Contains(const Json& list, int64_t id) {
-    return list.is_array() && std::any_of(list.begin(), list.end(), [id](const Json& item) {
-               return item.is_number_integer() && item.get<int64_t>() == id;
-           });
 }
 
 int64_t Whole(const Json& row, const char* key, int64_t fallback) {
@@ -47,12 +33,8 @@ int64_t Whole(const Json& row, const char* key, int64_t fallback) {
 
 }  // namespace
 
-PpCardService::PpCardService(const Json& tables, const Json& newPlayer, PlayerStore& store,
-                             CashOutService& cashOut)
-    : ipCountry_(Upper(newPlayer.value("ip_country", ""))), store_(store), cashOut_(cashOut) {
-    const Json* cards = Member(tables, "PpCard");
-    cards_ = cards != nullptr && cards->is_array() ? *cards : Json::array();
-}
+PpCardService::PpCardService(PlayerStore& store, CashOutService& cashOut)
+    : store_(store), cashOut_(cashOut), payouts_(cashOut.Payouts()) {}
 
 bool PpCardService::Handle(const std::string& type, const std::string& uid, const Json& data,
                            int64_t now, const Send& send) {
@@ -113,20 +95,31 @@ void PpCardService::Redeem(const std::string& uid, const Json& data, int64_t now
     Request request;
     Json record = cashOut_.Record(uid);
     std::string limitName;
+    bool repeat = false;
     std::string fault = ReadRequest(data, request);
     if (fault.empty()) {
-        fault = Fault(*player, record, request, now, limitName);
+        fault = Fault(*player, record, request, now, limitName, repeat);
     }
     if (!fault.empty()) {
         Log("Refused card cash-out " + std::to_string(request.card) + ": " + fault);
         send("S2C_redeem_spec_coin", Json::object(), std::string(Refused) + fault);
         return;
     }
-    const double before = CashOutService::Balance(player->basic);
-    const double paid = static_cast<double>(Whole(*CardRow(request.card), "reward", 0));
-    const double after = std::max(0.0, before - paid);
-    CashOutService::SetBalance(player->basic, after);
-    record["cards"].push_back(request.card);
+    if (repeat) {
+        Log("Card cash-out " + std::to_string(request.card) + " by " + uid + " again: paid before");
+        send("S2C_redeem_spec_coin", Json::object(), "");
+        send("S2C_update_spec_coin",
+             CashOutService::SpecCoinPush(0.0, CashOutService::Balance(player->basic)), "");
+        return;
+    }
+    Pay(*player, std::move(record), request, limitName, now, send);
+}
+
+void PpCardService::Pay(PlayerRecord& player, Json record, const Request& request,
+                        const std::string& limitName, int64_t now, const Send& send) {
+    const double paid = static_cast<double>(Whole(*payouts_.Row(request.card), "reward", 0));
+    const double after = std::max(0.0, CashOutService::Balance(player.basic) - paid);
+    CashOutService::SetBalance(player.basic, after);
     record["records"].push_back(Json{{"time", now},
                                      {"status", 0},
                                      {"coins", 0},
@@ -136,25 +129,29 @@ void PpCardService::Redeem(const std::string& uid, const Json& data, int64_t now
                                      {"redeem_type", request.redeemType},
                                      {"item_id", request.card},
                                      {"redeem_email", request.email}});
-    const std::string limitDocument = LimitDocument(limitName, now);
-    const std::vector<NamedDocument> documents = {
-        {CashOutService::DocumentName(uid), record},
-        {limitDocument, Json{{"cnt", Count(limitDocument) + 1}}}};
-    const std::vector<PlayerWrite> writes = {
-        {&*player, {LedgerEntry{"spec_coin", -paid, "card_cash_out", after, now}}}};
-    if (!store_.Save(writes, documents)) {
+    const CardPayout payout{player.uid, request.card, CardPayouts::CardRoad, now};
+    const LedgerEntry entry{"spec_coin", -paid, "card_cash_out", after, now};
+    const PayoutSave saved = payouts_.Pay(
+        payout, player, entry, {CashOutService::DocumentName(player.uid), record}, limitName);
+    if (saved == PayoutSave::PaidBefore) {
+        Log("Refused card cash-out " + std::to_string(request.card) + ": paid meanwhile");
+        send("S2C_redeem_spec_coin", Json::object(),
+             std::string(Refused) + "the card was paid already");
+        return;
+    }
+    if (saved != PayoutSave::Saved) {
         send("S2C_redeem_spec_coin", Json::object(), "SERVER STORE FAILED");
         return;
     }
-    Log("Card cash-out " + std::to_string(request.card) + " by " + uid);
+    Log("Card cash-out " + std::to_string(request.card) + " by " + player.uid);
     send("S2C_redeem_spec_coin", Json::object(), "");
     send("S2C_update_spec_coin", CashOutService::SpecCoinPush(-paid, after), "");
 }
 
 std::string PpCardService::Fault(const PlayerRecord& player, const Json& record,
-                                 const Request& request, int64_t now,
-                                 std::string& limitName) const {
-    const Json* row = CardRow(request.card);
+                                 const Request& request, int64_t now, std::string& limitName,
+                                 bool& repeat) const {
+    const Json* row = payouts_.Row(request.card);
     if (row == nullptr) {
         return "no card " + std::to_string(request.card);
     }
@@ -169,14 +166,13 @@ std::string PpCardService::Fault(const PlayerRecord& player, const Json& record,
     if (request.redeemType != cardType) {
         return "the card is redeemed as " + cardType;
     }
-    const Json* redeemed = Member(record, "cards");
-    if (redeemed != nullptr && Contains(*redeemed, request.card)) {
-        return "the card was redeemed already";
+    const std::string paidBy = payouts_.PaidBy(player.uid, request.card, record);
+    if (paidBy == CardPayouts::CardRoad) {
+        repeat = true;
+        return "";
     }
-    const int64_t activeDays = Whole(*row, "activeDays", 0);
-    if (player.loginDays < activeDays) {
-        return "the account has " + std::to_string(player.loginDays) + " login days of " +
-               std::to_string(activeDays);
+    if (!paidBy.empty()) {
+        return "the card was paid by an e-wallet order";
     }
     if (!ProjectApp::CheckMgr::IsEmail(request.email)) {
         return "the e-mail address is not valid";
@@ -184,35 +180,7 @@ std::string PpCardService::Fault(const PlayerRecord& player, const Json& record,
     if (CashOutService::Balance(player.basic) + Cent < reward->get<double>()) {
         return "the balance does not cover it";
     }
-    return LimitFault(*row, request.card, now, limitName);
-}
-
-// The entry of the login's IP country (its own, else "ALL"; "All" when the login names none, as
-// the client keys it) and today's count against that entry's limit.
-std::string PpCardService::LimitFault(const Json& row, int64_t card, int64_t now,
-                                      std::string& limitName) const {
-    const Json* countries = Member(row, "redeemCountries");
-    const Json* limits = Member(row, "dailyRedeemLimit");
-    if (countries == nullptr || !countries->is_array() || limits == nullptr ||
-        !limits->is_array()) {
-        return "the card has no countries or limits";
-    }
-    const std::string key = ipCountry_.empty() ? "All" : ipCountry_;
-    const auto listed = std::find(countries->begin(), countries->end(), Json(key));
-    const std::string entry = listed != countries->end() ? key : AllEntry;
-    const auto found = std::find(countries->begin(), countries->end(), Json(entry));
-    if (found == countries->end()) {
-        return "the card is not offered in " + key;
-    }
-    const auto index = static_cast<std::size_t>(found - countries->begin());
-    if (index >= limits->size() || !(*limits)[index].is_number_integer()) {
-        return "the card has no limit for " + entry;
-    }
-    limitName = std::string(LimitPrefix) + std::to_string(card) + "_" + Upper(entry);
-    if (Count(LimitDocument(limitName, now)) >= (*limits)[index].get<int64_t>()) {
-        return "today's limit of the card is reached";
-    }
-    return "";
+    return payouts_.RowFault(player, *row, now, limitName);
 }
 
 void PpCardService::Counter(const std::string& type, const std::string& uid, const Json& data,
@@ -236,9 +204,9 @@ void PpCardService::Counter(const std::string& type, const std::string& uid, con
     }
     const std::string counter = name->get<std::string>();
     const bool cardLimit = counter.rfind(LimitPrefix, 0) == 0;
-    const std::string document =
-        cardLimit ? LimitDocument(counter, now) : PlayerCounterDocument(uid, counter, now);
-    int64_t count = Count(document);
+    const std::string document = cardLimit ? CardPayouts::LimitDocument(counter, now)
+                                           : PlayerCounterDocument(uid, counter, now);
+    int64_t count = payouts_.Count(document);
     if (type == "C2S_add_counter" && !cardLimit) {
         count += add != nullptr ? add->get<int64_t>() : 1;
         if (!store_.PutDocument(NamedDocument{document, Json{{"cnt", count}}})) {
@@ -247,23 +215,6 @@ void PpCardService::Counter(const std::string& type, const std::string& uid, con
         }
     }
     send("S2C_get_counter", Json{{"name", counter}, {"cnt", count}}, "");
-}
-
-const Json* PpCardService::CardRow(int64_t id) const {
-    for (const Json& row : cards_) {
-        if (Whole(row, "id", -1) == id) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
-int64_t PpCardService::Count(const std::string& document) const {
-    return Whole(store_.Document(document), "cnt", 0);
-}
-
-std::string PpCardService::LimitDocument(const std::string& name, int64_t now) {
-    return "card_limit:" + std::to_string(now / SecondsPerDay) + ":" + name;
 }
 
 std::string PpCardService::PlayerCounterDocument(const std::string& uid, const std::string& name,

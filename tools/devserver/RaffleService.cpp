@@ -212,7 +212,6 @@ void RaffleService::Claim(const std::string& uid, int64_t now, const Send& send)
         return;
     }
     const Json before = state_;
-    player["last_reward"] = 0;
     const bool coins = IntOf(player, "reward_type") == 2;
     LedgerEntry entry;
     Json push;
@@ -239,6 +238,7 @@ void RaffleService::Claim(const std::string& uid, int64_t now, const Send& send)
         push =
             Json{{"type", "PP"}, {"change", change}, {"spec_coin", after}, {"switch_open", false}};
     }
+    ShowNextPrize(player);
     const NamedDocument document{DocumentName, state_};
     if (!store_.Save(*record, &entry, &document)) {
         state_ = before;
@@ -326,13 +326,7 @@ void RaffleService::Draw(int64_t now) {
                 taken.insert(uid);
                 firstWinner = rank == 1 ? uid : firstWinner;
                 if (uid != House) {
-                    const Json& prize = rewards.at(rank - 1);
-                    Json& player = Player(uid, now);
-                    player["rank"] = rank;
-                    player["last_reward"] = 1;
-                    player["reward_type"] = IntOf(prize, "type");
-                    player["credit"] = IntOf(prize, "type") == 2 ? IntOf(prize, "value") : 0;
-                    player["USDs"] = IntOf(prize, "type") == 2 ? 0 : IntOf(prize, "value");
+                    Award(Player(uid, now), static_cast<int64_t>(rank), rewards.at(rank - 1));
                 }
                 break;
             }
@@ -343,14 +337,10 @@ void RaffleService::Draw(int64_t now) {
             continue;
         }
         Json& player = Player(uid, now);
-        const bool consolation = rewards.size() > 3;
-        player["rank"] = consolation ? 4 : 0;
-        player["last_reward"] = consolation ? 1 : 0;
-        if (consolation) {
-            const Json& prize = rewards.at(3);
-            player["reward_type"] = IntOf(prize, "type");
-            player["credit"] = IntOf(prize, "type") == 2 ? IntOf(prize, "value") : 0;
-            player["USDs"] = IntOf(prize, "type") == 2 ? 0 : IntOf(prize, "value");
+        if (rewards.size() > 3) {
+            Award(player, 4, rewards.at(3));
+        } else if (IntOf(player, "last_reward") != 1) {
+            player["rank"] = 0;
         }
     }
     if (!firstWinner.empty() || entries.contains(House)) {
@@ -359,6 +349,36 @@ void RaffleService::Draw(int64_t now) {
     }
     Log("Raffle pool " + std::to_string(IntOf(pool, "no")) + " drawn");
     pool = NewPool(IntOf(pool, "no") + 1);
+}
+
+// A prize joins the player's unclaimed ones; the first of them is the one shown and claimed.
+void RaffleService::Award(Json& player, int64_t rank, const Json& prize) {
+    const bool coins = IntOf(prize, "type") == 2;
+    Json won = Json{{"rank", rank},
+                    {"reward_type", IntOf(prize, "type")},
+                    {"credit", coins ? IntOf(prize, "value") : 0},
+                    {"USDs", coins ? 0 : IntOf(prize, "value")}};
+    if (!player["waiting"].is_array()) {
+        player["waiting"] = Json::array();
+    }
+    player["waiting"].push_back(std::move(won));
+    if (IntOf(player, "last_reward") != 1) {
+        ShowNextPrize(player);
+    }
+}
+
+// The shown prize is claimed: the next unclaimed one, when there is one, takes its place.
+void RaffleService::ShowNextPrize(Json& player) {
+    Json& waiting = player["waiting"];
+    if (!waiting.is_array() || waiting.empty()) {
+        player["last_reward"] = 0;
+        return;
+    }
+    for (const char* key : {"rank", "reward_type", "credit", "USDs"}) {
+        player[key] = waiting.front()[key];
+    }
+    player["last_reward"] = 1;
+    waiting.erase(waiting.begin());
 }
 
 Json RaffleService::HistoryEntry(const std::string& winner, int64_t tickets, int64_t now) {

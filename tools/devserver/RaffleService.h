@@ -17,7 +17,8 @@ namespace DevServer {
 // The server raffle: one pool at a time that players fill with tickets (packs bought with
 // coins, a free ticket a day, video tickets every `ad_wait_time` minutes). When the pool is
 // full its draw is scheduled; at that time the prizes of `reward` are drawn by ticket (the
-// house's tickets fill what players did not buy), each winner's result is kept until claimed,
+// house's tickets fill what players did not buy), each winner's prize is kept until claimed
+// (a prize won while an earlier one waits queues behind it and is shown once that is claimed),
 // the draw joins the history and a new pool opens. The state is one stored document, written
 // in the same transaction as any balance it changes. Owned by the server's I/O thread.
 class RaffleService {
@@ -58,6 +59,8 @@ class RaffleService {
     // two prizes for one holder.
     double Chance(const std::string& who, int rank) const;
     double Chance(const std::string& who, int rank, std::set<std::string>& taken) const;
+    static void Award(Json& player, int64_t rank, const Json& prize);
+    static void ShowNextPrize(Json& player);
     Json HistoryEntry(const std::string& winner, int64_t tickets, int64_t now);
     bool Store();
 

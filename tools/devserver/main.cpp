@@ -1,6 +1,6 @@
 // brixel_devserver: the local game server for tests and local play. See
 // DevServerOptions.h for the command line; "--make-certs DIR" only writes the
-// certificates and exits.
+// certificates and the store's key and exits.
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "devserver/PlayerStore.h"
 #include "devserver/Server.h"
 #include "devserver/ServerContent.h"
+#include "devserver/StoreKeyFile.h"
 #include "engine/app/LogConsole.h"
 #include "util/codec/EncryptConst.h"
 #include "util/log/LogUtil.h"
@@ -45,7 +46,10 @@ int main(int argc, char** argv) {
     }
     std::string fault;
     if (options->makeCerts) {
-        return DevServer::CertMaker::Make(*options->makeCerts, fault) ? 0 : Fail(fault);
+        return DevServer::CertMaker::Make(*options->makeCerts, fault) &&
+                       DevServer::StoreKeyFile::Make(*options->makeCerts, fault)
+                   ? 0
+                   : Fail(fault);
     }
     // The tables log every load; only warnings and errors reach the terminal.
     LogUtil::IsEnableLog = false;
@@ -69,13 +73,19 @@ int main(int argc, char** argv) {
     if (!store) {
         return Fail(fault);
     }
+    // Without the store's key every purchase is refused; the rest of the server runs.
+    const std::string storeKey = DevServer::StoreKeyFile::Read(options->storeKey, fault);
+    if (storeKey.empty()) {
+        std::fprintf(stderr, "brixel_devserver: store purchases will not verify: %s\n",
+                     fault.c_str());
+    }
     DevServer::FrameCodec codec(settings.AESKey, settings.AESIVector);
     DevServer::Server server(*options, codec);
     if (!server.Listen(fault)) {
         return Fail(fault);
     }
     DevServer::GameService service(std::move(*content), *store, server.Network(), server.Port(),
-                                   options->configSet == "builtin", settings.StoreSigningKey);
+                                   options->configSet == "builtin", storeKey);
     server.Run(service);
     return 0;
 }

@@ -110,19 +110,6 @@ void ReadCipherText(const Json& document, const char* key, std::string& out) {
     }
 }
 
-// Optional and quiet when absent; a key shorter than 16 characters is refused without quoting it.
-void ReadStoreSigningKey(const Json& document, std::string& out) {
-    const auto found = document.find("StoreSigningKey");
-    if (found == document.end()) {
-        return;
-    }
-    if (!found->is_string() || found->get<std::string>().size() < 16) {
-        LogUtil::LogError("[Settings]Settings value StoreSigningKey must be a text of 16 or more");
-        return;
-    }
-    out = found->get<std::string>();
-}
-
 // Optional and quiet when absent; a value that is not a text is refused and left empty.
 void ReadOptionalText(const Json& document, const char* key, std::string& out) {
     if (document.contains(key)) {
@@ -152,7 +139,6 @@ SettingsValues ValuesOf(const Json& document, const std::filesystem::path& path)
     ReadText(document, "Domain", values.Domain);
     ReadText(document, "CrashReportAppIDForAndroid", values.CrashReportAppIDForAndroid);
     ReadText(document, "CrashReportAppIDForiOS", values.CrashReportAppIDForiOS);
-    ReadStoreSigningKey(document, values.StoreSigningKey);
     ReadOptionalText(document, "ContactEmail", values.ContactEmail);
     ReadOptionalText(document, "ContactPhone", values.ContactPhone);
     ReadOptionalText(document, "RedeemEmail", values.RedeemEmail);

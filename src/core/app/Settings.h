@@ -22,9 +22,6 @@ struct SettingsValues {
     std::string Domain;
     std::string CrashReportAppIDForAndroid;
     std::string CrashReportAppIDForiOS;
-    // The key the store signs purchase tokens under and the game server checks them with
-    // (optional; without it no purchase verifies). Never written to the log.
-    std::string StoreSigningKey;
     // The operators' contact address and phone number, shown and copied by the contact window
     // (optional; empty when absent).
     std::string ContactEmail;

@@ -5,7 +5,6 @@
 #include "core/app/App.h"
 #include "core/app/AppConst.h"
 #include "core/app/AppObjConst.h"
-#include "core/app/Settings.h"
 #include "core/application/GameMgr.h"
 #include "core/mgr/GlobalMgr.h"
 #include "core/prefs/PrefsKeys.h"
@@ -18,7 +17,6 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/time/Wait.h"
-#include "host/AndroidHost.h"
 #include "native/AndroidChannel.h"
 #include "native/IntersitalCD.h"
 #include "native/SDKGlobal.h"
@@ -64,8 +62,6 @@ void ProjectApplication::Init() {
 void ProjectApplication::Enable() {
     QuorelCore::App::AppFacadeInit();
     QCApplication::Enable();
-    // The simulated host's store signs its purchases under the key the game server checks.
-    Host::AndroidHost::Script().storeSigningKey = Settings::Current().StoreSigningKey;
     QuorelCore::SDKGlobal::Init(std::make_unique<QuorelCore::AndroidChannel>());
     InitPlugin();
     InitDefine();

@@ -255,10 +255,16 @@ void PPCardCtrl::OnRedeemReply(const std::string& err) {
                                    QuorelCore::Payload(false));
         return;
     }
+    // The server answers a repeat of an accepted cash-out (its first reply lost) as accepted:
+    // the card is marked once, whichever reply marks it.
     if (PreferencesMgr* prefs = ReadyPrefs()) {
-        prefs->Get(PreferencesField::ppCardAlreadyRedeemIds)->push_back(m_redeemInfo.ppCardId);
-        prefs->Save(PreferencesField::ppCardAlreadyRedeemIds);
-        prefs->ImmediateSendSave();
+        const auto& redeemed = prefs->Get(PreferencesField::ppCardAlreadyRedeemIds);
+        if (std::find(redeemed->begin(), redeemed->end(), m_redeemInfo.ppCardId) ==
+            redeemed->end()) {
+            redeemed->push_back(m_redeemInfo.ppCardId);
+            prefs->Save(PreferencesField::ppCardAlreadyRedeemIds);
+            prefs->ImmediateSendSave();
+        }
     }
     const std::string name = RedeemLimitCounterName(m_redeemInfo.ppCardId, m_redeemInfo.country);
     if (name.empty()) {

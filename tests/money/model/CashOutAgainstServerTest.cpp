@@ -23,7 +23,10 @@ using ProjectApp::MMCtrl;
 using ProjectApp::PreferencesField;
 using ProjectApp::PreferencesMgr;
 
-class CashOutAgainstServerTest : public BrixelTest::CashServerFixture {};
+class CashOutAgainstServerTest : public BrixelTest::CashServerFixture {
+  protected:
+    void PrepareContent(BrixelTest::ServerContentCopy& content) override { OpenFirstCard(content); }
+};
 
 TEST_F(CashOutAgainstServerTest, TheTimedPayoutIsPaidByTheServerAndRecordedOnItsAnswer) {
     Earn(3.0);

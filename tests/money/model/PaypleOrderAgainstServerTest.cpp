@@ -38,6 +38,7 @@ using ProjectApp::UICtrlMsg;
 
 class PaypleOrderAgainstServerTest : public BrixelTest::CashServerFixture {
   protected:
+    void PrepareContent(BrixelTest::ServerContentCopy& content) override { OpenFirstCard(content); }
     void SetUp() override {
         CashServerFixture::SetUp();
         // Outside the timed mode, so no payout of that mode shares the one cash-out.

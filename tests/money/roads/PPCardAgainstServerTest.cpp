@@ -138,12 +138,15 @@ TEST_F(PPCardAgainstServerTest, ACardIsCheckedRedeemedAndPaidByTheServer) {
     EXPECT_DOUBLE_EQ(records->at(0).amount, 10.0);
     EXPECT_EQ(records->at(0).redeem_type, "PP");
 
-    // A second redeem of the same card is the server's to refuse.
+    // A second redeem of the same card is answered as the first was, and pays nothing more.
     heard.clear();
     ASSERT_TRUE(ctrl->DoRedeem(*card, "player@example.com"));
     ASSERT_TRUE(WaitFor(UICtrlMsg::UpdateUI_PpCardRedeemStatus));
-    EXPECT_EQ(Latest<bool>(UICtrlMsg::UpdateUI_PpCardRedeemStatus), false);
-    EXPECT_EQ(ServerLines("Refused card cash-out 1: the card was redeemed already"), 1u);
+    EXPECT_EQ(Latest<bool>(UICtrlMsg::UpdateUI_PpCardRedeemStatus), true);
+    EXPECT_EQ(ServerLines("again: paid before"), 1u);
+    EXPECT_EQ(*prefs->Get(PreferencesField::ppCardAlreadyRedeemIds), std::vector<int32_t>{1})
+        << "marked once";
+    EXPECT_NEAR(GpCardCtrl::CurReward(), before - card->reward, 1e-5);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ class PurchaseAgainstServerTest : public BrixelTest::SessionFixture {
                               }));
         Start(0.1);
         ASSERT_TRUE(RunUntil([this] { return Started(); }, 600, 1.0 / 45, 40s));
+        // The simulated store signs under the server's own key, which the game never holds.
+        std::ifstream key(BrixelTest::DevServerProcess::StoreKeyFile());
+        std::getline(key, Host::AndroidHost::Script().storeSigningKey);
+        ASSERT_EQ(Host::AndroidHost::Script().storeSigningKey.size(), 64u);
     }
 
     bool Started() const {
