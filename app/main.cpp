@@ -224,9 +224,6 @@ class Screen {
             std::fflush(stdout);
             return false;
         }
-        // Under a virtual display the drawing is the software GL's, which sets the frame rate.
-        std::printf("window renderer: %s\n", window_->Target().RendererDescription().c_str());
-        std::fflush(stdout);
         Window::GameLayers::Connect(*window_);
         window_->Attach(runtime);
         return true;

@@ -76,19 +76,6 @@ float WindowTarget::OutputScaleY() const {
                                                 : 1.0f;
 }
 
-std::string WindowTarget::RendererDescription() const {
-    SDL_RendererInfo info{};
-    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) {
-        return "none";
-    }
-    std::string text = info.name != nullptr ? info.name : "unnamed";
-    text += (info.flags & SDL_RENDERER_ACCELERATED) != 0 ? " (accelerated" : " (software";
-    if ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0) {
-        text += ", vsync";
-    }
-    return text + ")";
-}
-
 bool WindowTarget::EnsureContentTexture() {
     const int width = Width();
     const int height = Height();

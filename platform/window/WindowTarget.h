@@ -42,8 +42,6 @@ class WindowTarget : public RenderTarget {
     // Output pixels per window coordinate (above 1 on high-density screens).
     float OutputScaleX() const;
     float OutputScaleY() const;
-    // The renderer SDL chose, with how it draws: "opengl (accelerated, vsync)".
-    std::string RendererDescription() const;
 
     SDL_Renderer* Renderer() override { return renderer_; }
     int Width() const override { return letterbox_.Content().width; }

@@ -31,16 +31,6 @@ class GameWindowTest : public BrixelTest::WindowFixture {
     }
 };
 
-TEST_F(GameWindowTest, DescribesTheRendererSdlChoseAndHowItDraws) {
-    SDL_RendererInfo info{};
-    ASSERT_EQ(SDL_GetRendererInfo(window_->Target().Renderer(), &info), 0);
-    const std::string kind =
-        (info.flags & SDL_RENDERER_ACCELERATED) != 0 ? "accelerated" : "software";
-    const std::string text = window_->Target().RendererDescription();
-    EXPECT_EQ(text.rfind(std::string(info.name) + " (" + kind, 0), 0u) << text;
-    EXPECT_EQ(text.back(), ')');
-}
-
 TEST_F(GameWindowTest, OpensAtTheDesignSizeAndSetsTheScreenSize) {
     RunFrames(1);
     EXPECT_EQ(window_->Target().Width(), 405);
