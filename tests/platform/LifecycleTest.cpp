@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Runtime.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
@@ -219,6 +220,90 @@ TEST_F(LifecycleTest, HooksRunByExecutionOrderThenByAdditionOrder) {
         TakeProbeEvents(),
         ElementsAre("early:Update", "zero1:Update", "zero2:Update", "late:Update",
                     "early:LateUpdate", "zero1:LateUpdate", "zero2:LateUpdate", "late:LateUpdate"));
+}
+
+// On its first Update adds an early and a plain component to its object; with `notify`, then
+// tells everyone of a focus loss from inside the hook.
+class Adder : public Probe {
+  public:
+    Adder(std::string label, bool notify) : Probe(std::move(label)), notify_(notify) {}
+    void Update() override {
+        Probe::Update();
+        if (added_) {
+            return;
+        }
+        added_ = true;
+        GetSceneObject()->AddComponent<Ordered<-5>>("addedEarly");
+        GetSceneObject()->AddComponent<Ordered<0>>("addedZero");
+        if (notify_) {
+            Engine::Runtime::Current()->SetFocus(false);
+        }
+    }
+
+  private:
+    bool notify_;
+    bool added_ = false;
+};
+
+class LoopOrderTest : public LifecycleTest {
+  protected:
+    void Build(bool notify) {
+        SceneObject* a = SceneObject::Create("A");
+        a->AddComponent<Ordered<10>>("late");
+        a->AddComponent<Ordered<-5>>("early");
+        a->AddComponent<Adder>("adder", notify);
+        a->AddComponent<Ordered<0>>("zero");
+        TakeProbeEvents();
+    }
+    static std::vector<std::string> Only(const std::vector<std::string>& events,
+                                         const std::string& hook) {
+        std::vector<std::string> kept;
+        for (const std::string& e : events) {
+            if (e.ends_with(":" + hook)) {
+                kept.push_back(e);
+            }
+        }
+        return kept;
+    }
+};
+
+TEST_F(LoopOrderTest, ComponentsAddedInsideAHookSkipItsFrameThenTakeTheirPlaceByOrder) {
+    Build(false);
+    RunFrames(1);
+    const std::vector<std::string> first = TakeProbeEvents();
+    EXPECT_THAT(Only(first, "Start"),
+                ElementsAre("early:Start", "adder:Start", "zero:Start", "late:Start"));
+    EXPECT_THAT(Only(first, "LateUpdate"), ElementsAre("early:LateUpdate", "adder:LateUpdate",
+                                                       "zero:LateUpdate", "late:LateUpdate"));
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames(1);
+        EXPECT_THAT(Only(TakeProbeEvents(), "Update"),
+                    ElementsAre("early:Update", "addedEarly:Update", "adder:Update", "zero:Update",
+                                "addedZero:Update", "late:Update"));
+    }
+}
+
+TEST_F(LoopOrderTest, ANotificationFromInsideAHookReachesComponentsJustAddedInTheirPlace) {
+    Build(true);
+    RunFrames(1);
+    EXPECT_THAT(Only(TakeProbeEvents(), "Focus0"),
+                ElementsAre("early:Focus0", "addedEarly:Focus0", "adder:Focus0", "zero:Focus0",
+                            "addedZero:Focus0", "late:Focus0"));
+}
+
+TEST_F(LoopOrderTest, DestroyingAndAddingInOneHookLeavesTheOthersInOrder) {
+    Build(false);
+    SceneObject* b = SceneObject::Create("B");
+    b->AddComponent<Ordered<-5>>("doomed");
+    SceneObject::Create("C")->AddComponent<Killer>(Ref<SceneObject>(b));
+    RunFrames(1);
+    EXPECT_THAT(
+        Only(TakeProbeEvents(), "Update"),
+        ElementsAre("early:Update", "doomed:Update", "adder:Update", "zero:Update", "late:Update"));
+    RunFrames(1);
+    EXPECT_THAT(Only(TakeProbeEvents(), "Update"),
+                ElementsAre("early:Update", "addedEarly:Update", "adder:Update", "zero:Update",
+                            "addedZero:Update", "late:Update"));
 }
 
 TEST_F(LifecycleTest, DisabledComponentsGetNoFrameHooksAndStartWaitsUntilEnabled) {

@@ -53,6 +53,42 @@ TEST(Utf16Test, ValidUtf8KeepsValidTextAndGenuineReplacementCharacters) {
     EXPECT_EQ(text, Utf16::ValidUtf8(text));
 }
 
+// Long texts are checked a word of ASCII at a time: every invalid form must be caught at every
+// place against the word's edges, and valid text after it kept.
+TEST(Utf16Test, ValidUtf8FindsEachInvalidFormAtEveryOffsetInLongText) {
+    struct Form {
+        std::string bytes;
+        std::string expected;
+    };
+    const Form forms[] = {
+        {"\x80", kReplacement},
+        {"\xC3", kReplacement},
+        {"\xE4\xB8", kReplacement},
+        {"\xC0\xAF", kReplacement + kReplacement},
+        {"\xED\xA0\x80", kReplacement + kReplacement + kReplacement},
+        {"\xFF", kReplacement},
+        {"\xE4\xB8\xAD", "\xE4\xB8\xAD"},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    };
+    for (const Form& form : forms) {
+        for (std::size_t before = 0; before <= 17; ++before) {
+            for (std::size_t after : {std::size_t{0}, std::size_t{1}, std::size_t{9}}) {
+                const std::string head(before, 'h');
+                const std::string tail(after, 't');
+                EXPECT_EQ(head + form.expected + tail, Utf16::ValidUtf8(head + form.bytes + tail))
+                    << testing::PrintToString(form.bytes) << " after " << before;
+            }
+        }
+    }
+}
+
+TEST(Utf16Test, ValidUtf8AtTheEndOfALongTextReplacesATruncatedForm) {
+    const std::string head(16, 'a');
+    EXPECT_EQ(head + kReplacement, Utf16::ValidUtf8(head + "\xF0\x9F\x98"));
+    EXPECT_EQ(head + kReplacement + kReplacement + head,
+              Utf16::ValidUtf8(head + "\x80\x80" + head));
+}
+
 TEST(Utf16Test, TrimRemovesUnicodeWhiteSpaceAtBothEnds) {
     // Ideographic space U+3000 and no-break space U+00A0 count as white space.
     EXPECT_EQ("a b", Utf16::Trim(std::string_view("\xE3\x80\x80 \t a b\r\n\xC2\xA0")));

@@ -58,6 +58,26 @@ TEST_F(ZlibHelperTest, BytesLongerThanOneChunkRoundTripAtEveryLevel) {
     }
 }
 
+// The output grows from a guess at the packed size: streams that inflate far more than that
+// guess, and far less, come back whole.
+TEST_F(ZlibHelperTest, StreamsOfEveryRatioInflateWhole) {
+    Bytes lopsided = Noise(70000, 3);
+    lopsided.resize(3u << 20, 'z');
+    const Bytes raws[] = {Bytes(5u << 20, 0), lopsided, Noise(200000, 4), Bytes{}, Bytes{7}};
+    for (const Bytes& raw : raws) {
+        EXPECT_EQ(raw, ZlibHelper::DeCompressBytes(Compressed(raw))) << raw.size();
+    }
+}
+
+TEST_F(ZlibHelperTest, InflatingExactlyToTheLimitSucceedsAndOneByteMoreFails) {
+    const Bytes raw(300000, 'a');
+    const Bytes packed = Compressed(raw);
+    DecompressLimit::SetMaxBytes(raw.size());
+    EXPECT_EQ(raw, ZlibHelper::DeCompressBytes(packed));
+    DecompressLimit::SetMaxBytes(raw.size() - 1);
+    EXPECT_THROW(ZlibHelper::DeCompressBytes(packed), ZlibException);
+}
+
 TEST_F(ZlibHelperTest, AbsentInputsGiveAbsentResults) {
     EXPECT_FALSE(ZlibHelper::CompressBytes(std::nullopt, 5).has_value());
     EXPECT_FALSE(ZlibHelper::CompressString(std::nullopt, 5).has_value());

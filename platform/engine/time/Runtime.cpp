@@ -179,12 +179,10 @@ void Runtime::Run() {
 }
 
 void Runtime::RunHook(Hook hook) {
-    loop_.Snapshot(snapshot_);
     const std::int64_t frame = time_.FrameCount();
-    for (const Ref<Component>& ref : snapshot_) {
-        Component* c = ref.Get();
-        if (c == nullptr || c->tornDown_ || !c->enableNotified_) {
-            continue;
+    loop_.Walk([hook, frame](Component* c) {
+        if (c->tornDown_ || !c->enableNotified_) {
+            return;
         }
         switch (hook) {
             case Hook::Start:
@@ -209,7 +207,7 @@ void Runtime::RunHook(Hook hook) {
                 }
                 break;
         }
-    }
+    });
 }
 
 void Runtime::RunFixedSteps() {

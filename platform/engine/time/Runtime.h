@@ -116,7 +116,6 @@ class Runtime {
     Scene scene_;
     ComponentLoop loop_;
     RoutineRunner routines_;
-    std::vector<Ref<Component>> snapshot_;
     std::vector<Ref<Object>> pendingDestroys_;
     // Delayed destroys with the scaled time at which they fall due.
     std::vector<std::pair<Ref<Object>, double>> timedDestroys_;

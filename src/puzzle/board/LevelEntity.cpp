@@ -1,6 +1,7 @@
 #include "puzzle/board/LevelEntity.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
 #include <numbers>
@@ -43,6 +44,40 @@ std::size_t Index(int32_t value) {
 
 bool Contains(const LevelEntity::Group& group, Vector2Int cell) {
     return std::find(group.begin(), group.end(), cell) != group.end();
+}
+
+std::size_t CellIndex(Vector2Int cell) {
+    return Index(cell.x * Size + cell.y);
+}
+
+using CellSet = std::bitset<GameSettingConst::TotalBlockCount>;
+
+// Marks the start block's whole group in `seen` and gives its size. Only membership counts
+// here, not the order of the cells, so no direction shuffle is drawn.
+int32_t MarkGroup(const LevelEntity& level, Vector2Int start, CellSet& seen) {
+    constexpr std::array<Vector2Int, 4> neighbours{Vector2Int{0, 1}, Vector2Int{0, -1},
+                                                   Vector2Int{1, 0}, Vector2Int{-1, 0}};
+    // Each cell is pushed once, when it is first marked.
+    std::array<Vector2Int, GameSettingConst::TotalBlockCount> stack{};
+    const uint8_t color = level.GetBlock(start)->color();
+    std::size_t top = 0;
+    int32_t size = 0;
+    stack[top++] = start;
+    seen.set(CellIndex(start));
+    while (top > 0) {
+        const Vector2Int cell = stack[--top];
+        ++size;
+        for (Vector2Int direction : neighbours) {
+            const Vector2Int next = cell + direction;
+            if (!LevelEntity::ContainCoordinate(next) || seen.test(CellIndex(next)) ||
+                !level.ExistBlock(next.x, next.y) || level.GetBlock(next)->color() != color) {
+                continue;
+            }
+            seen.set(CellIndex(next));
+            stack[top++] = next;
+        }
+    }
+    return size;
 }
 
 QuorelCore::Payload Boxed(int32_t value) {
@@ -493,18 +528,26 @@ Engine::Routine LevelEntity::CoForceTamping() {
 // --- the board's groups, hint and picks
 
 std::vector<Vector2Int> LevelEntity::GetAllEliminateCell() const {
-    std::vector<Vector2Int> cells = GetAllCell();
+    // One marking pass finds every group, each named by its first cell in GetAllCell's order.
+    // A search from each cell in turn appends every present block once and shuffles the
+    // directions after each, and later random picks follow from those draws: the same number
+    // of shuffles is drawn here.
     std::vector<Vector2Int> result;
-    Group group;
-    std::size_t i = 0;
-    while (i < cells.size()) {
-        FindConnected(cells[i], group, mQueue);
-        if (group.size() >= 2) {
-            result.push_back(cells[i]);
-            std::erase_if(cells, [&group](Vector2Int cell) { return Contains(group, cell); });
-        } else {
-            ++i;
+    CellSet seen;
+    int32_t present = 0;
+    for (int32_t x = 0; x < Size; ++x) {
+        for (int32_t y = Size - 1; y >= 0; --y) {
+            if (!ExistBlock(x, y)) {
+                continue;
+            }
+            ++present;
+            if (!seen.test(CellIndex({x, y})) && MarkGroup(*this, {x, y}, seen) >= 2) {
+                result.push_back({x, y});
+            }
         }
+    }
+    for (int32_t i = 0; i < present; ++i) {
+        DirectConst::Shuffle();
     }
     return result;
 }

@@ -59,6 +59,36 @@ void FeedChunk(z_stream& stream, std::span<const uint8_t> input, std::size_t& fe
     }
 }
 
+// zlib counts in uInt: one step takes or gives at most this many bytes.
+constexpr std::size_t kMaxStep = std::size_t{1} << 30;
+
+// Gives the stream the rest of the input once it has used what it had.
+void FeedAll(z_stream& stream, std::span<const uint8_t> input, std::size_t& fed) {
+    if (stream.avail_in == 0 && fed < input.size()) {
+        const std::size_t chunk = std::min(kMaxStep, input.size() - fed);
+        stream.next_in = const_cast<Bytef*>(input.data() + fed);
+        stream.avail_in = static_cast<uInt>(chunk);
+        fed += chunk;
+    }
+}
+
+// A first guess at the inflated size: texts inflate to a few times their packed size.
+std::size_t FirstOutputSize(std::size_t packed) {
+    const std::size_t most = std::numeric_limits<std::size_t>::max() / 4;
+    return std::max(ZlibHelper::Zlib_Buffer_Size, std::min(packed, most) * 4);
+}
+
+// The next size once the output is full: the ratio so far applied to the input left, with a
+// quarter to spare, and never less than half as much again, so regrowing stays rare.
+std::size_t NextOutputSize(std::size_t produced, std::size_t consumed, std::size_t packed) {
+    const double ratio = consumed > 0 ? static_cast<double>(produced) / consumed : 4.0;
+    const double left = static_cast<double>(packed - std::min(consumed, packed));
+    const double guess = static_cast<double>(produced) + ratio * left * 1.25;
+    const double least = static_cast<double>(produced) * 1.5 + 1;
+    const double most = static_cast<double>(std::numeric_limits<std::size_t>::max() / 2);
+    return static_cast<std::size_t>(std::min(std::max(guess, least), most));
+}
+
 // Runs one step with the next output chunk at the end of `out`, which keeps
 // what the step produced.
 template <class Step>
@@ -99,17 +129,30 @@ ZlibHelper::Bytes ZlibHelper::DeCompressBytes(std::span<const uint8_t> compresse
     ZStream stream(ZStream::Kind::Inflate, 0);
     z_stream& z = *stream;
     const std::size_t limit = DecompressLimit::MaxBytes();
-    Bytes out;
+    // The output grows by estimates from the ratio so far, so it is rarely moved; it never
+    // holds more than one byte past the limit, which proves the overrun.
+    const std::size_t room = limit < std::numeric_limits<std::size_t>::max() ? limit + 1 : limit;
+    Bytes out(std::min(room, FirstOutputSize(compressedBytes.size())));
+    std::size_t produced = 0;
     std::size_t fed = 0;
     while (true) {
-        FeedChunk(z, compressedBytes, fed);
-        bool noMoreInput = z.avail_in == 0;
-        int code = Drain(z, out, [&] { return inflate(&z, Z_NO_FLUSH); });
-        if (out.size() > limit) {
+        FeedAll(z, compressedBytes, fed);
+        const bool noMoreInput = z.avail_in == 0;
+        if (produced == out.size()) {
+            out.resize(
+                std::min(room, NextOutputSize(produced, z.total_in, compressedBytes.size())));
+        }
+        const std::size_t space = std::min<std::size_t>(out.size() - produced, kMaxStep);
+        z.next_out = out.data() + produced;
+        z.avail_out = static_cast<uInt>(space);
+        const int code = inflate(&z, Z_NO_FLUSH);
+        produced += space - z.avail_out;
+        if (produced > limit) {
             throw ZlibException(
                 TextFormat::Of("zlib data inflates past the limit of {0} bytes", limit));
         }
         if (code == Z_STREAM_END) {
+            out.resize(produced);
             return out;
         }
         if (code == Z_BUF_ERROR && noMoreInput) {

@@ -10,6 +10,41 @@ namespace {
 // level, so an unbounded nesting from outside could exhaust the stack.
 constexpr int MaxDepth = 256;
 
+// The library's tree builder with a bound on the nesting: the library's parse with a callback
+// would build the same tree through its slower filtering builder.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+  public:
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+    explicit DepthLimitedBuilder(Json& result) : Base(result, true) {}
+
+    bool start_object(std::size_t elements) {
+        Open();
+        return Base::start_object(elements);
+    }
+    bool end_object() {
+        --depth_;
+        return Base::end_object();
+    }
+    bool start_array(std::size_t elements) {
+        Open();
+        return Base::start_array(elements);
+    }
+    bool end_array() {
+        --depth_;
+        return Base::end_array();
+    }
+
+  private:
+    // `depth_` counts the containers already open around the one starting.
+    void Open() {
+        if (depth_ >= MaxDepth) {
+            throw JsonError(TextFormat::Of("nesting deeper than {0} levels", MaxDepth));
+        }
+        ++depth_;
+    }
+    int depth_ = 0;
+};
+
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
@@ -21,16 +56,10 @@ Json SerializeUtil::Parse(std::string_view text) {
         return Json(nullptr);
     }
     try {
-        // `depth` counts the containers already open around the one starting.
-        auto limitDepth = [](int depth, Json::parse_event_t event, Json&) {
-            const bool opens = event == Json::parse_event_t::object_start ||
-                               event == Json::parse_event_t::array_start;
-            if (opens && depth >= MaxDepth) {
-                throw JsonError(TextFormat::Of("nesting deeper than {0} levels", MaxDepth));
-            }
-            return true;
-        };
-        return Json::parse(text, limitDepth, true, true);
+        Json result;
+        DepthLimitedBuilder builder(result);
+        Json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
+        return result;
     } catch (const nlohmann::json::exception& e) {
         throw JsonError(e.what());
     }

@@ -1,6 +1,8 @@
 #include "util/text/Utf16.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace QuorelCore {
 namespace {
@@ -57,6 +59,43 @@ void AppendUtf16(std::u16string& out, char32_t c) {
     c -= 0x10000;
     out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
     out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+}
+
+bool AllAscii(const unsigned char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return (word & 0x8080808080808080ull) == 0;
+}
+
+// The length of the leading part of `bytes` that is valid UTF-8: it stops where Next
+// would find an invalid sequence. ASCII is checked eight bytes at a time.
+std::size_t ValidPrefix(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (i + 8 <= n && AllAscii(p + i)) {
+            i += 8;
+            continue;
+        }
+        const unsigned char lead = p[i];
+        const int length = SequenceLength(lead);
+        if (length == 1) {
+            ++i;
+            continue;
+        }
+        if (length == 0 || n - i < static_cast<std::size_t>(length) ||
+            !SecondByteFits(lead, p[i + 1])) {
+            return i;
+        }
+        for (int k = 2; k < length; ++k) {
+            if (!IsContinuation(p[i + k])) {
+                return i;
+            }
+        }
+        i += static_cast<std::size_t>(length);
+    }
+    return n;
 }
 
 }  // namespace
@@ -138,18 +177,21 @@ std::string Utf16::ToUtf8(std::u16string_view utf16) {
 }
 
 std::string Utf16::ValidUtf8(std::string_view bytes) {
+    std::size_t pos = ValidPrefix(bytes);
+    if (pos == bytes.size()) {
+        return std::string(bytes);
+    }
+    // Runs of valid text copied whole, each invalid subpart replaced.
     std::string out;
-    out.reserve(bytes.size());
-    std::size_t pos = 0;
+    out.reserve(bytes.size() + 2);
+    out.append(bytes.substr(0, pos));
     while (pos < bytes.size()) {
-        std::size_t start = pos;
         bool valid = false;
         Next(bytes, pos, valid);
-        if (valid) {
-            out.append(bytes.substr(start, pos - start));
-        } else {
-            AppendUtf8(out, Replacement);
-        }
+        AppendUtf8(out, Replacement);
+        const std::size_t run = ValidPrefix(bytes.substr(pos));
+        out.append(bytes.substr(pos, run));
+        pos += run;
     }
     return out;
 }

@@ -5,11 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/app/Random.h"
 #include "engine/input/EventData.h"
 #include "presentation/input/ClickListener.h"
 #include "presentation/media/CameraMgr.h"
 #include "presentation/screens/UIMgr.h"
 #include "puzzle/board/BoardFixture.h"
+#include "puzzle/board/DirectConst.h"
 
 namespace {
 
@@ -430,6 +432,75 @@ TEST_F(LevelEntityTest, StartDropLeavesTapsOffWhileAScreenBlocksThem) {
     RunFor(3.0);
     EXPECT_EQ(Count(GamePlayMsg::EndLevelStartAni), 1);
     EXPECT_FALSE(camera->IsEnabledWorldRaycast());
+}
+
+// The search from each cell in turn, as the rule describes it: one cell per group of two or more,
+// a group's cells taken out of the candidates once found.
+std::vector<Vector2Int> GroupsOneSearchPerCell(const LevelEntity& level) {
+    std::vector<Vector2Int> cells = level.GetAllCell();
+    std::vector<Vector2Int> result;
+    std::size_t i = 0;
+    while (i < cells.size()) {
+        const LevelEntity::Group group = level.FindConnected(cells[i]);
+        if (group.size() >= 2) {
+            result.push_back(cells[i]);
+            std::erase_if(cells, [&](Vector2Int c) {
+                return std::find(group.begin(), group.end(), c) != group.end();
+            });
+        } else {
+            ++i;
+        }
+    }
+    return result;
+}
+
+// Boards of few colours with holes, so that groups of every shape and size occur.
+Picture RandomBoard(uint32_t seed, int colours) {
+    Picture rows;
+    for (std::string& row : rows) {
+        for (int x = 0; x < 10; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int pick = static_cast<int>((seed >> 16) % static_cast<uint32_t>(colours + 1));
+            row += static_cast<char>('0' + pick);
+        }
+    }
+    return rows;
+}
+
+TEST_F(LevelEntityTest, AllEliminateCellsMatchTheSearchFromEachCellAndDrawTheSameShuffles) {
+    const std::array<Vector2Int, 4> startOrder = ProjectApp::DirectConst::DirectArr;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Lay(RandomBoard(seed, 2 + static_cast<int>(seed % 4)));
+        Engine::Random::InitState(static_cast<int32_t>(seed));
+        ProjectApp::DirectConst::DirectArr = startOrder;
+        const std::vector<Vector2Int> expected = GroupsOneSearchPerCell(*level);
+        const std::array<Vector2Int, 4> expectedOrder = ProjectApp::DirectConst::DirectArr;
+        const uint32_t expectedNext = Engine::Random::NextUInt();
+
+        Engine::Random::InitState(static_cast<int32_t>(seed));
+        ProjectApp::DirectConst::DirectArr = startOrder;
+        EXPECT_EQ(level->GetAllEliminateCell(), expected) << "seed " << seed;
+        EXPECT_EQ(ProjectApp::DirectConst::DirectArr, expectedOrder) << "seed " << seed;
+        EXPECT_EQ(Engine::Random::NextUInt(), expectedNext) << "seed " << seed;
+    }
+}
+
+TEST_F(LevelEntityTest, AllEliminateCellsOfAFullOneColourBoardAndOfAnEmptyBoard) {
+    Picture full;
+    full.fill("1111111111");
+    Lay(full);
+    EXPECT_EQ(level->GetAllEliminateCell(), (std::vector<Vector2Int>{{0, 9}}));
+    Picture empty;
+    empty.fill("0000000000");
+    Lay(empty);
+    Engine::Random::InitState(3);
+    const uint32_t next = [] {
+        Engine::Random::InitState(3);
+        return Engine::Random::NextUInt();
+    }();
+    Engine::Random::InitState(3);
+    EXPECT_TRUE(level->GetAllEliminateCell().empty());
+    EXPECT_EQ(Engine::Random::NextUInt(), next);
 }
 
 TEST_F(LevelEntityTest, HintPulsesTheLargestGroupAfterItsDelayFirstOfEqualGroupsWins) {
