@@ -168,7 +168,8 @@ void PlayTestScene::Check() {
                   "[PlayTestScene]score text %s -> %s (score %s), %d pixels of the score changed",
                   mScoreBefore.c_str(), text.c_str(), score.c_str(), changed);
     mOutcome = line;
-    if (text == score && text != mScoreBefore && changed > 0) {
+    mPassed = text == score && text != mScoreBefore && changed > 0;
+    if (mPassed) {
         mOutcome += "; the score region shows the new score";
     }
 }

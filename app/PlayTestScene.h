@@ -8,7 +8,8 @@
 // Test support, not a game feature: the lobby run, then into play with the lobby's play button;
 // once the level has settled, a left click through the window's input on the largest group, and
 // a check that the top bar's score is drawn anew: the pixels of its text differ from the frame
-// before the click and its text field holds the new score. Prints one line of the outcome.
+// before the click and its text field holds the new score. Prints one line of the outcome; the
+// run exits with 1 unless the check ran and held.
 class PlayTestScene {
   public:
     static constexpr const char* SceneName = "play";
@@ -17,6 +18,8 @@ class PlayTestScene {
     void BeforeFrame();
     // The outcome line once the check has run; "" before.
     const std::string& Outcome() const { return mOutcome; }
+    // The check ran and the score region showed the new score.
+    bool Passed() const { return mPassed; }
 
   private:
     enum class Step { Lobby, Settle, Click, Count, Done };
@@ -28,4 +31,5 @@ class PlayTestScene {
     std::string mScoreBefore;
     Engine::PixelImage mBefore;
     std::string mOutcome;
+    bool mPassed = false;
 };

@@ -7,7 +7,8 @@
 // shop as a player goes. "shop" stops at the shop (gift cards, or the prop shop with the gift
 // switch off); "shop-wallet" earns coins the tables justify, buys the first card with a phone
 // number typed twice and opens the gift wallet; "shop-history" goes on to the coin history;
-// "shop-page" opens the template form of the gift-card shop on the money canvas instead.
+// "shop-page" opens the template form of the gift-card shop on the money canvas instead. A run
+// whose road did not reach its screen exits with 1.
 class ShopTestScene {
   public:
     static constexpr const char* Shop = "shop";
@@ -24,6 +25,8 @@ class ShopTestScene {
 
     // One step of the road, before each frame.
     void BeforeFrame();
+    // The road reached its last screen.
+    bool Finished() const { return mStep == Step::Done; }
 
   private:
     enum class Step { Lobby, Coins, OpenShop, Card, Account, Success, WalletOpen, Done };

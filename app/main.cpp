@@ -335,10 +335,16 @@ int main(int argc, char** argv) {
                                                    : play.Outcome().c_str());
         std::fflush(stdout);
     }
+    if (shopRun && !shop.Finished()) {
+        std::printf("[ShopTestScene]the road did not reach its screen\n");
+        std::fflush(stdout);
+    }
     const bool shot = options.screenshot.empty() || WriteScreenshot(options.screenshot);
     if (testScene) {
         BoardTestScene::Dispose();
     }
     runtime.Quit();
-    return shot ? 0 : 1;
+    // A test scene whose check did not run or did not hold fails the run.
+    const bool checked = playRun ? play.Passed() : !shopRun || shop.Finished();
+    return shot && checked ? 0 : 1;
 }

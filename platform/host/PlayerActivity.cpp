@@ -11,6 +11,7 @@
 #include "host/AndroidHost.h"
 #include "host/Clipboard.h"
 #include "host/DeviceCipher.h"
+#include "host/Toast.h"
 #include "host/Vibrator.h"
 
 namespace Host {
@@ -120,6 +121,11 @@ Value Share(const Values&) {
     return {};
 }
 
+Value ShowToast(const Values& args) {
+    Toast::Show(Text(args[0]));
+    return {};
+}
+
 Value Copy(const Values& args) {
     Clipboard::SetText(Text(args[0]));
     return {};
@@ -216,7 +222,7 @@ std::map<std::string, Method, std::less<>> BuildMethods() {
     add("feedback", Str, Nothing);
     add("copy", Str2, Copy);
     add("share", Str, Share);
-    add("toast", Str, Nothing);
+    add("toast", Str, ShowToast);
     add("openAppInGooglePlay", None, OpenStorePage);
     add("updateApp", Str, OpenStorePage);
     add("setAdConfig", Str, Nothing);

@@ -13,6 +13,7 @@
 #include "toolkit/TextInput.h"
 #include "window/FrameRenderer.h"
 #include "window/GameWindow.h"
+#include "window/ToastLayer.h"
 
 namespace Window {
 
@@ -31,7 +32,8 @@ void GameLayers::AddTo(FrameRenderer& frames) {
     frames.AddProducer([canvases](Engine::DrawList& list, int width, int height) {
         canvases->Collect(list, width, height);
     });
-    // The debug overlays lie on top of everything.
+    // The phone's toast, then the debug overlays, lie on top of everything.
+    frames.AddProducer(&ToastLayer::Collect);
     frames.AddProducer([](Engine::DrawList& list, int, int) { Engine::DebugGui::Collect(list); });
 }
 

@@ -184,12 +184,24 @@ void MainUI::RequestBanner() {
     }
 }
 
+// The exit popup the key asks for opens on the Top layer: a screen above that layer which takes
+// the touches (the cash shop, a reward flight's mask) would hide it, so the key is that screen's.
+bool MainUI::CoveredAboveTop() const {
+    for (const std::shared_ptr<QuorelCore::BaseUI>& screen : uiMgr->ExistDynamicUIs()) {
+        if (screen->isOpen && !screen->isClose && screen->uiInfo.isClosetWorldRaycast &&
+            screen->uiInfo.layerType > QuorelCore::UILayerType::Top) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void MainUI::CheckBackKey() {
     if (!Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
         return;
     }
     const QuorelCore::BaseUI* latest = uiMgr != nullptr ? uiMgr->GetNowBaseUI() : nullptr;
-    if (latest != nullptr && latest->uiName == Name) {
+    if (latest != nullptr && latest->uiName == Name && !CoveredAboveTop()) {
         ctrlDispatcher->Dispatch(CtrlMsg::MM_TryQuitApp);
         LogUtil::Log("MainUI TryQuitApp");
     }

@@ -49,6 +49,7 @@ class MainUI : public QuorelCore::BaseUI {
     void ShowBestScore();
     void RequestBanner();
     void CheckBackKey();
+    bool CoveredAboveTop() const;
 };
 
 }  // namespace ProjectApp

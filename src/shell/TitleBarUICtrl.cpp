@@ -75,8 +75,14 @@ void TitleBarUICtrl::OnSetStatus(const QuorelCore::Payload& arg) {
 }
 
 void TitleBarUICtrl::OnAutoUpdateCredit(const QuorelCore::Payload& arg) {
-    if (const bool* flag = Unbox<bool>(arg)) {
-        autoUpdateCredit = *flag;
+    const bool* flag = Unbox<bool>(arg);
+    if (flag == nullptr) {
+        return;
+    }
+    autoUpdateCredit = *flag;
+    // The balance that arrived while a count-up held the counter shows once it lets go.
+    if (TitleBarUI* bar = OpenBar(); bar != nullptr && autoUpdateCredit) {
+        bar->UpdateCredit();
     }
 }
 

@@ -397,20 +397,29 @@ void MMCtrl::UpdatePaypalTimerDate(int64_t offlineSeconds) {
     if (prefs == nullptr) {
         return;
     }
+    bool moved = false;
     for (PaypalRedeemData& order : *prefs->Get(PreferencesField::paypalRedeemDataList)) {
-        if (order.finishTask == StateNone || order.finishTask == StateSending) {
-            continue;
-        }
-        const int64_t target = Days(order.finishTask == StateProcessing
-                                        ? Data::PpCardConstVOStatic::paypalStateByProcessing
-                                        : Data::PpCardConstVOStatic::paypalStateByPending);
-        if (offlineSeconds != 0) {
-            order.time = static_cast<int32_t>(
-                std::clamp<int64_t>(static_cast<int64_t>(order.time) + offlineSeconds, 0, target));
-        }
-        if (IsContinue(order, target)) {
-            continue;
-        }
+        moved = TickOrderClock(order, offlineSeconds) || moved;
+    }
+    // An order list no clock moved is what the server already holds: it is not sent again.
+    if (moved) {
+        prefs->Save(PreferencesField::paypalRedeemDataList);
+    }
+}
+
+bool MMCtrl::TickOrderClock(PaypalRedeemData& order, int64_t offlineSeconds) {
+    if (order.finishTask == StateNone || order.finishTask == StateSending) {
+        return false;
+    }
+    const PaypalRedeemData before = order;
+    const int64_t target = Days(order.finishTask == StateProcessing
+                                    ? Data::PpCardConstVOStatic::paypalStateByProcessing
+                                    : Data::PpCardConstVOStatic::paypalStateByPending);
+    if (offlineSeconds != 0) {
+        order.time = static_cast<int32_t>(
+            std::clamp<int64_t>(static_cast<int64_t>(order.time) + offlineSeconds, 0, target));
+    }
+    if (!IsContinue(order, target)) {
         if (offlineSeconds == 0) {
             order.time = static_cast<int32_t>(
                 std::clamp<int64_t>(static_cast<int64_t>(order.time) + 1, 0, target));
@@ -418,7 +427,8 @@ void MMCtrl::UpdatePaypalTimerDate(int64_t offlineSeconds) {
         order.timeText = QuorelCore::DateTimeMgr::GetIntervalHMSTextEn(
             std::clamp<int64_t>(target - order.time, 0, target));
     }
-    prefs->Save(PreferencesField::paypalRedeemDataList);
+    return order.finishTask != before.finishTask || order.time != before.time ||
+           order.timeText != before.timeText;
 }
 
 // --- Offline catch-up and the server's new day ---

@@ -105,6 +105,8 @@ class MMCtrl : public QuorelCore::BaseCtrl {
     void UpdateTimerDate(int64_t offlineSeconds);
     void UpdateNewVarietyTime(int64_t offlineSeconds);
     static void UpdatePaypalTimerDate(int64_t offlineSeconds);
+    // One order's clock for one tick; whether the order changed.
+    static bool TickOrderClock(Data::PaypalRedeemData& order, int64_t offlineSeconds);
 
     // --- The timed payout ---
     // The end-of-period check.

@@ -1,4 +1,5 @@
 #include "host/AndroidHost.h"
+#include "host/Toast.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,23 @@ TEST_F(AndroidHostTest, AttributionClassTakesItsFourStaticCalls) {
     EXPECT_THROW(
         AndroidHost::CallStatic(events, "logUserStatus", {std::string("a"), std::string("b")}),
         Host::HostError);
+}
+
+}  // namespace
+
+namespace {
+
+// A toast stays on screen for a short toast's time; a later one replaces it.
+TEST_F(AndroidHostTest, AToastShowsForTwoSecondsAndTheNextReplacesIt) {
+    Host::Toast::Clear();
+    Call("toast", {std::string("At least $100 to redeem, come on!")});
+    EXPECT_EQ(Host::Toast::Showing(), "At least $100 to redeem, come on!");
+    RunFor(1.0);
+    Call("toast", {std::string("Copied")});
+    RunFor(1.9);
+    EXPECT_EQ(Host::Toast::Showing(), "Copied");
+    RunFor(0.2);
+    EXPECT_EQ(Host::Toast::Showing(), "");
 }
 
 }  // namespace
