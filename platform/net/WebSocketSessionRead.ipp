@@ -59,9 +59,7 @@ void WebSocketSession<Tls>::OnRead(boost::beast::error_code ec) {
 
 template <bool Tls>
 void WebSocketSession<Tls>::OnReadFailed(boost::beast::error_code ec) {
-    if (ec == boost::beast::websocket::error::message_too_big) {
-        Fail("message above " + read_part::LimitText(options_.maxMessageBytes));
-    } else if (ec == boost::beast::websocket::error::closed) {
+    if (ec == boost::beast::websocket::error::closed) {
         EndWithPeerReason();
     } else if (closeQueued_ && ec == boost::asio::error::operation_aborted) {
         // Our own close handshake took over the reading; its completion reports.

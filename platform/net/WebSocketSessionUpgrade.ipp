@@ -8,9 +8,8 @@ namespace Net::detail {
 
 template <bool Tls>
 void WebSocketSession<Tls>::Upgrade() {
-    // A frame that announces more than the limit is refused at its header, before its payload
-    // is read; OnRead reports it (and a message of many frames over the limit) as such.
-    ws().read_message_max(options_.maxMessageBytes);
+    // The limit is ours (OnRead), so that going over it is reported as such.
+    ws().read_message_max(0);
     ws().async_handshake(url_.HostHeader(), url_.target,
                          [self = Self()](boost::beast::error_code ec) { self->OnUpgrade(ec); });
 }

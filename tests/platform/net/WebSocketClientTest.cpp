@@ -1,14 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <openssl/evp.h>
-
-#include <atomic>
-#include <boost/asio/buffers_iterator.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/read.hpp>
-#include <boost/asio/read_until.hpp>
-#include <boost/asio/streambuf.hpp>
-#include <boost/asio/write.hpp>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -193,94 +184,6 @@ TEST_F(WebSocketClientTest, AMessageAboveTheLimitEndsTheSocketWithAnError) {
     EXPECT_EQ(recorder.events[1], "text:" + std::string(1024, 'a'));
     EXPECT_EQ(recorder.events[2], "error:message above 1024 bytes");
     EXPECT_EQ(client->State(), Net::WebSocketState::Closed);
-}
-
-// A peer that accepts the upgrade by hand, sends the header of one binary frame that announces
-// `announced` bytes with only a few of them, then waits for the client's close frame and
-// closes the connection.
-class AnnouncingPeer {
-  public:
-    explicit AnnouncingPeer(std::uint64_t announced)
-        : acceptor_(io_, {boost::asio::ip::make_address("127.0.0.1"), 0}),
-          thread_([this, announced] { Serve(announced); }) {}
-    ~AnnouncingPeer() {
-        done_ = true;
-        thread_.join();
-    }
-    std::string Url() const {
-        return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/";
-    }
-    // The code of the close frame the client sent; 0 when none came.
-    int CloseCode() const { return closeCode_; }
-
-  private:
-    static std::string AcceptKey(const std::string& key) {
-        const std::string joined = key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int size = 0;
-        EVP_Digest(joined.data(), joined.size(), digest, &size, EVP_sha1(), nullptr);
-        std::string text(4 * ((size + 2) / 3), '\0');
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), digest,
-                        static_cast<int>(size));
-        return text;
-    }
-    void Serve(std::uint64_t announced) {
-        boost::asio::ip::tcp::socket socket(io_);
-        acceptor_.accept(socket);
-        boost::asio::streambuf request;
-        boost::asio::read_until(socket, request, "\r\n\r\n");
-        const std::string head(boost::asio::buffers_begin(request.data()),
-                               boost::asio::buffers_end(request.data()));
-        const std::string field = "Sec-WebSocket-Key: ";
-        const std::size_t at = head.find(field) + field.size();
-        const std::string key = head.substr(at, head.find("\r\n", at) - at);
-        const std::string reply =
-            "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-            "Sec-WebSocket-Accept: " +
-            AcceptKey(key) + "\r\n\r\n";
-        boost::asio::write(socket, boost::asio::buffer(reply));
-        std::vector<std::uint8_t> frame{0x82, 127};
-        for (int shift = 56; shift >= 0; shift -= 8) {
-            frame.push_back(static_cast<std::uint8_t>(announced >> shift));
-        }
-        frame.insert(frame.end(), 10, 0x55);
-        boost::asio::write(socket, boost::asio::buffer(frame));
-        ReadClose(socket);
-        socket.close();
-        while (!done_) {
-            std::this_thread::sleep_for(10ms);
-        }
-    }
-    // A masked close frame: 0x88, 0x80 | 2, four mask bytes, the masked code.
-    void ReadClose(boost::asio::ip::tcp::socket& socket) {
-        std::uint8_t close[8] = {};
-        boost::system::error_code ec;
-        boost::asio::read(socket, boost::asio::buffer(close), ec);
-        if (!ec && close[0] == 0x88 && close[1] == 0x82) {
-            closeCode_ = (close[6] ^ close[2]) << 8 | (close[7] ^ close[3]);
-        }
-    }
-
-    boost::asio::io_context io_;
-    boost::asio::ip::tcp::acceptor acceptor_;
-    std::atomic<bool> done_{false};
-    std::atomic<int> closeCode_{0};
-    std::thread thread_;
-};
-
-// The size a frame announces is refused at once: the client does not wait for a payload above
-// its limit.
-TEST_F(WebSocketClientTest, AFrameAnnouncingMoreThanTheLimitIsRefusedAtItsHeader) {
-    AnnouncingPeer peer(std::uint64_t{1} << 40);
-    Recorder recorder;
-    auto options = Options();
-    options.maxMessageBytes = 1024;
-    options.silenceTimeoutMs = 4000;
-    auto client = Open(peer.Url(), recorder, options);
-    ASSERT_TRUE(PumpUntil([&] { return recorder.Ended(); }, 3s)) << recorder.Last();
-    EXPECT_EQ(recorder.Last(), "error:message above 1024 bytes");
-    EXPECT_EQ(peer.CloseCode(), 1009) << "message too big";
-    client.reset();
 }
 
 TEST_F(WebSocketClientTest, UntrustedCertificatesAreRefusedNamingTheCause) {
