@@ -19,6 +19,7 @@
 #include "core/launch/AppMain.h"
 #include "core/launch/MainLauncher.h"
 #include "engine/app/Application.h"
+#include "engine/app/DataFolderGuard.h"
 #include "engine/app/LogConsole.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/ScreenCapture.h"
@@ -142,6 +143,12 @@ Parsed ParseArguments(int argc, char** argv, Options& options) {
             return Refuse(std::string(option->name) + " needs " + option->needs);
         }
         *option->target = argv[++i];
+    }
+    if (!options.dataDir.empty()) {
+        const std::string refusal = Engine::DataFolderGuard::Refusal(options.dataDir);
+        if (!refusal.empty()) {
+            return Refuse("--data-dir refused: " + refusal + ": give a folder of the game's own");
+        }
     }
     if (!options.testScene.empty() && options.testScene != "board" &&
         options.testScene != LobbyTestLogin::SceneName &&

@@ -2,9 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 #include "engine/time/MainThreadQueue.h"
 #include "engine/time/ThreadPool.h"
@@ -28,7 +31,32 @@ struct Body {
     std::string text;
     std::size_t limit = HttpClient::MaxBodyBytes;
     bool tooLarge = false;
+    // The Location of the last answer that had one: where a refused redirect led.
+    std::string location;
 };
+
+bool StartsWithName(std::string_view line, std::string_view name) {
+    return line.size() > name.size() &&
+           std::equal(name.begin(), name.end(), line.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// Keeps the value of each "Location:" header line.
+size_t Header(char* data, size_t size, size_t count, void* user) {
+    auto* body = static_cast<Body*>(user);
+    const std::string_view line(data, size * count);
+    constexpr std::string_view name = "location:";
+    if (StartsWithName(line, name)) {
+        const std::string_view value = line.substr(name.size());
+        const std::size_t start = value.find_first_not_of(" \t");
+        const std::size_t end = value.find_last_not_of(" \t\r\n");
+        body->location = start == std::string_view::npos
+                             ? std::string()
+                             : std::string(value.substr(start, end - start + 1));
+    }
+    return size * count;
+}
 
 std::size_t BodyLimit(const HttpRequest& request) {
     return request.maxBodyBytes > 0 && request.maxBodyBytes < HttpClient::MaxBodyBytes
@@ -66,6 +94,8 @@ void Configure(CURL* curl, const HttpRequest& request, const std::string& form, 
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Header);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &body);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(body.limit));
     std::string ca = HttpClient::CaFile();
     if (!ca.empty()) {
@@ -80,6 +110,38 @@ void Configure(CURL* curl, const HttpRequest& request, const std::string& form, 
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(form.size()));
         curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, form.c_str());
     }
+}
+
+// The Location read against the address that answered with it.
+std::string Resolved(CURL* curl, const std::string& location) {
+    char* effective = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective);
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    char* joined = nullptr;
+    if (!url || effective == nullptr ||
+        curl_url_set(url.get(), CURLUPART_URL, effective, 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
+            CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_URL, &joined, 0) != CURLUE_OK) {
+        return location;
+    }
+    std::string text = joined;
+    curl_free(joined);
+    return text;
+}
+
+// The failure of a redirect to a scheme the request does not follow (the address asked for
+// was fetched, so the refused scheme came from its answer); empty for any other failure.
+std::string RedirectRefused(CURL* curl, const HttpRequest& request, const Body& body,
+                            CURLcode result) {
+    const bool fetchable =
+        request.url.starts_with("https://") || request.url.starts_with("http://");
+    if (!request.secureRedirectsOnly || result != CURLE_UNSUPPORTED_PROTOCOL || !fetchable ||
+        body.location.empty()) {
+        return {};
+    }
+    return "redirect to " + Resolved(curl, body.location) +
+           " refused: downloads follow redirects only to https";
 }
 
 }  // namespace
@@ -134,7 +196,10 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
         return response;
     }
     if (result != CURLE_OK) {
-        response.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
+        response.error = RedirectRefused(curl.get(), request, body, result);
+        if (response.error.empty()) {
+            response.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
+        }
         return response;
     }
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &response.status);

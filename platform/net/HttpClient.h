@@ -28,14 +28,16 @@ struct HttpRequest {
     // A larger body fails the request; 0: HttpClient::MaxBodyBytes (a larger value is capped
     // there too).
     std::size_t maxBodyBytes = 0;
-    // Redirects are followed only to "https://".
-    bool secureRedirectsOnly = false;
+    // Redirects are followed only to "https://" (a refused one fails the request, saying so);
+    // false follows "http://" too.
+    bool secureRedirectsOnly = true;
 };
 
 // HTTP on libcurl, one worker of the engine's thread pool per request; the
 // result is delivered on the main thread (Engine::MainThreadQueue). "https://"
 // verifies the chain (against CaFile when set, else the system's trust store)
-// and the host name; only http and https are followed, redirects included.
+// and the host name; only http and https are fetched, and redirects lead only to https unless
+// the request says otherwise.
 // A body above MaxBodyBytes (or the request's own smaller limit) fails the request. Main thread
 // only.
 class HttpClient {

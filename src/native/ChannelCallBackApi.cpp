@@ -1,7 +1,5 @@
 #include "native/ChannelCallBackApi.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -12,6 +10,8 @@
 #include "engine/time/Time.h"
 #include "host/MessageQueue.h"
 #include "native/Channel.h"
+#include "util/json/JsonCodec.h"
+#include "util/json/SerializeUtil.h"
 #include "util/log/LogUtil.h"
 
 namespace QuorelCore {
@@ -167,7 +167,13 @@ std::optional<bool> ChannelCallBackApi::ParseFlag(std::string_view text) {
 
 std::string ChannelCallBackApi::MaskJson(std::string_view text,
                                          std::initializer_list<std::string_view> keys) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
+    Json json;
+    try {
+        // The codec's own parse, with its nesting limit: the text comes from the host.
+        json = SerializeUtil::Parse(text);
+    } catch (const JsonError&) {
+        return "***";
+    }
     if (!json.is_object()) {
         return "***";
     }

@@ -56,7 +56,7 @@ class ChannelCallBackApi : public Engine::Component {
     // The flag texts of shareSuccess and networkStatusChanged: "true" or "false" in any case.
     static std::optional<bool> ParseFlag(std::string_view text);
     // The text with the values of the named keys of its JSON object replaced by "***"; "***"
-    // alone when it is not a JSON object.
+    // alone when it is not a JSON object or nests deeper than the codec reads.
     static std::string MaskJson(std::string_view text,
                                 std::initializer_list<std::string_view> keys);
 

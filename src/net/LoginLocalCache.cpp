@@ -11,6 +11,7 @@
 #include "core/prefs/PrefsUtil.h"
 #include "data/config/PathConst.h"
 #include "engine/app/Application.h"
+#include "engine/app/DataFolderGuard.h"
 #include "native/Channel.h"
 #include "presentation/resources/PathUtil.h"
 #include "util/codec/AESEncryptUtil.h"
@@ -29,11 +30,6 @@ std::string ReadText(const std::filesystem::path& path) {
         throw std::runtime_error("cannot open " + path.string());
     }
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void Discard(const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::remove(path, error);
 }
 
 bool IsFile(const std::filesystem::path& path) {
@@ -62,7 +58,11 @@ std::shared_ptr<T> ReadDocument(const std::string& path, std::string_view failTe
     try {
         std::optional<T> document =
             QuorelCore::JsonEncryptUtil::ReadFormLocalFile<T>(path, ReadText(path));
-        return document ? std::make_shared<T>(std::move(*document)) : nullptr;
+        if (!document) {
+            LogUtil::LogError(failText);
+            return nullptr;
+        }
+        return std::make_shared<T>(std::move(*document));
     } catch (const std::exception&) {
         LogUtil::LogError(failText);
         return nullptr;
@@ -104,40 +104,12 @@ bool LoginLocalCache::IsExistLocalGameDataCache() {
 }
 
 std::shared_ptr<Data::GameData> LoginLocalCache::ReadLocalGameDataCache() {
-    const std::filesystem::path path = CacheLocalGameDataPath();
-    if (!IsExistLocalGameDataCache()) {
-        return nullptr;
-    }
-    try {
-        std::optional<Data::GameData> gameData =
-            QuorelCore::JsonEncryptUtil::ReadFormLocalFile<Data::GameData>(path.string(),
-                                                                           ReadText(path));
-        if (!gameData) {
-            Discard(path);
-            return nullptr;
-        }
-        return std::make_shared<Data::GameData>(*gameData);
-    } catch (const std::exception&) {
-        LogUtil::LogError("[LoginLocalData]ReadLocalGameDataCache Fail!");
-        Discard(path);
-        return nullptr;
-    }
+    return ReadDocument<Data::GameData>(CacheLocalGameDataPath().string(),
+                                        "[LoginLocalData]ReadLocalGameDataCache Fail!");
 }
 
 void LoginLocalCache::SaveLocalGameDataCache(const Data::GameData& gameData) {
-    const std::filesystem::path path = CacheLocalGameDataPath();
-    try {
-        std::filesystem::create_directories(path.parent_path());
-        const std::string text = QuorelCore::JsonEncryptUtil::EncryptString(
-            path.string(), QuorelCore::SerializeUtil::ToJson(gameData), {});
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << text;
-        if (!file) {
-            throw std::runtime_error("cannot write " + path.string());
-        }
-    } catch (const std::exception& e) {
-        LogUtil::LogError(LogUtil::ExceptionText(e));
-    }
+    SaveDocument(CacheLocalGameDataPath().string(), gameData);
 }
 
 void LoginLocalCache::SetLocalUid(std::string_view uid) {
@@ -341,6 +313,13 @@ void LoginLocalCache::CheckAppDir() {
 }
 
 void LoginLocalCache::ClearAppDir() {
+    // The folders are emptied with all they hold: never inside a folder that is not the game's.
+    const std::string refusal =
+        Engine::DataFolderGuard::Refusal(Engine::Application::PersistentDataPath());
+    if (!refusal.empty()) {
+        LogUtil::LogError("[LoginLocalData]ClearAppDir refused: " + refusal);
+        return;
+    }
     for (const std::string& dir :
          {PathConst::OperationConfigDir(), PathConst::WssConfigDir(),
           PathConst::ObsoleteConfigDir(), PathConst::ConfigDir(), PathConst::CacheDir(),

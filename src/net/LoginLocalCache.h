@@ -29,7 +29,8 @@ class LoginLocalCache {
     // Creates each missing folder: data, logs, configuration, cache, operation configuration,
     // secure-URL configuration, downloaded configuration.
     static void CheckAppDir();
-    // Deletes and re-creates each folder, innermost first.
+    // Deletes and re-creates each folder, innermost first; nothing when the persistent data
+    // folder is not the game's own (the root, the home folder), with an error line.
     static void ClearAppDir();
 
     // Stores the uid enciphered under "LoginCtrl_localUid" unless one is stored already: the
@@ -62,11 +63,11 @@ class LoginLocalCache {
     static std::filesystem::path CacheLocalGameDataPath();
 
     static bool IsExistLocalGameDataCache();
-    // Null when the file is missing or cannot be read. A file that does not
-    // decipher or parse is not trusted: it is logged and deleted, so that a
-    // damaged copy never stands in for the player's data.
+    // Null when the file is missing; a file that does not read, decipher or
+    // parse is an error line and null, and stays for the next save to replace.
     static std::shared_ptr<Data::GameData> ReadLocalGameDataCache();
-    // Replaces the file; a failure to write is logged.
+    // Replaces the file through a temporary file and a rename, so that a cut
+    // write never leaves half a document; a failure is logged, the old file stays.
     static void SaveLocalGameDataCache(const Data::GameData& gameData);
 
     // The preferences document as the server last accepted it, and the whole local one. Save

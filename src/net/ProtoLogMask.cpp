@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "util/json/JsonCodec.h"
+#include "util/json/SerializeUtil.h"
+#include "util/text/TextFormat.h"
 
 namespace QuorelCore {
 namespace {
@@ -74,6 +77,47 @@ void MaskValue(Json& value) {
     }
 }
 
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+    const std::size_t next = text.find_first_not_of(" \t\r\n", at);
+    return next == std::string_view::npos ? text.size() : next;
+}
+
+// Where the text value of the first "type" member starts (after its quote); npos when the
+// member is missing or its value is not a text.
+std::size_t TypeValueStart(std::string_view text) {
+    const std::size_t member = text.find("\"type\"");
+    if (member == std::string_view::npos) {
+        return std::string_view::npos;
+    }
+    const std::size_t colon = SkipBlanks(text, member + 6);
+    if (colon >= text.size() || text[colon] != ':') {
+        return std::string_view::npos;
+    }
+    const std::size_t quote = SkipBlanks(text, colon + 1);
+    return quote < text.size() && text[quote] == '"' ? quote + 1 : std::string_view::npos;
+}
+
+// The first "type" member's value when it is a plain name of 1 to 64 letters, digits and
+// underscores; "unknown" otherwise. Nothing else of a text that does not parse is shown.
+std::string TypeName(std::string_view text) {
+    constexpr std::size_t longest = 64;
+    const std::size_t start = TypeValueStart(text);
+    if (start == std::string_view::npos) {
+        return "unknown";
+    }
+    std::size_t end = start;
+    while (end < text.size() && end - start <= longest && IsNameChar(text[end])) {
+        ++end;
+    }
+    const bool plain =
+        end < text.size() && text[end] == '"' && end > start && end - start <= longest;
+    return plain ? std::string(text.substr(start, end - start)) : "unknown";
+}
+
 }  // namespace
 
 bool ProtoLogMask::IsPrivateKey(const std::string& key) {
@@ -89,10 +133,20 @@ bool ProtoLogMask::IsContactKey(const std::string& key) {
            lower == "paypalemail";
 }
 
+std::string ProtoLogMask::Unparsed(const std::string& text) {
+    return TextFormat::Of("(not JSON: {0} bytes, type {1})", text.size(), TypeName(text));
+}
+
 std::string ProtoLogMask::Mask(const std::string& json) {
-    Json document = Json::parse(json, nullptr, false);
-    if (document.is_discarded()) {
+    if (json.find_first_not_of(" \t\r\n") == std::string::npos) {
         return json;
+    }
+    Json document;
+    try {
+        // The codec's own parse, with its nesting limit: the text comes from outside.
+        document = SerializeUtil::Parse(json);
+    } catch (const JsonError&) {
+        return Unparsed(json);
     }
     MaskValue(document);
     return document.dump();

@@ -473,24 +473,45 @@ TEST(PreferencesTest, ASavedBoardIsTwoArraysOfTenArraysOfTenNumbers) {
     EXPECT_EQ(SerializeUtil::GetJObjectByObject(empty)["blockTypes"][9][9], 0);
 }
 
-TEST(PreferencesTest, AWrongTypedMemberIsAnErrorNamingIt) {
-    const BrixelTest::JsonErrorCase cases[] = {
-        {R"({"curLevel":"1"})", "curLevel"},
-        {R"({"configFlag":0})", "configFlag"},
-        {R"({"data_ver":1.5})", "data_ver"},
-        {R"({"lastQuitTimeStamp":9223372036854775808})", "lastQuitTimeStamp"},
-        {R"({"_coin":5})", "_coin"},
-        {R"({"iphoneValue":"50"})", "iphoneValue"},
-        {R"({"curBlockType":"Gold"})", "curBlockType"},
-        {R"({"propCount":[1,"a"]})", "propCount[1]"},
-        {R"({"lastLevel":{"blockColors":[[1]]}})", "lastLevel.blockColors"},
-        {R"({"lastLevel":{"blockColors":[[0,0,0,0,0,0,0,0,0,300],[],[],[],[],[],[],[],[],[]]}})",
-         "lastLevel.blockColors[0][9]"},
-        {R"({"dailyLevelChestDict":{"one":true}})", "dailyLevelChestDict.one"},
-        {R"({"netTimers":{"a":{"data":{"tag":1}}}})", "netTimers.a.data.tag"},
-        {R"({"moduleControlDict":[]})", "moduleControlDict"},
+// One member whose saved shape does not match its type takes its default with a warning that
+// names where it went wrong; every other member of the document is kept.
+TEST(PreferencesTest, AWrongTypedMemberTakesItsDefaultWithAWarningNamingIt) {
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* path;
     };
-    BrixelTest::ExpectJsonErrors<Preferences>(cases);
+    const Case cases[] = {
+        {"curLevel", R"("1")", "curLevel"},
+        {"configFlag", "0", "configFlag"},
+        {"data_ver", "1.5", "data_ver"},
+        {"lastQuitTimeStamp", "9223372036854775808", "lastQuitTimeStamp"},
+        {"_coin", "5", "_coin"},
+        {"iphoneValue", R"("50")", "iphoneValue"},
+        {"curBlockType", R"("Gold")", "curBlockType"},
+        {"propCount", R"([1,"a"])", "propCount[1]"},
+        {"lastLevel", R"({"blockColors":[[1]]})", "lastLevel.blockColors"},
+        {"lastLevel", R"({"blockColors":[[0,0,0,0,0,0,0,0,0,300],[],[],[],[],[],[],[],[],[]]})",
+         "lastLevel.blockColors[0][9]"},
+        {"lastLevel", R"({"blockTypes":[[0,0,0,0,0,0,0,0,0,0]]})", "lastLevel.blockTypes"},
+        {"dailyLevelChestDict", R"({"one":true})", "dailyLevelChestDict.one"},
+        {"netTimers", R"({"a":{"data":{"tag":1}}})", "netTimers.a.data.tag"},
+        {"moduleControlDict", "[]", "moduleControlDict"},
+    };
+    const Json defaults = SerializeUtil::GetJObjectByObject(Preferences{});
+    for (const Case& c : cases) {
+        BrixelTest::LogCapture log;
+        const std::string text = std::string(R"({"levelStartScores":77,")") + c.name + R"(":)" +
+                                 c.value + R"(,"loadScores":78})";
+        const Preferences read = SerializeUtil::ToObject<Preferences>(text);
+        EXPECT_EQ(read.levelStartScores, 77) << text;
+        EXPECT_EQ(read.loadScores, 78) << text;
+        EXPECT_EQ(SerializeUtil::GetJObjectByObject(read)[c.name], defaults[c.name]) << text;
+        EXPECT_TRUE(log.HasContaining(std::string("[Preferences]") + c.name +
+                                      " is malformed and takes its default"))
+            << text;
+        EXPECT_TRUE(log.HasContaining(c.path)) << text;
+    }
 }
 
 TEST(PreferencesTest, MalformedTaskCountersAndClaimsStartEmptyAndTheRestIsKept) {

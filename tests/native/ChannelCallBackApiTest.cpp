@@ -91,6 +91,20 @@ TEST_F(ChannelCallBackApiTest, PersonalDataIsMaskedInTheLogButPostedWhole) {
     }
 }
 
+// Host text nested deeper than the codec reads is refused whole, without recursing through it.
+TEST_F(ChannelCallBackApiTest, DeeplyNestedHostTextIsMaskedWholeWithoutExhaustingTheStack) {
+    const std::string deep = R"({"purchaseToken":"ptk","x":)" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}";
+    EXPECT_EQ(QuorelCore::ChannelCallBackApi::MaskJson(deep, {"purchaseToken"}), "***");
+    const std::string shallow =
+        R"({"purchaseToken":"ptk","x":)" + std::string(100, '[') + std::string(100, ']') + "}";
+    EXPECT_EQ(
+        QuorelCore::ChannelCallBackApi::MaskJson(shallow, {"purchaseToken"}),
+        R"({"purchaseToken":"***","x":)" + std::string(100, '[') + std::string(100, ']') + "}");
+    FromHost("onHandlePurchase", deep);
+    EXPECT_TRUE(Log().Has("[ChannelCB]订阅回调 onHandlePurchase originalJson:***"));
+}
+
 TEST_F(ChannelCallBackApiTest, CallbacksFromHostThreadsAreHandledOnTheMainThreadInOrder) {
     AndroidHost::Script().callbacksFromHostThread = true;
     AndroidHost::SendCallback("onVideoAdOpen", std::string("admob"));

@@ -30,6 +30,11 @@ class HttpMgrTest : public BrixelTest::EngineFixture {
               if (request.target == "/error") {
                   return LoopbackHttpPeer::Response{200, "error"};
               }
+              if (request.target == "/moved") {
+                  LoopbackHttpPeer::Response moved{302, ""};
+                  moved.location = "/config";
+                  return moved;
+              }
               if (request.target == "/slow") {
                   return LoopbackHttpPeer::Response{200, "late", 2500};
               }
@@ -120,6 +125,32 @@ TEST_F(HttpMgrTest, CleartextToARemoteHostIsRefusedWithoutATransfer) {
     EXPECT_TRUE(HttpMgr::AllowsCleartext("http://localhost:9/x"));
     EXPECT_TRUE(HttpMgr::AllowsCleartext("https://config.example.com/"));
     EXPECT_FALSE(HttpMgr::AllowsCleartext(url));
+}
+
+// Downloads (configuration, hot-update files, pictures) never follow a redirect off https.
+TEST_F(HttpMgrTest, ARedirectToPlainHttpFailsTheDownloadWithALineSayingSo) {
+    const std::string refused =
+        "redirect to " + Url("/config") + " refused: downloads follow redirects only to https";
+    auto answer =
+        Await([&](auto callback) { HttpMgr::Instance()->GetUrl(Url("/moved"), callback, 5); });
+    EXPECT_TRUE(answer.failed);
+    EXPECT_EQ(Log().Texts(Engine::LogType::Error),
+              std::vector<std::string>{"[HttpMgr]" + Url("/moved") + " Error: " + refused +
+                                       " Code: 0 Text: "});
+    Engine::LogConsole::Reset();
+    bool arrived = false;
+    bool picture = true;
+    HttpMgr::Instance()->DownTexture(
+        Url("/moved"),
+        [&](Engine::Texture2DPtr texture) {
+            arrived = true;
+            picture = texture != nullptr;
+        },
+        false);
+    EXPECT_TRUE(BrixelTest::PumpUntil([&] { return arrived; }, 10s));
+    EXPECT_FALSE(picture);
+    EXPECT_EQ(Log().Texts(Engine::LogType::Error), std::vector<std::string>{"[HttpMgr]" + refused});
+    EXPECT_EQ(peer_.Requests().size(), 2u) << "the plain address is never fetched";
 }
 
 }  // namespace

@@ -63,9 +63,44 @@ TEST(ProtoLogMaskTest, ContactsShowOnlyTheirLastTwoCharacters) {
     }
 }
 
-TEST(ProtoLogMaskTest, TextThatIsNotJsonIsShownAsItIs) {
-    EXPECT_EQ(ProtoLogMask::Mask("not json {"), "not json {");
+// A text that does not parse may still carry a token, a phone number or an e-mail address:
+// only its length and its message type are shown.
+TEST(ProtoLogMaskTest, TextThatIsNotJsonShowsOnlyItsLengthAndType) {
+    struct Case {
+        std::string text;
+        std::string type;
+    };
+    const Case cases[] = {
+        {"not json {", "unknown"},
+        {R"({"type":"S2C_reg_login","data":{"token":"secret-t","mobile":"0812)", "S2C_reg_login"},
+        {R"({ "type" : "C2S_redeem", "data": {"email":"a@b.co",})", "C2S_redeem"},
+        // A type that is not a plain name is not shown either.
+        {R"({"type":"a@b.co","x":)", "unknown"},
+        {"{\"type\":\"S2C\x1b[2J\",\"x\":", "unknown"},
+        {R"({"type":)" + std::string(70, 'a') + R"(")", "unknown"},
+        {R"({"type":")" + std::string(64, 'a') + R"(",)", std::string(64, 'a')},
+        {R"({"type":")" + std::string(65, 'a') + R"(",)", "unknown"},
+        {R"({"type":)", "unknown"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProtoLogMask::Mask(c.text),
+                  "(not JSON: " + std::to_string(c.text.size()) + " bytes, type " + c.type + ")")
+            << c.text;
+    }
     EXPECT_EQ(ProtoLogMask::Mask(""), "");
+}
+
+// Nesting deeper than the codec reads is refused like any text that does not parse, without
+// recursing through it.
+TEST(ProtoLogMaskTest, DeepNestingIsShownByLengthWithoutExhaustingTheStack) {
+    const std::string deep(8000, '[');
+    EXPECT_EQ(ProtoLogMask::Mask(deep), "(not JSON: 8000 bytes, type unknown)");
+    const std::string closed = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(ProtoLogMask::Mask(closed), "(not JSON: 200000 bytes, type unknown)");
+    // Within the limit the text is masked as usual.
+    const std::string shallow = std::string(200, '[') + R"({"uid":"u"})" + std::string(200, ']');
+    EXPECT_EQ(ProtoLogMask::Mask(shallow),
+              std::string(200, '[') + R"({"uid":"***"})" + std::string(200, ']'));
 }
 
 }  // namespace

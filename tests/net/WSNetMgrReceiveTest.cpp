@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "net/ProtoLogMask.h"
+
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -171,7 +173,10 @@ TEST_F(WSNetMgrReceiveTest,
                 std::string("[WSNetMgr]ReceiveProtoMsg: ") + c.loggedName + " Exception: ", 0),
             0u)
             << errors[0];
-        EXPECT_NE(errors[0].find(std::string(" Json:\n") + c.text), std::string::npos) << errors[0];
+        // The text is logged as the mask shows it: a text that does not parse by its length.
+        EXPECT_NE(errors[0].find(" Json:\n" + QuorelCore::ProtoLogMask::Mask(c.text)),
+                  std::string::npos)
+            << errors[0];
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/DataFolderGuard.h"
 #include "engine/app/Device.h"
 #include "engine/render/LayerMask.h"
 #include "engine/time/TimeZone.h"
@@ -83,6 +84,32 @@ TEST_F(ApplicationTest, TheUserDataFolderFollowsTheDesktopBaseDirectoryRules) {
         ScopedEnv home("HOME", c.home);
         EXPECT_EQ(Application::UserDataPath("brixel"), std::filesystem::path(c.expected))
             << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+    }
+}
+
+// The game empties folders inside its data folder, so a folder holding more than its own
+// files is refused as one.
+TEST_F(ApplicationTest, ADataFolderThatHoldsTheRootOrTheHomeIsRefused) {
+    ScopedEnv home("HOME", "/home/ann");
+    struct Case {
+        const char* folder;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"/", true},           {"//", true},
+        {"/tmp/..", true},     {"~", true},
+        {"~/", true},          {"/home/ann", true},
+        {"/home/ann/", true},  {"/home/ann/games/..", true},
+        {"/home", true},       {"/home/ann/.local/share/brixel", false},
+        {"/home/anna", false}, {"/tmp/brixel-data", false},
+        {"data", false},
+    };
+    for (const Case& c : cases) {
+        const std::string refusal = Engine::DataFolderGuard::Refusal(c.folder);
+        EXPECT_EQ(!refusal.empty(), c.refused) << c.folder << ": " << refusal;
+        if (c.refused) {
+            EXPECT_NE(refusal.find(c.folder), std::string::npos) << refusal;
+        }
     }
 }
 

@@ -64,6 +64,36 @@ INSTANTIATE_TEST_SUITE_P(
                       TagCase{"Empty", "", "", ""}),
     [](const ::testing::TestParamInfo<TagCase>& info) { return std::string(info.param.name); });
 
+// Control characters that come with the text (a nick, a server message) show escaped on a
+// terminal and in a file alike; the console's own colour sequences and the line breaks of
+// multi-line text stay as they are.
+TEST(ConsoleRichTextTest, ControlCharactersOfTheTextShowEscaped) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string coloured;
+        std::string plain;
+    };
+    const Case cases[] = {
+        {"escape sequence", "nick \x1b[2J\x1b]0;owned\x07", "nick \\x1B[2J\\x1B]0;owned\\x07",
+         "nick \\x1B[2J\\x1B]0;owned\\x07"},
+        {"carriage return and backspace", "paid\r\bfree", "paid\\x0D\\x08free",
+         "paid\\x0D\\x08free"},
+        {"NUL and DEL", std::string("a\0b\x7f", 4), "a\\x00b\\x7F", "a\\x00b\\x7F"},
+        {"C1 control",
+         "x\xc2\x9b"
+         "31m",
+         "x\\u009B31m", "x\\u009B31m"},
+        {"inside a colour", "<color=green>\x1b[5m</color>", Green + "\\x1B[5m" + Off, "\\x1B[5m"},
+        {"line breaks and tabs stay", "a\n\tb", "a\n\tb", "a\n\tb"},
+        {"other text stays", "héllo \xc2\xa0ok", "héllo \xc2\xa0ok", "héllo \xc2\xa0ok"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ConsoleRichText::ForTerminal(c.text, true), c.coloured) << c.name;
+        EXPECT_EQ(ConsoleRichText::ForTerminal(c.text, false), c.plain) << c.name;
+    }
+}
+
 // Runs `write` with standard output on `fd`, then restores it.
 template <class Write>
 void WithStdoutOn(int fd, Write write) {
@@ -109,6 +139,21 @@ TEST_F(LogConsoleEchoTest, APipeGetsTheTextWithoutTagsAndTheCapturedLineKeepsThe
     EXPECT_EQ(ReadAvailable(fds[0]), "[MainLauncher]Main\n");
     close(fds[0]);
     EXPECT_TRUE(Engine::LogConsole::HasLine("<color=green>[MainLauncher]Main</color>"));
+}
+
+TEST_F(LogConsoleEchoTest, AnEscapeSequenceInALineReachesTheOutputEscapedAndWhole) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const std::string line("nick \x1b[2J\0tail", 14);
+    WithStdoutOn(fds[1], [&] {
+        Engine::LogConsole::SetEcho(true);
+        Engine::LogConsole::Write(Engine::LogType::Log, line);
+        Engine::LogConsole::SetEcho(false);
+    });
+    close(fds[1]);
+    EXPECT_EQ(ReadAvailable(fds[0]), "nick \\x1B[2J\\x00tail\n");
+    close(fds[0]);
+    EXPECT_TRUE(Engine::LogConsole::HasLine(line));
 }
 
 TEST_F(LogConsoleEchoTest, ATerminalGetsTheTagsAsColours) {

@@ -97,12 +97,7 @@ void Application::SetPersistentDataPath(std::filesystem::path path) {
     State().dataPath = std::move(path);
 }
 
-std::filesystem::path Application::UserDataPath(std::string_view appName) {
-    // A relative XDG_DATA_HOME is to be ignored, as the base-directory rules say.
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
-        return std::filesystem::path(xdg) / appName;
-    }
+std::filesystem::path Application::HomePath() {
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') {
         const passwd* account = getpwuid(getuid());
@@ -111,7 +106,20 @@ std::filesystem::path Application::UserDataPath(std::string_view appName) {
     if (home == nullptr || *home == '\0') {
         return {};
     }
-    return std::filesystem::path(home) / ".local" / "share" / appName;
+    return home;
+}
+
+std::filesystem::path Application::UserDataPath(std::string_view appName) {
+    // A relative XDG_DATA_HOME is to be ignored, as the base-directory rules say.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / appName;
+    }
+    const std::filesystem::path home = HomePath();
+    if (home.empty()) {
+        return {};
+    }
+    return home / ".local" / "share" / appName;
 }
 
 void Application::Quit() {

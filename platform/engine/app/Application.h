@@ -44,6 +44,8 @@ class Application {
     // ~/.local/share/appName (home from $HOME, else the user's account entry);
     // empty when no home is known. Nothing is created.
     static std::filesystem::path UserDataPath(std::string_view appName);
+    // The user's home folder ($HOME, else the account's); empty when there is none.
+    static std::filesystem::path HomePath();
 
     // Asks the Runtime to quit at the end of the current frame.
     static void Quit();

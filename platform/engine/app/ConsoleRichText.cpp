@@ -40,6 +40,31 @@ std::optional<std::pair<Color, std::size_t>> OpeningTag(std::string_view rest) {
     return std::make_pair(colour, end + 1);
 }
 
+// Control characters from the text (an escape sequence in a nick or a server message) would
+// drive the terminal: they show as "\xNN" (C0 and DEL) or "\u00NN" (C1), except the line
+// breaks and tabs of multi-line log text. Returns the bytes of text[i] consumed.
+std::size_t AppendShown(std::string& out, std::string_view text, std::size_t i) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F) {
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+        return 1;
+    }
+    if (byte == 0xC2 && i + 1 < text.size()) {
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (next >= 0x80 && next <= 0x9F) {
+            out += "\\u00";
+            out += kHex[next >> 4];
+            out += kHex[next & 0xF];
+            return 2;
+        }
+    }
+    out += text[i];
+    return 1;
+}
+
 }  // namespace
 
 std::string ConsoleRichText::ForTerminal(std::string_view text, bool colours) {
@@ -62,8 +87,7 @@ std::string ConsoleRichText::ForTerminal(std::string_view text, bool colours) {
             }
             i += kClose.size();
         } else {
-            out += text[i];
-            ++i;
+            i += AppendShown(out, text, i);
         }
     }
     if (colours && !open.empty()) {

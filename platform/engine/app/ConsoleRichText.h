@@ -15,7 +15,9 @@ class ConsoleRichText {
     // `colours` the tags become 24-bit terminal colour sequences (a closing tag
     // goes back to the enclosing colour, the line ends in the default colour);
     // without, the tags are left out. A tag that does not read (an unknown
-    // colour, a closing tag with nothing open, no ">") stays as plain text.
+    // colour, a closing tag with nothing open, no ">") stays as plain text. Control
+    // characters of the text itself show escaped ("\x1B", "\u009B"), line breaks and tabs
+    // apart, so that only the console's own colour sequences reach the terminal.
     static std::string ForTerminal(std::string_view text, bool colours);
 };
 

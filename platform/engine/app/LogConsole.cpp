@@ -66,7 +66,9 @@ void LogConsoleDetail::WriteWithTrace(LogType type, std::string_view text,
             std::FILE* out = Severity(type) <= Severity(LogType::Warning) ? stderr : stdout;
             // Colour tags are shown as colours on a terminal and left out of a file or pipe.
             const bool colours = isatty(fileno(out)) == 1;
-            std::fprintf(out, "%s\n", ConsoleRichText::ForTerminal(line, colours).c_str());
+            // Written whole: a NUL in the text shows escaped instead of cutting the line.
+            const std::string shown = ConsoleRichText::ForTerminal(line, colours) + "\n";
+            std::fwrite(shown.data(), 1, shown.size(), out);
             std::fflush(out);
         }
         listeners.reserve(s.listeners.size());

@@ -75,6 +75,25 @@ void RepairRecords(QuorelCore::Json& json, std::string_view name) {
     }
 }
 
+// Any other member whose saved shape does not match its type (a saved board of the wrong size,
+// a text where a number belongs) takes its default on its own: one bad field never costs the
+// player the rest of the document.
+template <class F>
+void DropMalformedField(QuorelCore::Json& json, const F& field) {
+    const auto found = json.find(field.name);
+    if (found == json.end() || found->is_null()) {
+        return;
+    }
+    try {
+        std::remove_cvref_t<decltype(std::declval<Preferences&>().*(field.member))> checked{};
+        QuorelCore::JsonCodec::Read(*found, checked);
+    } catch (const QuorelCore::JsonError& e) {
+        LogUtil::LogWarning("[Preferences]" + std::string(field.name) +
+                            " is malformed and takes its default: " + e.Within(field.name).what());
+        json.erase(found);
+    }
+}
+
 }  // namespace
 
 void JsonReadApart(const QuorelCore::Json& json, Preferences& value) {
@@ -90,6 +109,8 @@ void JsonReadApart(const QuorelCore::Json& json, Preferences& value) {
     DropMalformed<Preferences::IntList>(checked, "coinTaskCount");
     RepairRecords<PaypalRedeemData>(checked, "paypalRedeemDataList");
     RepairRecords<OtherRedeemData>(checked, "otherRedeemDataList");
+    Preferences::JsonFields.Apply(
+        [&](const auto&... field) { (DropMalformedField(checked, field), ...); });
     QuorelCore::JsonCodec::ReadApart(checked, value);
 }
 

@@ -89,8 +89,14 @@ void GameDataMgr::OnLoginSucceed(const Payload& /*payload*/) {
     InitSaveGameDataCache();
 }
 
+bool GameDataMgr::HasReadableLocalCache() {
+    return HasLocalCache() && PlayerStateHooks::ReadGameDataCache() != nullptr;
+}
+
 void GameDataMgr::InitSaveGameDataCache() {
-    const bool hasLocalCache = HasLocalCache();
+    // A cache file that does not read stays on the device until the next save replaces it; it
+    // counts as none, so that the new document never overwrites the server's.
+    const bool hasLocalCache = HasReadableLocalCache();
     auto* loginModel =
         dynamic_cast<LoginModel*>(QuorelCore::ModuleMgr::Instance()->GetModel("LoginModel"));
     std::shared_ptr<Data::GameData> server;

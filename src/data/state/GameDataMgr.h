@@ -60,8 +60,10 @@ class GameDataMgr : public QuorelCore::BaseMgr<GameDataMgr> {
 
     Data::GameData* GetGameData() const { return gameData.get(); }
     void OnInitGameData() { data_ver = gameData->data_ver; }
-    // The local cache file exists and can be read.
+    // The local cache file exists and the hook to read it is set.
     static bool HasLocalCache();
+    // The local cache file exists and reads into a document.
+    static bool HasReadableLocalCache();
     void InitGameData();
     void OnLoginSucceed(const QuorelCore::Payload& payload);
     void InitSaveGameDataCache();

@@ -133,14 +133,32 @@ std::string JsonEncryptUtil::DecryptString(std::string_view /*name*/, std::strin
     return AESEncryptUtil::Decrypt(Base64EncodeUtil::Base64DecodeBytes(encrypted));
 }
 
+std::string JsonEncryptUtil::EncryptedString(std::string_view path, std::string_view text,
+                                             std::string_view key) {
+    if (DeviceEncrypt == nullptr) {
+        return EncryptString(path, text, key);
+    }
+    std::string enciphered = DeviceEncrypt(path, text, key);
+    if (enciphered.empty()) {
+        throw std::runtime_error("the device cipher refused " + std::string(path));
+    }
+    return enciphered;
+}
+
 std::string JsonEncryptUtil::DecryptedString(std::string_view path, std::string_view text,
                                              std::string_view key) {
+    if (DeviceDecrypt != nullptr) {
+        std::string json = DeviceDecrypt(path, text, key);
+        if (!json.empty()) {
+            return json;
+        }
+    }
     return DecryptString(path, text, key);
 }
 
 void JsonEncryptUtil::WriteInLocalFile(std::string_view path, std::string_view text,
                                        std::string_view key) {
-    const std::string enciphered = EncryptString(path, text, key);
+    const std::string enciphered = EncryptedString(path, text, key);
     const std::filesystem::path target{std::string(path)};
     std::filesystem::path temporary = target;
     temporary += ".tmp";

@@ -63,6 +63,15 @@ class JsonEncryptUtil {
     // compressed one (plain again when compression fails).
     static std::vector<std::uint8_t> NoEncryptLZ4JsonProto(std::string_view json);
 
+    // The device's string cipher, as the native bridge offers it (name, raw or enciphered
+    // text, associated data); the bridge above this layer fills both at its start and clears
+    // them when it goes. Unset, local texts use the framework's cipher below. An empty result
+    // means the text could not be enciphered or deciphered.
+    using StringCipher = std::string (*)(std::string_view name, std::string_view text,
+                                         std::string_view associatedData);
+    static inline StringCipher DeviceEncrypt = nullptr;
+    static inline StringCipher DeviceDecrypt = nullptr;
+
     // The framework's string cipher: Base64 of AESEncryptUtil::Encrypt of the
     // raw text with the channel key. Name and associated data are not used by
     // this cipher; they are part of the call so that a device cipher can use them.
@@ -103,16 +112,21 @@ class JsonEncryptUtil {
         return SerializeUtil::ToObject<T>(json);
     }
 
-    // Writes the text enciphered with the cipher that ReadFormText and ReadFormLocalFile read
-    // with (the path names it, the key is its associated data): first to path + ".tmp", then
-    // renamed over the path, so that a failed write never leaves half a file where a good one
-    // was. The folder must exist. Throws std::runtime_error when the file cannot be written.
+    // Writes the text enciphered with the device's cipher when the bridge offers one, else the
+    // framework's (the path names it, the key is its associated data): first to path + ".tmp",
+    // then renamed over the path, so that a failed write never leaves half a file where a good
+    // one was. The folder must exist. Throws std::runtime_error when the text cannot be
+    // enciphered or the file cannot be written.
     static void WriteInLocalFile(std::string_view path, std::string_view text,
                                  std::string_view key);
 
   private:
-    // The device's decryption of a local file's text. Without a native cipher
-    // (the desktop form of the bridge) it is the framework's DecryptString.
+    static std::string EncryptedString(std::string_view path, std::string_view text,
+                                       std::string_view key);
+    // The device's decryption of a local file's text when the bridge offers a cipher; a text
+    // it does not decipher (one written by the framework's cipher before the device's took
+    // over, or a built-in document) is read with the framework's DecryptString, so that such
+    // files still read and are enciphered by the device at their next write.
     static std::string DecryptedString(std::string_view path, std::string_view text,
                                        std::string_view key);
 };

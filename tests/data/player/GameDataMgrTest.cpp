@@ -119,13 +119,14 @@ TEST_F(GameDataMgrTest, ARefusedDifferenceIsFoundAgainAtTheNextSave) {
     EXPECT_EQ(LoginLocalCache::ReadLocalGameDataCache()->data_ver, 9);
 }
 
-TEST_F(GameDataMgrTest, ACorruptCacheIsDiscardedAndANewDocumentTakesItsPlace) {
+TEST_F(GameDataMgrTest, ACorruptCacheIsNotTrustedAndANewDocumentTakesItsPlace) {
     std::filesystem::create_directories(LoginLocalCache::CacheDir());
     std::ofstream(LoginLocalCache::CacheLocalGameDataPath()) << "not a cipher text";
     GameDataMgr* mgr = Start();
     EXPECT_TRUE(Log().Has("[LoginLocalData]ReadLocalGameDataCache Fail!"));
     EXPECT_EQ(mgr->Data_ver(), 0);
-    EXPECT_FALSE(LoginLocalCache::IsExistLocalGameDataCache());
+    // The damaged file stays until the next save replaces it.
+    EXPECT_TRUE(LoginLocalCache::IsExistLocalGameDataCache());
     ServerVersion(5);
     LoginSucceeds();
     EXPECT_TRUE(sent.empty());  // a damaged copy never overwrites the server's version

@@ -148,6 +148,7 @@ TEST_F(HttpClientTest, ARedirectToPlainHttpIsRefusedWhenOnlySecureRedirectsAreAl
         return LoopbackHttpPeer::Response{200, "arrived"};
     });
     Net::HttpRequest request{peer.Url("127.0.0.1", "/moved"), {}, false, 5};
+    request.secureRedirectsOnly = false;
     auto followed = Exchange(request);
     EXPECT_TRUE(followed.completed) << followed.error;
     EXPECT_EQ(followed.body, "arrived");
@@ -155,6 +156,28 @@ TEST_F(HttpClientTest, ARedirectToPlainHttpIsRefusedWhenOnlySecureRedirectsAreAl
     auto refused = Exchange(request);
     EXPECT_FALSE(refused.completed);
     EXPECT_EQ(peer.Requests().size(), 3u);
+}
+
+// Every request stays on https through its redirects unless it says otherwise, and the failure
+// says why.
+TEST_F(HttpClientTest, ARedirectToPlainHttpIsRefusedByDefaultNamingTheRedirect) {
+    LoopbackHttpPeer peer([](const LoopbackHttpPeer::Request& request) {
+        if (request.target == "/moved") {
+            LoopbackHttpPeer::Response moved{302, ""};
+            moved.location = "/here";
+            return moved;
+        }
+        return LoopbackHttpPeer::Response{200, "arrived"};
+    });
+    for (bool post : {false, true}) {
+        auto refused = Exchange({peer.Url("127.0.0.1", "/moved"), {}, post, 5});
+        EXPECT_FALSE(refused.completed) << post;
+        EXPECT_TRUE(refused.body.empty()) << post;
+        EXPECT_EQ(refused.error, "redirect to " + peer.Url("127.0.0.1", "/here") +
+                                     " refused: downloads follow redirects only to https")
+            << post;
+    }
+    EXPECT_EQ(peer.Requests().size(), 2u);
 }
 
 TEST_F(HttpClientTest, HttpsIsVerifiedAgainstTheTrustAnchorAndTheHostName) {
