@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "activities/flight/RewardTrasitionUI.h"
+#include "core/bus/AppDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
+#include "core/msg/AppMsg.h"
 #include "core/msg/UICtrlMsg.h"
 #include "core/timer/Timer.h"
 #include "core/timer/TimerUtil.h"
@@ -54,6 +56,12 @@ void RewardTrasitionUICtrl::OpenUI(const QuorelCore::Payload& arg) {
         LogUtil::LogWarning("[RewardTrasitionUICtrl]Open Without RewardTrasitionInfo");
         return;
     }
+    if (m_quitting) {
+        if (info->callback) {
+            info->callback();
+        }
+        return;
+    }
     m_waiting.push_back(*info);
     if (!m_playing) {
         PlayNext();
@@ -69,6 +77,7 @@ void RewardTrasitionUICtrl::OnFlightEnded(const RewardTrasitionUI& ended) {
         return;
     }
     m_current = nullptr;
+    m_currentComplete = nullptr;
     m_playing = false;
     PlayNextLater();
 }
@@ -82,6 +91,8 @@ void RewardTrasitionUICtrl::AddListener() {
                                                     UICtrlMsg::C_OpenRewardTrasitionUI, this);
     listeners.Add<&RewardTrasitionUICtrl::OnCloseUI>(uiCtrlDispatcher,
                                                      UICtrlMsg::C_CloseRewardTrasitionUI, this);
+    listeners.Add<&RewardTrasitionUICtrl::OnAppQuit>(QuorelCore::AppDispatcher::Instance(),
+                                                     QuorelCore::AppMsg::App_Quit, this);
     s_listening = this;
 }
 
@@ -97,6 +108,22 @@ void RewardTrasitionUICtrl::OnDispose() {
     m_waiting.clear();
 }
 
+// The rewards of flights not yet landed are paid on landing: at the quit they land at once, the
+// one in play first, then the waiting ones in turn.
+void RewardTrasitionUICtrl::OnAppQuit(const QuorelCore::Payload& /*payload*/) {
+    m_quitting = true;
+    if (std::function<void()> current = std::move(m_currentComplete)) {
+        current();
+    }
+    while (!m_waiting.empty()) {
+        RewardTrasitionInfo next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        if (next.callback) {
+            next.callback();
+        }
+    }
+}
+
 void RewardTrasitionUICtrl::PlayNext() {
     while (!m_playing && !m_waiting.empty()) {
         RewardTrasitionInfo next = std::move(m_waiting.front());
@@ -108,6 +135,7 @@ void RewardTrasitionUICtrl::PlayNext() {
 void RewardTrasitionUICtrl::Play(RewardTrasitionInfo info) {
     info.callback = RunOnce(std::move(info.callback));
     const std::function<void()> complete = info.callback;
+    m_currentComplete = complete;
     m_playing = true;
     m_current = nullptr;
     BaseUICtrl::OpenUI(QuorelCore::Payload(std::move(info)));

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "money/flight/RewardTrasitionInfo.h"
@@ -14,7 +15,8 @@ class RewardTrasitionUI;
 
 // Plays reward flights one at a time. A flight asked for while one plays waits and plays after
 // it, in the order asked; every flight's completion action runs exactly once, also when its
-// overlay cannot be shown (then at once, logged).
+// overlay cannot be shown (then at once, logged) and when the game quits before it has landed
+// (then at the quit, while the game still lives, so that what was shown is paid).
 class RewardTrasitionUICtrl : public QuorelCore::BaseUICtrl {
   public:
     ~RewardTrasitionUICtrl() override;
@@ -48,6 +50,7 @@ class RewardTrasitionUICtrl : public QuorelCore::BaseUICtrl {
     void Play(RewardTrasitionInfo info);
     void PlayNext();
     void PlayNextLater();
+    void OnAppQuit(const QuorelCore::Payload& payload);
 
     static inline RewardTrasitionUICtrl* s_listening = nullptr;
 
@@ -55,6 +58,10 @@ class RewardTrasitionUICtrl : public QuorelCore::BaseUICtrl {
     // From a flight's start to its overlay's end; requests meanwhile wait.
     bool m_playing = false;
     const RewardTrasitionUI* m_current = nullptr;
+    // The completion of the flight that plays (it runs once, whoever calls it first).
+    std::function<void()> m_currentComplete;
+    // The game quits: every flight completes at once.
+    bool m_quitting = false;
     // Read by the deferred start of the next flight: false once the controller is disposed.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

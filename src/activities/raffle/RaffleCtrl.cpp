@@ -1,5 +1,6 @@
 #include "activities/raffle/RaffleCtrl.h"
 
+#include <algorithm>
 #include <any>
 #include <stdexcept>
 #include <string>
@@ -123,11 +124,16 @@ void RaffleCtrl::RequestC2S_common_raffle_history(const Payload& /*param*/) {
     }
 }
 
-// The coins are checked against the price the screen shows: the discounted one.
+// The coins are checked against the pack's undiscounted price, though the screen shows the
+// discounted one. A pack whose purchase waits for its answer is not asked for again.
 void RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket(const Payload& param) {
     const int32_t* position = std::any_cast<int32_t>(&param);
     if (position == nullptr) {
         LogUtil::LogWarning("[RaffleCtrl]BuyTicketMsg without a shop position");
+        return;
+    }
+    if (std::find(buying.begin(), buying.end(), *position) != buying.end()) {
+        LogUtil::LogWarning("[RaffleCtrl]That pack's purchase is still waiting for its answer");
         return;
     }
     index = *position;
@@ -137,15 +143,16 @@ void RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket(const Payload& param) 
     }
     ChannelMgr::Instance()->SendStatisticEventWithParam(BuyTicketEvent,
                                                         std::to_string(pack->tickets));
-    const int64_t price = model != nullptr ? model->GetTicketPrice(index) : pack->price;
-    if (HeldDiamonds() < static_cast<double>(price)) {
+    if (HeldDiamonds() < static_cast<double>(pack->price)) {
         uiCtrlDispatcher->Dispatch(UICtrlMsg::C_OpenTipsUI,
                                    Payload(std::string(NotEnoughDiamonds)));
         return;
     }
     Protocol::C2S_common_raffle_pool_buy_ticket request;
     request.data.price_type = index;
-    Send(request);
+    if (Send(request)) {
+        buying.push_back(index);
+    }
 }
 
 void RaffleCtrl::RequestC2S_common_raffle_pool_free_ticket(const Payload& param) {
@@ -192,10 +199,16 @@ void RaffleCtrl::OnHistory(const BaseS2CJsonProto& message) {
 }
 
 void RaffleCtrl::OnBuyTicket(const BaseS2CJsonProto& message) {
+    // The answer belongs to the oldest purchase waiting.
+    int32_t answered = index;
+    if (!buying.empty()) {
+        answered = buying.front();
+        buying.pop_front();
+    }
     if (!message.err.empty()) {
         return;
     }
-    const Protocol::RaffleTicket* pack = RaffleModel::ShopAt(index);
+    const Protocol::RaffleTicket* pack = RaffleModel::ShopAt(answered);
     OpenTicketBanner(pack != nullptr ? pack->tickets : 0);
     RequestC2S_common_raffle_extra_info();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 #include "core/bus/Payload.h"
@@ -34,6 +35,9 @@ class RaffleCtrl : public QuorelCore::BaseCtrl {
     bool c2sRafflehistoryInfo = false;
     // The shop position of the last purchase request.
     int32_t index = 0;
+    // The shop positions whose purchase went out and waits, in the order sent: the server
+    // answers them in that order, and each waits for its answer before it is bought again.
+    std::deque<int32_t> buying;
 
     void RequestRaffleBasicInfo(const QuorelCore::Payload& param = {});
     void RequestC2S_common_raffle_extra_info(const QuorelCore::Payload& param = {});

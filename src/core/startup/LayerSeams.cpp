@@ -173,6 +173,14 @@ void FillPuzzleHooks() {
             LogUtil::LogWarning("[GpCardCtrl] no cash engine: the cash reward is not paid");
         }
     };
+    // A gold block's cash is fly-only: it counts none of the day's cash rewards.
+    WorldMoneyGate::FetchCash = [](float amount) {
+        if (GpCardCtrl* engine = GpCardCtrl::Instance()) {
+            engine->SpecifiedFetchReward(amount, {}, true);
+        } else {
+            LogUtil::LogWarning("[GpCardCtrl] no cash engine: the gold block's cash is not paid");
+        }
+    };
     WorldMoneyGate::ShowCongratulation = [](std::shared_ptr<CommonCongratulateData> data,
                                             std::function<void(bool)> onFinish) {
         MMGlobal::BuildCongratulation(std::move(data))

@@ -20,6 +20,7 @@
 #include "data/config/BaseDataVOModel.h"
 #include "data/config/BaseVO.h"
 #include "data/player/PreferencesConst.h"
+#include "data/state/CreditAnswerOrder.h"
 #include "data/state/PlayerStateHooks.h"
 #include "net/protocol/C2S_update_credit.h"
 #include "net/protocol/C2S_update_spec_coin.h"
@@ -110,6 +111,9 @@ void PreferencesMgr::AddListeners() {
     }
     listeners.Add<&PreferencesMgr::ImmediateSendSave>(AppDispatcher::Instance(),
                                                       AppMsg::App_Pause_True, this);
+    listeners.Add(AppDispatcher::Instance(), AppMsg::WebSocketServer_Disconnect,
+                  AppDispatcher::ListenerType::FromFunction(
+                      [](const QuorelCore::Payload&) { CreditAnswerOrder::Reset(); }));
 }
 
 // What is still queued or pending at quit cannot reach the server any more:
@@ -236,6 +240,7 @@ void PreferencesMgr::OnUSDUpdate(const BaseS2CJsonProto& message) {
 }
 
 void PreferencesMgr::OnCreditUpdate(const BaseS2CJsonProto& message) {
+    CreditAnswerOrder::OnAnswered();
     const auto* update = dynamic_cast<const Protocol::S2C_update_credit*>(&message);
     if (message.err.empty() && update != nullptr && update->data) {
         UpdateCredit(update->data->credit);
@@ -284,6 +289,15 @@ bool SendReport(const auto& message) {
     return QuorelCore::RequestSender::Send(message);
 }
 
+// A coin request that went out waits for its answer in the channel's order.
+bool SendCreditReport(const Protocol::C2S_update_credit& request) {
+    const bool sent = SendReport(request);
+    if (sent) {
+        CreditAnswerOrder::OnSent();
+    }
+    return sent;
+}
+
 }  // namespace
 
 // --- Reports ---
@@ -329,12 +343,12 @@ void PreferencesMgr::SaveCredit(int32_t change, const BaseVO& row, std::string_v
     const auto request = PositionedReport<Protocol::C2S_update_credit>(change, row, column);
     LogUtil::LogFormat("update_credit req.data.change = {0},req.data.from = {1}", change,
                        request.data.from);
-    SendReport(request);
+    SendCreditReport(request);
     ReportSpending(request);
 }
 
 void PreferencesMgr::UnsafeSaveCredit(int32_t change, const BaseVO& row) {
-    SendReport(UnsafeCreditReport(change, row));
+    SendCreditReport(UnsafeCreditReport(change, row));
 }
 
 bool PreferencesMgr::Verify_SaveCredit(int32_t change, const BaseVO& row, std::string_view column) {
@@ -344,7 +358,7 @@ bool PreferencesMgr::Verify_SaveCredit(int32_t change, const BaseVO& row, std::s
     const auto request = PositionedReport<Protocol::C2S_update_credit>(change, row, column);
     LogUtil::LogFormat("update_credit req.data.change = {0},req.data.from = {1}", change,
                        request.data.from);
-    const bool sent = SendReport(request);
+    const bool sent = SendCreditReport(request);
     ReportSpending(request);
     return sent;
 }
@@ -364,7 +378,7 @@ bool PreferencesMgr::Verify_SaveUSD(float change, const BaseVO& row, std::string
 }
 
 bool PreferencesMgr::VerifyUnsafe_SaveCredit(int32_t change, const BaseVO& row) {
-    return !IsOffline() && SendReport(UnsafeCreditReport(change, row));
+    return !IsOffline() && SendCreditReport(UnsafeCreditReport(change, row));
 }
 
 bool PreferencesMgr::Verify_SavePPSpecCoin(float change, const BaseVO& row,

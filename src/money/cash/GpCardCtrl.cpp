@@ -169,7 +169,7 @@ float GpCardCtrl::DrawFromRow(const Row& row) {
         // The lower half's share that keeps the mean of the draw at the average.
         const float lower = (1.0f - (avg - min) / (max - min)) * 100.0f;
         return MM::Utils::MmUtils::IsHitProbability(lower) ? Engine::Random::Range(min, avg)
-                                       : Engine::Random::Range(avg, max);
+                                                           : Engine::Random::Range(avg, max);
     }
     return Engine::Random::Range(min, max);
 }
@@ -261,12 +261,10 @@ void GpCardCtrl::FetchReward(std::string_view from) {
 }
 
 void GpCardCtrl::SpecifiedFetchReward(float amount, std::string_view from, bool isFlyPayple) {
+    // Callers have already shown or recorded the reward, so it goes all the same: the server
+    // decides whether it may be paid.
     if (!IsCanRewardCardOfCustomReward(amount)) {
         LogUtil::LogWarning(OutOfRewardWarning);
-        // A forfeit (negative) still goes; a reward beyond the day's room does not.
-        if (amount > 0) {
-            return;
-        }
     }
     FetchReward(amount, from, Data::MMGpCardConstVOModel::Instance()->GetVO("rewardRange"),
                 StaticValueField, isFlyPayple);

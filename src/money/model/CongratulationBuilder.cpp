@@ -5,6 +5,7 @@
 
 #include "core/bus/GameDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
+#include "core/module/ModuleMgr.h"
 #include "core/msg/UICtrlMsg.h"
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/app/AppCommonVOStatic.h"
@@ -17,6 +18,8 @@
 #include "money/model/RewardAniBuilder.h"
 #include "native/ChannelMgr.h"
 #include "native/services/StatisticCtrl.h"
+#include "presentation/windows/CommonCongratulationUI.h"
+#include "presentation/windows/CommonCongratulationUICtrl.h"
 #include "presentation/windows/SharedWindowSeams.h"
 #include "puzzle/board/GamePlayMsg.h"
 #include "shell/LogTool.h"
@@ -34,8 +37,6 @@ struct CongratulationBuilder::Offer {
     // The cash shown and the reward-table row that justifies it (none for a given amount).
     float shownReward = 0;
     const QuorelCore::Data::BaseVO* shownRow = nullptr;
-    // The caller's coin window, given back when the player declines the cash.
-    std::optional<CommonCongratulateData> coinData;
     // Collected or declined: the other button does nothing any more.
     bool settled = false;
     bool landed = false;
@@ -63,9 +64,23 @@ void EndRandomChest() {
     global->IsRandomChest = false;
 }
 
-void OpenWindow(std::shared_ptr<CommonCongratulateData> data) {
+// The open reward window, or null.
+const CommonCongratulationUI* ShownWindow() {
+    QuorelCore::ModuleMgr* modules = QuorelCore::ModuleMgr::Instance();
+    const auto* ctrl =
+        modules != nullptr
+            ? modules->GetUICtrl<CommonCongratulationUICtrl>("CommonCongratulationUICtrl")
+            : nullptr;
+    const CommonCongratulationUI* shown = ctrl != nullptr ? ctrl->ui() : nullptr;
+    return shown != nullptr && !shown->isClose ? shown : nullptr;
+}
+
+// True when the window opened; the open is refused while another reward window shows.
+bool OpenWindow(std::shared_ptr<CommonCongratulateData> data) {
+    const bool busy = ShownWindow() != nullptr;
     QuorelCore::UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::CongratulationUI_Open,
                                                        QuorelCore::Payload(std::move(data)));
+    return !busy && ShownWindow() != nullptr;
 }
 
 bool HasCoinButtons(const CommonCongratulateData& data) {
@@ -205,14 +220,10 @@ bool CongratulationBuilder::Show(const QuorelCore::Payload& /*args*/, float ppkR
             LogUtil::LogWarning(NothingToShow);
             return false;
         }
-        OpenWindow(data);
-        return true;
+        return OpenWindow(data);
     }
     offer->shownReward = reward;
     offer->shownRow = row;
-    if (HasCoinButtons(window)) {
-        offer->coinData = window;
-    }
     window.ClearCb();
     window.rewardUrl = std::string(CashRewardUrl);
     window.iconUrl = std::string(CommonCongratulateData::CashIconUrl);
@@ -224,7 +235,11 @@ bool CongratulationBuilder::Show(const QuorelCore::Payload& /*args*/, float ppkR
     }
     std::shared_ptr<Offer> held = offer;
     AddCloseBtn([held](Ctrl& ctrl) { Decline(held, ctrl); });
-    OpenWindow(data);
+    if (!OpenWindow(data)) {
+        // Never shown, so neither taken nor declined: the caller goes on.
+        held->settled = true;
+        return false;
+    }
     return true;
 }
 
@@ -276,9 +291,6 @@ void CongratulationBuilder::Decline(const std::shared_ptr<Offer>& held, Ctrl& ct
             held->onFinish(false);
         }
         SendEvent("google_card_cancle");
-        if (held->coinData) {
-            OpenWindow(std::make_shared<CommonCongratulateData>(*held->coinData));
-        }
     };
     if (ChannelMgr* channel = ChannelMgr::Instance()) {
         channel->ShowMMGameBackInterstitialAd(declined);

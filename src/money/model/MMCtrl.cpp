@@ -486,9 +486,10 @@ bool MMCtrl::RedeemPaypal() {
     }
     redeemType = RedeemType::newpaypalModel;
     const float amount = static_cast<float>(GpCardCtrl::CurReward());
-    if (!BeginCashOut(TimedPayoutRoad, [this, amount](const std::string& err) {
-            OnTimedPayoutReply(amount, err);
-        })) {
+    if (!BeginCashOut(
+            TimedPayoutRoad,
+            [this, amount](const std::string& err) { OnTimedPayoutReply(amount, err); },
+            CashOutKind::TimedPayout)) {
         LogUtil::LogWarning("[MMCtrl]Timed payout held back: another cash-out waits");
         return false;
     }
@@ -555,9 +556,10 @@ bool MMCtrl::RedeemOrder(int32_t rowId, const std::string& number) {
         return false;
     }
     const float amount = order->reward;
-    if (!BeginCashOut(rowId, [this, rowId, number](const std::string& err) {
-            OnOrderReply(rowId, number, err);
-        })) {
+    if (!BeginCashOut(
+            rowId,
+            [this, rowId, number](const std::string& err) { OnOrderReply(rowId, number, err); },
+            CashOutKind::Order)) {
         LogUtil::LogWarning("[MMCtrl]Order held back: another cash-out waits");
         return false;
     }
@@ -592,11 +594,12 @@ void MMCtrl::OnOrderReply(int32_t rowId, const std::string& number, const std::s
 
 // --- The one cash-out at a time ---
 
-bool MMCtrl::BeginCashOut(int32_t road, std::function<void(const std::string& err)> onReply) {
+bool MMCtrl::BeginCashOut(int32_t road, std::function<void(const std::string& err)> onReply,
+                          CashOutKind kind) {
     if (m_cashOut) {
         return false;
     }
-    m_cashOut = CashOut{road, std::move(onReply)};
+    m_cashOut = CashOut{road, kind, std::move(onReply)};
     return true;
 }
 
@@ -604,8 +607,12 @@ std::optional<int32_t> MMCtrl::WaitingCashOut() const {
     return m_cashOut ? std::optional<int32_t>(m_cashOut->road) : std::nullopt;
 }
 
-void MMCtrl::EndCashOut(int32_t road) {
-    if (m_cashOut && m_cashOut->road == road) {
+bool MMCtrl::IsCashOutWaiting(CashOutKind kind, int32_t road) const {
+    return m_cashOut && m_cashOut->kind == kind && m_cashOut->road == road;
+}
+
+void MMCtrl::EndCashOut(int32_t road, CashOutKind kind) {
+    if (IsCashOutWaiting(kind, road)) {
         m_cashOut.reset();
     }
 }

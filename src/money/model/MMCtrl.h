@@ -120,12 +120,19 @@ class MMCtrl : public QuorelCore::BaseCtrl {
     bool RedeemOrder(int32_t rowId, const std::string& number);
 
     // --- The one cash-out at a time ---
+    // The roads that cash out; their ids are their own (a card's id is not an order's row).
+    enum class CashOutKind { TimedPayout, Order, PpCard };
     // Records the road waiting for the next S2C_redeem_spec_coin, which is then heard by that
-    // road alone (`onReply` gets its err). False while another road waits.
-    bool BeginCashOut(int32_t road, std::function<void(const std::string& err)> onReply = {});
+    // road alone (`onReply` gets its err). False while another road waits. Unnamed, the road is
+    // a PayPal card's.
+    bool BeginCashOut(int32_t road, std::function<void(const std::string& err)> onReply = {},
+                      CashOutKind kind = CashOutKind::PpCard);
+    // The id of the road that waits, whatever its kind.
     std::optional<int32_t> WaitingCashOut() const;
+    // Whether that road of that kind waits.
+    bool IsCashOutWaiting(CashOutKind kind, int32_t road) const;
     // Ends the wait of `road` whose request did not go out; another road's wait stays.
-    void EndCashOut(int32_t road);
+    void EndCashOut(int32_t road, CashOutKind kind = CashOutKind::PpCard);
 
     // --- The payout's history line ---
     static std::string PayoutHistoryState(const Data::OtherRedeemData& record);
@@ -148,6 +155,7 @@ class MMCtrl : public QuorelCore::BaseCtrl {
   private:
     struct CashOut {
         int32_t road = TimedPayoutRoad;
+        CashOutKind kind = CashOutKind::TimedPayout;
         std::function<void(const std::string& err)> onReply;
     };
 

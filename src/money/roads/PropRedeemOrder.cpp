@@ -2,15 +2,14 @@
 
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/msg/UICtrlMsg.h"
-#include "core/timer/Timer.h"
-#include "core/timer/TimerUtil.h"
+#include "data/state/CreditAnswerOrder.h"
 #include "data/state/PreferencesMgr.h"
 #include "data/tables/app/LanguageCtrl.h"
 #include "data/tables/puzzle/PropRedeemVOModel.h"
 #include "money/model/MMGlobal.h"
 #include "money/screens/RedeemLoginUICtrl.h"
 #include "native/ChannelMgr.h"
-#include "net/protocol/S2C_update_credit.h"
+#include "net/protocol/S2CJsonProto.h"
 #include "util/log/LogUtil.h"
 
 namespace ProjectApp {
@@ -23,46 +22,46 @@ std::string Text(std::string_view key) {
 
 }  // namespace
 
-PropRedeemOrder::~PropRedeemOrder() {
-    StopTimer();
-}
-
 bool PropRedeemOrder::Begin(const Data::PropRedeemVO& row) {
     PreferencesMgr* prefs = PreferencesMgr::Instance();
     if (waiting || prefs == nullptr) {
         LogUtil::LogWarning("[PropRedeemOrder]A purchase is still waiting for its coins");
         return false;
     }
-    waiting = Waiting{row.id, prefs->credit - row.Coins};
+    const int32_t ahead = CreditAnswerOrder::Waiting();
     prefs->SaveCredit(-row.Coins, row, Data::PropRedeemVOField::Coins);
-    if (QuorelCore::Timer* timer = QuorelCore::TimerUtil::General()) {
-        timeout = timer->AddTimer(TimeoutSeconds, [this](QuorelCore::TimerTask&) {
-            timeout.reset();
-            Fail("no coin answer in time");
-        });
+    if (CreditAnswerOrder::Waiting() == ahead) {
+        Fail("the coin request did not go out");
+        return true;
     }
+    waiting = Waiting{row.id, ahead};
     return true;
 }
 
-// A balance pushed by another road does not complete the purchase.
 void PropRedeemOrder::OnCreditUpdate(const QuorelCore::BaseS2CJsonProto& message) {
     if (!waiting) {
+        return;
+    }
+    if (waiting->ahead > 0) {
+        --waiting->ahead;
         return;
     }
     if (!message.err.empty()) {
         Fail(message.err);
         return;
     }
-    const auto* update = dynamic_cast<const Protocol::S2C_update_credit*>(&message);
-    if (update != nullptr && update->data && update->data->credit == waiting->expected) {
-        Complete();
+    Complete();
+}
+
+void PropRedeemOrder::OnDisconnect() {
+    if (waiting) {
+        Fail("the connection was lost before the coin answer");
     }
 }
 
 void PropRedeemOrder::Complete() {
     const int32_t id = waiting->id;
     waiting.reset();
-    StopTimer();
     const Data::PropRedeemVO* row = Data::PropRedeemVOModel::Instance()->GetVO(id);
     PreferencesMgr* prefs = PreferencesMgr::Instance();
     if (row == nullptr || prefs == nullptr) {
@@ -86,16 +85,8 @@ void PropRedeemOrder::Complete() {
 
 void PropRedeemOrder::Fail(const std::string& reason) {
     waiting.reset();
-    StopTimer();
     LogUtil::LogWarning("[PropRedeemOrder]The prop purchase failed: " + reason);
     MMGlobal::ShowToast(Text(FailureText));
-}
-
-void PropRedeemOrder::StopTimer() {
-    if (timeout) {
-        timeout->Dispose();
-        timeout.reset();
-    }
 }
 
 std::string PropRedeemOrder::EventOf(int32_t id) {

@@ -123,7 +123,7 @@ void PaypleInputEmailUI::OnOrderAnswered() {
     Data::PaypalRedeemData* order = ctrl != nullptr ? ctrl->redeemData() : nullptr;
     MMCtrl* money = MMCtrl::Instance();
     if (!m_sent || order == nullptr ||
-        (money != nullptr && money->WaitingCashOut() == std::optional(order->id))) {
+        (money != nullptr && money->IsCashOutWaiting(MMCtrl::CashOutKind::Order, order->id))) {
         return;
     }
     m_sent = false;

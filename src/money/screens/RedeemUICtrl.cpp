@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "core/bus/AppDispatcher.h"
 #include "core/bus/CtrlDispatcher.h"
 #include "core/bus/UICtrlDispatcher.h"
 #include "core/bus/WSNetDispatcher.h"
 #include "core/module/ModuleMgr.h"
+#include "core/msg/AppMsg.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
 #include "money/roads/RedeemModel.h"
@@ -45,6 +47,10 @@ void RedeemUICtrl::AddListener() {
     listeners.Add<&RedeemUICtrl::OnCloseUI>(uiCtrlDispatcher, UICtrlMsg::C_CloseRedeemUI, this);
     listeners.Add<&RedeemUICtrl::UpdataInfo>(ctrlDispatcher, CtrlMsg::Info_Updated, this);
     listeners.Add<&RedeemUICtrl::OnBackToMain>(ctrlDispatcher, CtrlMsg::MM_BackToMain, this);
+    listeners.Add(QuorelCore::AppDispatcher::Instance(),
+                  QuorelCore::AppMsg::WebSocketServer_Disconnect,
+                  QuorelCore::AppDispatcher::ListenerType::FromFunction(
+                      [this](const QuorelCore::Payload&) { propOrder.OnDisconnect(); }));
 }
 
 void RedeemUICtrl::AddServerListener() {

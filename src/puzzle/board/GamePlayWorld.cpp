@@ -652,13 +652,10 @@ void GamePlayWorld::ShowPassCoinReward(std::function<void()> onFinish) {
         },
         "COLLECT");
     data->openCb = [](CommonCongratulationUICtrl& ctrl) { HoldBackCollect(ctrl); };
-    // Cash taken in place of the coins ends the chest; declined cash gives the coin window back,
-    // whose collect ends it.
-    const bool viaMoney = WorldMoneyGate::TryShowCongratulation(data, [chest](bool taken) {
-        if (taken) {
-            chest->Finish();
-        }
-    });
+    // Once the money module's window ends, taken or declined, the chest ends: a declined cash
+    // offer pays no coins in its place.
+    const bool viaMoney =
+        WorldMoneyGate::TryShowCongratulation(data, [chest](bool /*taken*/) { chest->Finish(); });
     if (!viaMoney) {
         ToScreens(UICtrlMsg::CongratulationUI_Open, Payload(data));
     }

@@ -52,12 +52,17 @@ void HideMask() {
     Util::ToScreens(UICtrlMsg::MM_CommonMaskUI_Close);
 }
 
-// The landed prop: counted, the icon gone, the "+1" over the button, the top bar redrawn.
-void LandProp(Toolkit::Loader* icon, int32_t propId, Engine::Vector2 at) {
+// The won prop counted and saved.
+void GiveProp(int32_t propId) {
     PreferencesMgr& prefs = Util::Prefs();
     if (Util::AddToProp(prefs.Get(PreferencesField::propCount), propId, 1)) {
         prefs.Save(PreferencesField::propCount);
     }
+}
+
+// The landed prop: counted, the icon gone, the "+1" over the button, the top bar redrawn.
+void LandProp(Toolkit::Loader* icon, int32_t propId, Engine::Vector2 at) {
+    GiveProp(propId);
     if (QuorelCore::UIMgr* mgr = QuorelCore::UIMgr::Instance()) {
         mgr->ResetGObjectUILayer({icon});
     }
@@ -137,6 +142,12 @@ Engine::Vector2 ChestUI::GetChestPos() const {
 void ChestUI::ProduceProp(const Data::BaseRandomChestVO& row) {
     Toolkit::Root* root = Toolkit::Root::Instance();
     if (root == nullptr) {
+        // Nothing to fly the icon over: the prop is given at once and the chest's step ends.
+        GiveProp(row.propId);
+        Util::ToScreens(UICtrlMsg::TopBarUI_Update);
+        if (ctrl != nullptr) {
+            ctrl->CloseUI({});
+        }
         return;
     }
     auto made = std::make_unique<Toolkit::Loader>();

@@ -182,13 +182,14 @@ void SuperEliminationUICtrl::ShowReward(const std::shared_ptr<Chest>& chest) {
         }
         return;
     }
-    // The money module may offer cash in place of the coins. Cash taken ends the chest with no
-    // coins paid; declined cash gives this coin window back, whose payment ends it.
-    const bool viaMoney = WorldMoneyGate::TryShowCongratulation(data, [this, chest](bool taken) {
-        if (taken && mChest == chest) {
-            CloseUI({});
-        }
-    });
+    // The money module may offer cash in place of the coins. Taken or declined, the cash offer
+    // ends the chest with no coins paid and no chest counted.
+    const bool viaMoney =
+        WorldMoneyGate::TryShowCongratulation(data, [this, chest](bool /*taken*/) {
+            if (mChest == chest) {
+                CloseUI({});
+            }
+        });
     if (!viaMoney) {
         Util::ToScreens(UICtrlMsg::CongratulationUI_Open, Payload(data));
     }

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -136,7 +137,12 @@ void PropPushUI::OnBtnTryAgainClick() {
             }
             PreferencesMgr& prefs = Util::Prefs();
             Util::AddToProp(prefs.Get(PreferencesField::propCount), prop, 1);
-            Util::AddToProp(prefs.Get(PreferencesField::curPropTimes), prop, -1);
+            // Unclamped: the use adds one back, so a free prop leaves the game's uses where they
+            // were, a count of 0 included.
+            if (const auto uses = prefs.Get(PreferencesField::curPropTimes);
+                uses != nullptr && static_cast<std::size_t>(prop) < uses->size()) {
+                --(*uses)[static_cast<std::size_t>(prop)];
+            }
             prefs.Save(PreferencesField::curPropTimes);
             prefs.Save(PreferencesField::propCount);
             UseProp(prop);

@@ -27,12 +27,15 @@ void PropPushUICtrl::AddListener() {
 }
 
 void PropPushUICtrl::OpenUI(const QuorelCore::Payload& arg) {
-    if (m_ui != nullptr && !m_ui->isClose) {
-        return;
-    }
     const auto* data = std::any_cast<std::shared_ptr<PropPushData>>(&arg);
     if (data == nullptr || *data == nullptr) {
         LogUtil::LogWarning("[PropPushUICtrl]Open without PropPushData; refused");
+        return;
+    }
+    if (m_ui != nullptr && !m_ui->isClose) {
+        // One offer window at a time: the one that cannot open is answered as refused, so the
+        // level flow that waits on it goes on.
+        Refuse(*data);
         return;
     }
     mOpening = *data;
@@ -42,7 +45,13 @@ void PropPushUICtrl::OpenUI(const QuorelCore::Payload& arg) {
 
 void PropPushUICtrl::OnOpenUIFailed() {
     BaseUICtrl::OnOpenUIFailed();
-    if (std::shared_ptr<PropPushData> offer = std::move(mOpening); offer != nullptr && offer->cb) {
+    if (std::shared_ptr<PropPushData> offer = std::move(mOpening)) {
+        Refuse(offer);
+    }
+}
+
+void PropPushUICtrl::Refuse(const std::shared_ptr<PropPushData>& offer) {
+    if (offer->cb) {
         std::function<void(bool)> cb = std::move(offer->cb);
         offer->cb = nullptr;
         cb(false);

@@ -28,6 +28,8 @@ class PropPushUICtrl : public QuorelCore::BaseUICtrl {
   private:
     void OnOpenUI(const QuorelCore::Payload& arg) { OpenUI(arg); }
     void OnCloseUI(const QuorelCore::Payload& arg) { CloseUI(arg); }
+    // Answers an offer that gets no window with a refusal, once.
+    static void Refuse(const std::shared_ptr<PropPushData>& offer);
 
     // The offer being opened, until its window has taken it.
     std::shared_ptr<PropPushData> mOpening;

@@ -8,6 +8,8 @@
 
 #include "RewardFlightFixture.h"
 #include "activities/flight/RewardTrasitionUI.h"
+#include "core/bus/AppDispatcher.h"
+#include "core/msg/AppMsg.h"
 
 namespace {
 
@@ -73,6 +75,21 @@ TEST_F(RewardTrasitionQueueTest, AFlightAskedForByACompletionWaitsBehindTheOnesA
         PastFlight();
     }
     EXPECT_EQ(done, (std::vector<std::string>{"first", "second", "asked by first"}));
+}
+
+// Rewards are paid when their flight lands: at the quit, the flight in play and the waiting ones
+// land at once, in turn, and a flight a completion asks for then lands at once too.
+TEST_F(RewardTrasitionQueueTest, AtTheQuitEveryFlightNotYetLandedCompletesOnceInTurn) {
+    Fly(FlightAskingForAnother());
+    Fly(Flight("second"));
+    Fly(Flight("third"));
+    ASSERT_EQ(flights.WaitingCount(), 2u);
+    QuorelCore::AppDispatcher::Instance()->Dispatch(QuorelCore::AppMsg::App_Quit);
+    EXPECT_EQ(done, (std::vector<std::string>{"first", "asked by first", "second", "third"}));
+    EXPECT_EQ(flights.WaitingCount(), 0u);
+    PastFlight();
+    PastFlight();
+    EXPECT_EQ(done.size(), 4u) << "none completes twice";
 }
 
 TEST_F(RewardTrasitionQueueTest, CloseMessageEndsTheFlightOnceAndTheNextOneStarts) {

@@ -40,8 +40,9 @@ TEST_F(RaffleCtrlTest, APurchaseSendsThePositionAndItsReplyShowsThePacksTickets)
     EXPECT_EQ(1u, SentOf("C2S_common_raffle_extra_info").size());
 }
 
-// Packs of 1000, 4500 and 8000 coins; the player holds 5000.
-TEST_F(RaffleCtrlTest, TheCoinsAreCheckedAgainstTheDiscountedPrice) {
+// Packs of 1000, 4500 and 8000 coins; the player holds 5000. The check uses the undiscounted
+// price, whatever the discount the screen shows.
+TEST_F(RaffleCtrlTest, TheCoinsAreCheckedAgainstTheUndiscountedPrice) {
     Ctrl(CtrlMsg::BuyTicketMsg, Payload(int32_t{2}));
     EXPECT_TRUE(SentOf("C2S_common_raffle_pool_buy_ticket").empty());
     const Payload* tip = Last(uiMsgs, UICtrlMsg::C_OpenTipsUI);
@@ -50,16 +51,41 @@ TEST_F(RaffleCtrlTest, TheCoinsAreCheckedAgainstTheDiscountedPrice) {
     EXPECT_EQ(std::vector<std::string>{"raffle_buy_ticket_btn_click:10"}, events)
         << "counted also when refused";
 
-    // Ten packs bought: 30 % off makes it 5600.
+    // Ten packs bought: 30 % off shows 5600, but 5600 coins do not buy an 8000 pack.
     model->extraInfo = Extra();
     model->extraInfo->cur_buy_cnt2 = 10;
-    SetCoins(5599);
-    Ctrl(CtrlMsg::BuyTicketMsg, Payload(int32_t{2}));
-    EXPECT_TRUE(SentOf("C2S_common_raffle_pool_buy_ticket").empty());
+    ASSERT_EQ(model->GetTicketPrice(2), 5600);
     SetCoins(5600);
     Ctrl(CtrlMsg::BuyTicketMsg, Payload(int32_t{2}));
+    EXPECT_TRUE(SentOf("C2S_common_raffle_pool_buy_ticket").empty());
+    SetCoins(7999);
+    Ctrl(CtrlMsg::BuyTicketMsg, Payload(int32_t{2}));
+    EXPECT_TRUE(SentOf("C2S_common_raffle_pool_buy_ticket").empty());
+    SetCoins(8000);
+    Ctrl(CtrlMsg::BuyTicketMsg, Payload(int32_t{2}));
     EXPECT_EQ(1u, SentOf("C2S_common_raffle_pool_buy_ticket").size());
-    EXPECT_EQ(2, Count(uiMsgs, UICtrlMsg::C_OpenTipsUI));
+    EXPECT_EQ(3, Count(uiMsgs, UICtrlMsg::C_OpenTipsUI));
+}
+
+// A second tap on a pack whose purchase waits does nothing; its answer, success or refusal,
+// frees that pack again, and each answer shows the tickets of the pack it belongs to.
+TEST_F(RaffleCtrlTest, OnePurchasePerPackWaitsAtATime) {
+    Ctrl(CtrlMsg::BuyTicketMsg, Payload(int32_t{1}));
+    Ctrl(CtrlMsg::BuyTicketMsg, Payload(int32_t{1}));
+    EXPECT_EQ(1u, SentOf("C2S_common_raffle_pool_buy_ticket").size()) << "the double tap";
+    Ctrl(CtrlMsg::BuyTicketMsg, Payload(int32_t{0}));
+    ASSERT_EQ(2u, SentOf("C2S_common_raffle_pool_buy_ticket").size()) << "another pack may go";
+
+    Reply("S2C_common_raffle_pool_buy_ticket", "{}");
+    const Payload* banner = Last(uiMsgs, UICtrlMsg::TicketBannerUI_Open);
+    ASSERT_NE(nullptr, banner);
+    EXPECT_EQ(5, std::any_cast<int32_t>(*banner)) << "the first answer is pack 1's";
+    Ctrl(CtrlMsg::BuyTicketMsg, Payload(int32_t{0}));
+    EXPECT_EQ(2u, SentOf("C2S_common_raffle_pool_buy_ticket").size()) << "pack 0 still waits";
+    Reply("S2C_common_raffle_pool_buy_ticket", "null", "a draw is scheduled");
+    Ctrl(CtrlMsg::BuyTicketMsg, Payload(int32_t{0}));
+    Ctrl(CtrlMsg::BuyTicketMsg, Payload(int32_t{1}));
+    EXPECT_EQ(4u, SentOf("C2S_common_raffle_pool_buy_ticket").size()) << "both free again";
 }
 
 TEST_F(RaffleCtrlTest, APositionOutsideTheShopOrWithoutPayloadDoesNothing) {

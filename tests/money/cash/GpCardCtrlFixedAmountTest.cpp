@@ -54,8 +54,9 @@ class GpCardCtrlFixedAmountTest : public BrixelTest::EngineSingletonFixture {
     GpCardCtrl ctrl;
 };
 
-// No user info has come, so the gift switch reads off: only a forfeit may leave.
-TEST_F(GpCardCtrlFixedAmountTest, WithoutUserInfoOnlyAForfeitIsSent) {
+// No user info has come, so the gift switch reads off: every amount leaves all the same, and
+// a positive one that is not a flight's counts as one of the day's cash rewards.
+TEST_F(GpCardCtrlFixedAmountTest, WithoutUserInfoEveryAmountIsSentAllTheSame) {
     struct Case {
         float amount;
         const char* from;
@@ -64,9 +65,9 @@ TEST_F(GpCardCtrlFixedAmountTest, WithoutUserInfoOnlyAForfeitIsSent) {
         bool sent;
     };
     const std::vector<Case> cases = {
-        {0.5f, "", false, "", false},
-        {0.25f, "SPIN", false, "", false},
-        {0.3f, "", true, "", false},
+        {0.5f, "", false, "MMGpCardConst_2_staticValue", true},
+        {0.25f, "SPIN", false, "spin", true},
+        {0.3f, "", true, "MMGpCardConst_2_staticValue", true},
         {-1.25f, "", false, "MMGpCardConst_2_staticValue", true},
         {-0.5f, "TimerPayout", false, "timerpayout", true},
     };
@@ -77,8 +78,9 @@ TEST_F(GpCardCtrlFixedAmountTest, WithoutUserInfoOnlyAForfeitIsSent) {
         const int today = prefs.gpCardTodayRewardCount();
         const int total = prefs.gpCardRewardCount();
         ctrl.SpecifiedFetchReward(c.amount, c.from, c.flight);
-        EXPECT_EQ(prefs.gpCardTodayRewardCount(), today);
-        EXPECT_EQ(prefs.gpCardRewardCount(), total);
+        const int counted = c.amount > 0 && !c.flight ? 1 : 0;
+        EXPECT_EQ(prefs.gpCardTodayRewardCount(), today + counted);
+        EXPECT_EQ(prefs.gpCardRewardCount(), total + counted);
         ASSERT_EQ(Sent().size(), c.sent ? 1u : 0u);
         if (!c.sent) {
             continue;

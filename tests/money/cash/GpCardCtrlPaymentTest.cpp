@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,53 +101,53 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentCase{"Zero", 0.0f, "", false, false, "MMGpCardConst_2_staticValue"}),
     [](const ::testing::TestParamInfo<PaymentCase>& info) { return info.param.name; });
 
-TEST_F(GpCardCtrlPayTest, ARewardWhileTheGiftSwitchIsOffIsRefusedWithTheWarning) {
-    info->basic().gifts_switch = false;
-    const int32_t today = prefs->gpCardTodayRewardCount();
-    engine->SpecifiedFetchReward(0.1f, "", false);
-    EXPECT_EQ(WarningCount(), 1);
-    EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(fetchCountUpdates, 0);
-    EXPECT_EQ(prefs->gpCardTodayRewardCount(), today);
-
-    // The timed cash mode's forfeit goes all the same.
-    engine->SpecifiedFetchReward(-1.25f, "", false);
-    EXPECT_EQ(WarningCount(), 2);
-    ASSERT_EQ(Sent().size(), 1u);
-    EXPECT_FLOAT_EQ(Sent()[0].json.at("data").at("change").get<float>(), -1.25f);
+// A fixed amount whose room the client does not see is sent all the same, with the warning:
+// its callers have already shown it, and the server decides.
+TEST_F(GpCardCtrlPayTest, AFixedAmountOutOfTheClientsRoomGoesAheadWithTheWarning) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        float amount;
+    };
+    const std::vector<Case> cases = {
+        {"gift switch off", [this] { info->basic().gifts_switch = false; }, 0.1f},
+        {"day's limit reached",
+         [this] {
+             prefs->Set(PreferencesField::gpCardTodayRewardCount,
+                        ProjectApp::Data::MMGpCardConstVOStatic::dayLimitRewardCount);
+         },
+         0.1f},
+        {"reaches the maximum", [] {},
+         ProjectApp::Data::MMGpCardConstVOStatic::maxReward -
+             static_cast<float>(GpCardCtrl::CurReward())},
+        {"timed payout with the switch off", [this] { info->basic().gifts_switch = false; },
+         -1.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        Sent().clear();
+        const int warnings = WarningCount();
+        const int32_t today = prefs->gpCardTodayRewardCount();
+        const int updates = fetchCountUpdates;
+        engine->SpecifiedFetchReward(c.amount, "", false);
+        EXPECT_EQ(WarningCount(), warnings + 1);
+        ASSERT_EQ(Sent().size(), 1u);
+        EXPECT_FLOAT_EQ(Sent()[0].json.at("data").at("change").get<float>(), c.amount);
+        EXPECT_EQ(prefs->gpCardTodayRewardCount(), today + (c.amount > 0 ? 1 : 0));
+        EXPECT_EQ(fetchCountUpdates, updates + 1);
+        info->basic().gifts_switch = true;
+    }
 }
 
 TEST_F(GpCardCtrlPayTest, TheMoneyCanvasTestButtonsFixedRewardReachesTheCashEngine) {
     ASSERT_TRUE(QuorelCore::MmPageSeams::requestCashReward) << "filled by the start-up";
-    QuorelCore::MmPageSeams::requestCashReward(300);
-    EXPECT_EQ(WarningCount(), 1) << "300 dollars is past the maximum";
-    EXPECT_TRUE(Sent().empty());
     SetBalance(0);
     QuorelCore::MmPageSeams::requestCashReward(1);
+    EXPECT_EQ(WarningCount(), 0);
     ASSERT_EQ(CashRequests().size(), 1u);
     EXPECT_EQ(CashRequests()[0].at("data").at("conf_pos"),
               QuorelCore::Json::parse(R"(["MMGpCardConst", 2, "staticValue"])"));
-}
-
-TEST_F(GpCardCtrlPayTest, ARewardBeyondTodaysLimitIsRefusedWithTheWarning) {
-    engine->SpecifiedFetchReward(0.1f, "", false);
-    EXPECT_EQ(WarningCount(), 0) << "the login's balance and an empty day leave room";
-
-    prefs->Set(PreferencesField::gpCardTodayRewardCount,
-               ProjectApp::Data::MMGpCardConstVOStatic::dayLimitRewardCount);
-    engine->SpecifiedFetchReward(0.1f, "", false);
-    EXPECT_EQ(WarningCount(), 1);
-    EXPECT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(prefs->gpCardTodayRewardCount(),
-              ProjectApp::Data::MMGpCardConstVOStatic::dayLimitRewardCount);
-}
-
-TEST_F(GpCardCtrlPayTest, ARewardThatWouldReachTheMaximumIsRefusedWithTheWarning) {
-    const float toMax = ProjectApp::Data::MMGpCardConstVOStatic::maxReward -
-                        static_cast<float>(GpCardCtrl::CurReward());
-    engine->SpecifiedFetchReward(toMax, "", false);
-    EXPECT_EQ(WarningCount(), 1);
-    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(GpCardCtrlPayTest, ARefusedSendRaisesNoCounterAndTellsNoScreen) {

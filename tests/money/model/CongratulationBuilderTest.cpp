@@ -287,7 +287,8 @@ TEST_F(CongratulationBuilderTest, AVideoThatIsNotEarnedLeavesTheOfferOpenAndOneE
     EXPECT_EQ(prefs->gpcardGrade(), 0);
 }
 
-TEST_F(CongratulationBuilderTest, DecliningRaisesTheGradeAndGivesTheCoinWindowBack) {
+// The caller's coin buttons were taken off for the cash: a decline pays neither.
+TEST_F(CongratulationBuilderTest, DecliningRaisesTheGradeAndPaysNeitherTheCashNorTheCoins) {
     for (int declined = 1; declined <= 3; ++declined) {
         windows.clear();
         CoinWindow()
@@ -298,14 +299,10 @@ TEST_F(CongratulationBuilderTest, DecliningRaisesTheGradeAndGivesTheCoinWindowBa
         Tap(windows[0]->closeBtnData);
         Run(3.0);
         EXPECT_EQ(prefs->gpcardGrade(), declined);
-        ASSERT_EQ(windows.size(), 2u) << "the coin window comes back";
-        EXPECT_EQ(windows[1]->rewardNumber, "40");
-        ASSERT_NE(windows[1]->secondBtnData, nullptr);
-        Tap(windows[1]->secondBtnData);
-        ctrl->CloseUI({});
+        EXPECT_EQ(windows.size(), 1u) << "no coin window in place of the declined cash";
     }
     EXPECT_EQ(finishes, (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(coinTaps, 3);
+    EXPECT_EQ(coinTaps, 0);
     EXPECT_TRUE(CashRequests().empty());
     EXPECT_EQ(std::count(statistics.begin(), statistics.end(), "google_card_cancle"), 3);
 }
@@ -370,6 +367,23 @@ TEST_F(CongratulationBuilderTest, TheForcedCashWindowOfACashBlockEndsTheBoardChe
         EXPECT_EQ(gameOvers, 1);
         EXPECT_FALSE(MMGlobal::Instance()->IsRandomChest);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Another reward window showing refuses the open; Show says so, in both variants, so that a
+// caller waiting for the window's end goes on.
+TEST_F(CongratulationBuilderTest, ShowTellsWhetherTheWindowOpened) {
+    EXPECT_TRUE(CoinWindow().Show());
+    EXPECT_FALSE(CoinWindow().Show()) << "refused while the first one shows";
+    EXPECT_FALSE(
+        MMGlobal::BuildCongratulation("").WithGpCard(true, false, nullptr, false).Show({}, 0, 0.1f))
+        << "the cash variant too";
+    ctrl->CloseUI({});
+    Run(1.0);
+    EXPECT_TRUE(CoinWindow().Show()) << "free again once it closed";
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "GiftShopFixture.h"
+#include "core/bus/AppDispatcher.h"
 #include "core/bus/CtrlDispatcher.h"
+#include "core/msg/AppMsg.h"
 #include "core/msg/CtrlMsg.h"
 #include "core/msg/UICtrlMsg.h"
 #include "data/player/Preferences.h"
@@ -156,8 +158,8 @@ TEST_F(PaypleScreensTest, ItemsShowTheirRowTypeAndState) {
         {1, 0, MMCtrl::StateNone, 40, 40, 2, 0, nullptr, nullptr, nullptr, done},
         {0, 1, MMCtrl::StateProcessing, 5, 20, 1, 0, "Processing", &PaypleRedeemUI::Green, nullptr,
          MustWatch(20)},
-        {1, 1, MMCtrl::StateProcessing, 21, 20, 3, 0, "Processing", &PaypleRedeemUI::Green,
-         nullptr, done},
+        {1, 1, MMCtrl::StateProcessing, 21, 20, 3, 0, "Processing", &PaypleRedeemUI::Green, nullptr,
+         done},
         {0, 1, MMCtrl::StatePending, 29, 30, 1, 0, "Pending", &PaypleRedeemUI::Yellow, nullptr,
          MustWatch(30)},
         {1, 1, MMCtrl::StateSending, 40, 40, 3, 2, "Sending", &PaypleRedeemUI::Green, sent, done},
@@ -316,9 +318,9 @@ TEST_F(PaypleScreensTest, RefusedNumbersToastOnceAndSendNothing) {
         const char* toast;
     };
     const Case cases[] = {
-        {"", "0899", "PHONE IS BLANK"},      {"0899", "", "PHONE IS BLANK"},
-        {"a@b", "  ", "PHONE NOT RIGHT"},    {"0899", "0898", "PHONE NOT EQUAL"},
-        {"0899", "a@b", "PHONE NOT EQUAL"},  {"a@b", "a@b", "PHONE NOT RIGHT"},
+        {"", "0899", "PHONE IS BLANK"},     {"0899", "", "PHONE IS BLANK"},
+        {"a@b", "  ", "PHONE NOT RIGHT"},   {"0899", "0898", "PHONE NOT EQUAL"},
+        {"0899", "a@b", "PHONE NOT EQUAL"}, {"a@b", "a@b", "PHONE NOT RIGHT"},
     };
     OpenPhone(0);
     for (const Case& c : cases) {
@@ -391,6 +393,24 @@ TEST_F(PaypleScreensTest, ARefusalLeavesTheOrderUnplacedAndTheNumberMaySendAgain
     EXPECT_EQ(SentOf("C2S_redeem_spec_coin").size(), 2u);
 }
 
+// The order's wait ended with the connection; a PayPal card of the same id now waits. The phone
+// screen reads its own road's wait: the order no longer waits, so the number may go again.
+TEST_F(PaypleScreensTest, APayPalCardsWaitOfTheSameIdIsNotTheOrdersWait) {
+    OpenPhone(0);
+    const PaypalRedeemData& order = Orders()[0];
+    Type("0899123", "0899123");
+    TapOk();
+    Step(0.1);
+    ASSERT_FALSE(Phone()->btn_ok->Opaque());
+    QuorelCore::AppDispatcher::Instance()->Dispatch(QuorelCore::AppMsg::WebSocketServer_Disconnect);
+    ASSERT_TRUE(MMCtrl::Instance()->BeginCashOut(order.id));
+    QuorelCore::CtrlDispatcher::Instance()->Dispatch(ProjectApp::CtrlMsg::Module_UpdatePPK);
+    Step(0.1);
+    EXPECT_TRUE(Phone()->btn_ok->Opaque()) << "the unplaced order may be sent again";
+    EXPECT_TRUE(MMCtrl::Instance()->IsCashOutWaiting(MMCtrl::CashOutKind::PpCard, order.id));
+    EXPECT_FALSE(MMCtrl::Instance()->IsCashOutWaiting(MMCtrl::CashOutKind::Order, order.id));
+}
+
 TEST_F(PaypleScreensTest, TheConfirmationShowsTheAmountAndFollowsTheOrdersClock) {
     PaypalRedeemData& order = Orders()[0];
     Place(order, MMCtrl::StateProcessing);
@@ -423,7 +443,8 @@ TEST_F(PaypleScreensTest, TheHistoryListsPlacedOrdersThenThePayout) {
     Place(Orders()[1], MMCtrl::StateFailure);
     Orders()[1].redeemTime = "2026/06/01 08:00:00";
     Orders()[2].email = "0899";  // a number without an order time is not listed
-    auto& payouts = *ProjectApp::PreferencesMgr::Instance()->Get(PreferencesField::otherRedeemDataList);
+    auto& payouts =
+        *ProjectApp::PreferencesMgr::Instance()->Get(PreferencesField::otherRedeemDataList);
     payouts.clear();
     payouts.push_back({true, 0, 1.5f, "2026/05/20 10:00:00"});
     payouts.push_back({false, 0, 2.0f, "2026/05/21 10:00:00"});

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "GiftShopFixture.h"
+#include "core/bus/AppDispatcher.h"
+#include "core/msg/AppMsg.h"
 #include "core/msg/UICtrlMsg.h"
 #include "data/tables/puzzle/PropRedeemVOModel.h"
 #include "money/binders/MM502_redeem/btn_coin.h"
@@ -107,7 +109,7 @@ TEST_F(PropShopTest, ABalanceEqualToThePriceBuysAndOneCoinLessDoesNot) {
     EXPECT_EQ(asks[0]["conf_pos"], QuorelCore::Json::array({"PropRedeem", 0, "Coins"}));
 }
 
-TEST_F(PropShopTest, PropsComeOnlyWithTheMatchingCoinAnswer) {
+TEST_F(PropShopTest, PropsComeWithTheAnswerToTheirOwnRequestWhateverItsBalance) {
     const PropRedeemVO& package = Row(4);
     SetCoins(5000);
     const std::vector<int32_t> before = Props();
@@ -115,10 +117,7 @@ TEST_F(PropShopTest, PropsComeOnlyWithTheMatchingCoinAnswer) {
     EXPECT_EQ(Props(), before) << "nothing before the server answers";
     Buy(4);
     EXPECT_EQ(SentOf("C2S_update_credit").size(), 1u) << "one purchase waits at a time";
-    CoinAnswer(7777);  // another road's balance
-    EXPECT_EQ(Props(), before);
-    EXPECT_TRUE(events.empty());
-    CoinAnswer(5000 - package.Coins);
+    CoinAnswer(7777);  // the balance after other roads' changes too
     std::vector<int32_t> after = before;
     for (size_t i = 0; i < package.propIndex.size(); ++i) {
         after[static_cast<size_t>(package.propIndex[i])] += package.addCount[i];
@@ -127,9 +126,31 @@ TEST_F(PropShopTest, PropsComeOnlyWithTheMatchingCoinAnswer) {
     EXPECT_EQ(toasts, (std::vector<std::string>{Lang("SUCCESS")}));
     EXPECT_EQ(events, (std::vector<std::string>{"shop_item_package_buy_times"}));
     EXPECT_NE(Shop(), nullptr) << "the shop stays open";
+    CoinAnswer(5000 - package.Coins);
+    EXPECT_EQ(Props(), after) << "one purchase, one delivery";
 }
 
-TEST_F(PropShopTest, ARefusalOrNoAnswerAddsNothingAndToastsForFailure) {
+// A coin request sent before the purchase is answered first: that answer, even a refusal, is
+// not the purchase's. An answer that comes late still delivers.
+TEST_F(PropShopTest, AnEarlierCoinRequestsAnswerIsNotThePurchasesAndALateOneStillDelivers) {
+    SetCoins(5000);
+    const std::vector<int32_t> before = Props();
+    PreferencesMgr::Instance()->SaveCredit(20, Row(0), "Coins");
+    Buy(0);
+    ASSERT_EQ(SentOf("C2S_update_credit").size(), 2u);
+    CoinAnswer(5000, "REFUSED: not the purchase's");
+    EXPECT_EQ(Props(), before);
+    EXPECT_TRUE(toasts.empty());
+    Step(30.0);
+    EXPECT_TRUE(toasts.empty()) << "no time limit fails it";
+    CoinAnswer(5000 - Row(0).Coins);
+    std::vector<int32_t> after = before;
+    after[static_cast<size_t>(Row(0).propIndex[0])] += Row(0).addCount[0];
+    EXPECT_EQ(Props(), after);
+    EXPECT_EQ(toasts, (std::vector<std::string>{Lang("SUCCESS")}));
+}
+
+TEST_F(PropShopTest, ARefusalOrALostConnectionAddsNothingAndToastsForFailure) {
     SetCoins(5000);
     const std::vector<int32_t> before = Props();
     Buy(0);
@@ -138,10 +159,10 @@ TEST_F(PropShopTest, ARefusalOrNoAnswerAddsNothingAndToastsForFailure) {
     EXPECT_EQ(toasts, (std::vector<std::string>{Lang("For failure")}));
     Buy(1);
     EXPECT_EQ(SentOf("C2S_update_credit").size(), 2u) << "free to buy again";
-    Step(ProjectApp::PropRedeemOrder::TimeoutSeconds + 1);
+    QuorelCore::AppDispatcher::Instance()->Dispatch(QuorelCore::AppMsg::WebSocketServer_Disconnect);
     EXPECT_EQ(toasts, (std::vector<std::string>{Lang("For failure"), Lang("For failure")}));
     CoinAnswer(5000 - Row(1).Coins);
-    EXPECT_EQ(Props(), before) << "a late answer completes nothing";
+    EXPECT_EQ(Props(), before) << "an answer after the connection was lost is no one's";
     EXPECT_TRUE(events.empty());
 }
 

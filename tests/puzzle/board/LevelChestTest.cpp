@@ -53,6 +53,7 @@ class LevelChestTest : public BrixelTest::WorldFixture {
     }
     void TearDown() override {
         ProjectApp::WorldMoneyGate::ShowCoinFlight = nullptr;
+        ProjectApp::WorldMoneyGate::ShowCongratulation = nullptr;
         window.Dispose();
         WorldFixture::TearDown();
     }
@@ -141,3 +142,30 @@ TEST_F(LevelChestTest, CollectPaysOnceAndTheNumberFallsFromTheDoubleToTheSingleI
 }
 
 }  // namespace
+
+// The money module ends the chest either way; declined cash pays no coins in its place.
+TEST_F(LevelChestTest, TheMoneyModulesWindowEndsTheLevelWhetherTheCashIsTakenOrDeclined) {
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken);
+        std::function<void(bool)> finish;
+        ProjectApp::WorldMoneyGate::ShowCongratulation =
+            [&finish](std::shared_ptr<CommonCongratulateData>, std::function<void(bool)> done) {
+                finish = std::move(done);
+            };
+        const int32_t level = prefs->curLevel();
+        prefs->Set(PreferencesField::isFailedPushed, true);
+        prefs->Set(PreferencesField::exp, 5000 * level);
+        Lay(StuckBoard);
+        world->CheckCantEliminate();
+        for (int i = 0; i < 1000 && !finish; ++i) {
+            RunFrames(1);
+        }
+        ASSERT_TRUE(finish) << "the chest went through the money module";
+        finish(taken);
+        RunFrames(2);
+        EXPECT_EQ(prefs->curLevel(), level + 1);
+        EXPECT_TRUE(flights.empty()) << "no coin flight";
+        EXPECT_TRUE(prefs->Get(PreferencesField::fetchedPassRewardLevel)->empty());
+        PastStartDrop();
+    }
+}

@@ -122,19 +122,25 @@ class RewardsPlayTest : public BrixelTest::RewardFixture {
         ToGame(GamePlayMsg::BlockClick, QuorelCore::Payload(ProjectApp::Vector2Int{0, 0}));
 
         ASSERT_TRUE(RunUntil([this] { return RewardWindow() != nullptr; }, 5)) << "big clear";
-        ASSERT_NO_FATAL_FAILURE(DeclineCash());
-        CommonCongratulationUI* bigClear = RewardWindow();
-        SetVideo(round.bigClear);
-        Click(bigClear->btn_first);
-        Run(0.1);
-        if (round.bigClear != Video::Watched) {
-            EXPECT_EQ(PaymentsFrom("SuperNew1"), bigClearPaid) << "nothing for a failed video";
-            Run(1.6);
-            Click(bigClear->btn_second);
+        bool declined = false;
+        ASSERT_NO_FATAL_FAILURE(DeclineCash(declined));
+        if (declined) {
+            ++declinedBigClears;
+            EXPECT_EQ(PaymentsFrom("SuperNew1"), bigClearPaid) << "no coins for declined cash";
+        } else {
+            CommonCongratulationUI* bigClear = RewardWindow();
+            SetVideo(round.bigClear);
+            Click(bigClear->btn_first);
             Run(0.1);
+            if (round.bigClear != Video::Watched) {
+                EXPECT_EQ(PaymentsFrom("SuperNew1"), bigClearPaid) << "nothing for a failed video";
+                Run(1.6);
+                Click(bigClear->btn_second);
+                Run(0.1);
+            }
+            EXPECT_EQ(PaymentsFrom("SuperNew1"),
+                      bigClearPaid + (round.bigClear == Video::Watched ? 2 : 1));
         }
-        EXPECT_EQ(PaymentsFrom("SuperNew1"),
-                  bigClearPaid + (round.bigClear == Video::Watched ? 2 : 1));
 
         ASSERT_TRUE(RunUntil([this] { return ChestWindow() != nullptr; }, 5)) << "chest";
         ProjectApp::ChestUI* chest = ChestWindow();
@@ -155,10 +161,12 @@ class RewardsPlayTest : public BrixelTest::RewardFixture {
 
         // The passed level's own chest, then the next level.
         ASSERT_TRUE(RunUntil([this] { return RewardWindow() != nullptr; }, 15)) << "pass chest";
-        ASSERT_NO_FATAL_FAILURE(DeclineCash());
-        Run(1.6);
-        SetVideo(Video::Refused);
-        Click(RewardWindow()->btn_second);
+        ASSERT_NO_FATAL_FAILURE(DeclineCash(declined));
+        if (!declined) {
+            Run(1.6);
+            SetVideo(Video::Refused);
+            Click(RewardWindow()->btn_second);
+        }
         ASSERT_TRUE(
             RunUntil([this, levels] { return Count(game, GamePlayMsg::NextLevel) > levels; }, 15));
         PastStartDrop();
@@ -166,20 +174,24 @@ class RewardsPlayTest : public BrixelTest::RewardFixture {
                   resets + (prop ? 1 : 0));
     }
 
-    // A reward window offered as cash is declined, which gives the reward's coin window back.
-    void DeclineCash() {
-        if (!RewardWindow()->btn_close->Visible()) {
+    // A reward window offered as cash is declined: neither the cash nor the coins it replaced
+    // are paid, and no coin window comes back.
+    void DeclineCash(bool& declined) {
+        declined = RewardWindow()->btn_close->Visible();
+        if (!declined) {
             return;
         }
         const int cashPaid = static_cast<int>(RequestsOf("C2S_update_spec_coin").size());
+        const int coinsPaid = static_cast<int>(RequestsOf("C2S_update_credit").size());
         Click(RewardWindow()->btn_close);
-        ASSERT_TRUE(RunUntil(
-            [this] { return RewardWindow() != nullptr && !RewardWindow()->btn_close->Visible(); },
-            5))
-            << "the coin window comes back";
+        Run(3.0);
+        EXPECT_EQ(RewardWindow(), nullptr) << "no coin window in place of the declined cash";
         EXPECT_EQ(static_cast<int>(RequestsOf("C2S_update_spec_coin").size()), cashPaid)
             << "declined cash is not paid";
+        EXPECT_EQ(static_cast<int>(RequestsOf("C2S_update_credit").size()), coinsPaid)
+            << "nor are the coins it replaced";
     }
+    int declinedBigClears = 0;
 
     // The long-term window from the top bar's gift: the reached level goal for a video.
     void CollectLevelGoal(Video answer) {
@@ -224,7 +236,7 @@ void RewardsPlayTest::PlayLevels() {
     EXPECT_EQ(Count(screens, UICtrlMsg::SuperEliminationUI_Open), 6);
     EXPECT_EQ(Count(screens, UICtrlMsg::RandomChestUI_Open), 6);
     EXPECT_EQ(Count(game, GamePlayMsg::CantEliminate), 6);
-    EXPECT_EQ(prefs->superCount(), 6);
+    EXPECT_EQ(prefs->superCount(), 6 - declinedBigClears);
 }
 
 TEST_F(RewardsPlayTest, EveryRewardOfPlayIsPaidOnceForItsVideoAndTheChainAlwaysEnds) {

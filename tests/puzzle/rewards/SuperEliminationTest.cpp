@@ -300,23 +300,18 @@ TEST_F(SuperEliminationTest, TheDaysFirstCashTurnsTheChestToCashPaidOnLandingWit
     EXPECT_EQ(RequestsOf("C2S_update_spec_coin").size(), 1u);
 }
 
-TEST_F(SuperEliminationTest, DeclinedCashGivesTheCoinWindowBackWhoseCollectEndsTheStepOnce) {
+TEST_F(SuperEliminationTest, DeclinedCashPaysNoCoinsCountsNoChestAndEndsTheStepOnce) {
     SetGiftSwitch(true);
     CommonCongratulationUI* cash = OpenChest();
     ASSERT_NE(cash, nullptr);
     ASSERT_TRUE(ShowsCash(*cash));
     Click(cash->btn_close);
-    ASSERT_TRUE(RunUntil([this] { return Window() != nullptr && !ShowsCash(*Window()); }, 6))
-        << "the coin window comes back";
-    EXPECT_EQ(stepsDone, 0) << "declining ends nothing";
-    CommonCongratulationUI* coins = Window();
-    EXPECT_EQ(coins->text_reward->Text(), "200");
-    Click(coins->btn_first);
-    EXPECT_EQ(CreditChanges(), (std::vector<int>{100, 100}));
-    EXPECT_TRUE(RequestsOf("C2S_update_spec_coin").empty());
-    EXPECT_EQ(prefs->superCount(), 1);
     RunUntil([this] { return stepsDone > 0; }, 6);
     Run(1.0);
+    EXPECT_EQ(Window(), nullptr) << "no coin window in place of the declined cash";
+    EXPECT_TRUE(CreditChanges().empty());
+    EXPECT_TRUE(RequestsOf("C2S_update_spec_coin").empty());
+    EXPECT_EQ(prefs->superCount(), 0);
     EXPECT_EQ(stepsDone, 1);
 }
 

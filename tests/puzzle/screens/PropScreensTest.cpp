@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/player/BlockType.h"
 #include "data/tables/app/AppCommonVOStatic.h"
 #include "presentation/windows/ConsumeCoinData.h"
 #include "puzzle/board/BlockUnitEntity.h"
@@ -308,6 +309,45 @@ TEST_F(PropScreensTest, ADeclinedVideoResumesTheCountdownAndCloseSaysNo) {
     EXPECT_EQ(Offer()->ui(), nullptr);
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_TRUE(Sent("tips_close_times"));
+}
+
+// The free prop leaves the game's uses and the stock where they were once used, from a count of
+// 0 as well as from one above it.
+TEST_F(PropScreensTest, TheFreeMeteorLeavesUsesAndStockAsTheyWereFromAnyCount) {
+    for (const int32_t uses : {0, 2}) {
+        SCOPED_TRACE(uses);
+        SetProps({1, 1, 1, 1}, {0, 0, 0, uses});
+        // The world makes no offer of its own after the meteor's clear.
+        prefs->Set(PreferencesField::isTipsPushed, true);
+        prefs->Set(PreferencesField::isFailedPushed, true);
+        OpenOffer(false, false);
+        Click(Offer()->ui()->ui->btn_tryAgain);
+        Run(3.0);  // the meteor falls and is confirmed
+        EXPECT_EQ(PropCount(PropIdConst::Meteor), 1);
+        EXPECT_EQ(PropUses(PropIdConst::Meteor), uses);
+    }
+}
+
+// Two offers at once near a level's end: the hint-time offer is showing when the board gets
+// stuck. The stuck-board offer cannot show beside it, so it counts as refused and the level ends.
+TEST_F(PropScreensTest, AStuckBoardBehindTheHintTimeOfferEndsTheLevel) {
+    Hear({UICtrlMsg::PassRewardUI_Open}, {GamePlayMsg::CantEliminate});
+    ProjectApp::GamePlayWorld* world = ProjectApp::GamePlayWorld::Instance();
+    prefs->Set(PreferencesField::exp, 0);
+    world->PushProp(true, false);
+    RunFrames(1);
+    ASSERT_NE(Offer()->ui(), nullptr);
+    // No two touching blocks share a colour.
+    for (int32_t x = 0; x < 10; ++x) {
+        for (int32_t y = 0; y < 10; ++y) {
+            world->Level().AddBlock(x, y, static_cast<uint8_t>((x + 2 * y) % 5),
+                                    ProjectApp::Data::BlockType::Normal);
+        }
+    }
+    ASSERT_TRUE(world->CheckCantEliminate());
+    EXPECT_TRUE(prefs->isFailedPushed()) << "the stuck-board offer was made";
+    Run(10.0);
+    EXPECT_EQ(Count(screens, UICtrlMsg::PassRewardUI_Open), 1) << "the level ends, once";
 }
 
 }  // namespace
