@@ -19,6 +19,8 @@ namespace {
 
 // Said to the open connections when the server stops.
 constexpr std::uint16_t GoingAway = 1001;
+// The pause before accepting again after a failed accept.
+constexpr std::chrono::milliseconds AcceptRetry{50};
 
 }  // namespace
 
@@ -29,7 +31,9 @@ Server::Impl::Impl(const DevServerOptions& options, FrameCodec& codec)
       tlsAcceptor_(io_),
       plainAcceptor_(io_),
       signals_(io_, SIGINT, SIGTERM),
-      tick_(io_) {}
+      tick_(io_),
+      tlsAcceptRetry_(io_),
+      plainAcceptRetry_(io_) {}
 
 void Server::Impl::Send(uint64_t client, const std::string& json) {
     if (auto connection = Find(client)) {
@@ -113,8 +117,17 @@ bool Server::Impl::Listen(std::string& fault) {
 
 void Server::Impl::Accept(tcp::acceptor& acceptor, bool secure) {
     acceptor.async_accept(io_, [this, &acceptor, secure](error_code error, tcp::socket socket) {
-        if (error || stopping_) {
+        if (stopping_ || !acceptor.is_open()) {
             return;
+        }
+        int& failures = secure ? tlsAcceptFailures_ : plainAcceptFailures_;
+        if (error) {
+            AcceptFailed(acceptor, secure, error);
+            return;
+        }
+        if (failures > 0) {
+            detail::Log("Accepting again after " + std::to_string(failures) + " failed accepts");
+            failures = 0;
         }
         socket.set_option(tcp::no_delay(true), error);
         if (secure) {
@@ -123,6 +136,25 @@ void Server::Impl::Accept(tcp::acceptor& acceptor, bool secure) {
             detail::AcceptPlain(*this, std::move(socket));
         }
         Accept(acceptor, secure);
+    });
+}
+
+// Any failed accept (a full descriptor table, a connection reset in the backlog) leaves the
+// listener open: it is logged once per run of failures and accepting goes on after a pause, since
+// a full table stays full for a while and a retry at once would only spin.
+void Server::Impl::AcceptFailed(tcp::acceptor& acceptor, bool secure, const error_code& error) {
+    int& failures = secure ? tlsAcceptFailures_ : plainAcceptFailures_;
+    if (failures++ == 0) {
+        detail::Log(std::string("Accept failed on 127.0.0.1:") +
+                    std::to_string(secure ? port : plainPort) + ": " + error.message() +
+                    "; accepting goes on");
+    }
+    asio::steady_timer& retry = secure ? tlsAcceptRetry_ : plainAcceptRetry_;
+    retry.expires_after(AcceptRetry);
+    retry.async_wait([this, &acceptor, secure](error_code) {
+        if (!stopping_) {
+            Accept(acceptor, secure);
+        }
     });
 }
 
@@ -143,6 +175,8 @@ void Server::Impl::Stop() {
     tlsAcceptor_.close(ignored);
     plainAcceptor_.close(ignored);
     tick_.cancel();
+    tlsAcceptRetry_.cancel();
+    plainAcceptRetry_.cancel();
     for (auto& [id, weak] : connections_) {
         if (auto connection = weak.lock()) {
             connection->Close(GoingAway);

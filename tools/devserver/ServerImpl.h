@@ -71,6 +71,8 @@ class Server::Impl : public Transport {
     bool Bind(boost::asio::ip::tcp::acceptor& acceptor, int requested, int& bound,
               std::string& fault);
     void Accept(boost::asio::ip::tcp::acceptor& acceptor, bool secure);
+    void AcceptFailed(boost::asio::ip::tcp::acceptor& acceptor, bool secure,
+                      const boost::system::error_code& error);
     void Tick();
     void Stop();
     void ReadControl();
@@ -86,6 +88,11 @@ class Server::Impl : public Transport {
     GameService* service_ = nullptr;
     std::map<uint64_t, std::weak_ptr<detail::Connection>> connections_;
     uint64_t lastId_ = 0;
+    // Failed accepts in a row, per listener: the first of a run is logged.
+    int tlsAcceptFailures_ = 0;
+    int plainAcceptFailures_ = 0;
+    boost::asio::steady_timer tlsAcceptRetry_;
+    boost::asio::steady_timer plainAcceptRetry_;
     bool stopping_ = false;
 };
 
