@@ -7,6 +7,7 @@
 #include <iterator>
 #include <regex>
 
+#include "core/prefs/PrefsUtil.h"
 #include "data/player/GameData.h"
 #include "data/player/Preferences.h"
 #include "devserver/ServerLog.h"
@@ -145,6 +146,17 @@ const Json& Position(const Json& object, std::string_view key) {
 constexpr const char* Refused = "CHANGE REFUSED: ";
 // The ledger lines that count paid cash rewards per server day.
 constexpr const char* CashRewardKind = "cash_reward";
+
+// A login request as the log shows it: the uid identifies the player and is logged masked, as
+// the client logs it.
+Json MaskedLogin(const Json& data) {
+    Json shown = data;
+    if (shown.contains("crypt_info") && shown["crypt_info"].is_object() &&
+        shown["crypt_info"].contains("uid") && !shown["crypt_info"]["uid"].is_null()) {
+        shown["crypt_info"]["uid"] = QuorelCore::PrefsUtil::MaskText;
+    }
+    return shown;
+}
 
 const Json& ObjectData(const Json& data, std::string_view type) {
     if (!data.is_object()) {
@@ -314,8 +326,8 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
 }
 
 void GameService::Login(uint64_t client, Session& session, const Json& data) {
-    // The request as it came, for the tests that check what the client sends.
-    Log("Login request: " + QuorelCore::SerializeUtil::Dump(data));
+    // The request as it came, for the tests that check what the client sends, but the uid.
+    Log("Login request: " + QuorelCore::SerializeUtil::Dump(MaskedLogin(data)));
     const LoginFault fault = std::exchange(loginFault_, LoginFault{});
     if (fault.reloginDelay) {
         Reply(client, "S2C_reg_login", Json{{"must_delay", *fault.reloginDelay}},
@@ -364,7 +376,8 @@ void GameService::Login(uint64_t client, Session& session, const Json& data) {
     if (fault.updateOffer) {
         reply["update"] = update;
     }
-    Log("Login " + player->uid + " login_cnt " + std::to_string(player->loginCnt));
+    Log(std::string("Login ") + QuorelCore::PrefsUtil::MaskText + " login_cnt " +
+        std::to_string(player->loginCnt));
     Reply(client, "S2C_reg_login", reply);
     PushExpired(client, player->uid);
 }
@@ -414,7 +427,7 @@ PlayerRecord GameService::NewPlayer(const std::string& uid) {
     player.regTime = Now();
     player.basic = content_.newPlayer.value("basic", Json::object());
     player.personal = content_.newPlayer.value("personal", Json::object());
-    Log("New player " + uid);
+    Log(std::string("New player ") + QuorelCore::PrefsUtil::MaskText);
     return player;
 }
 
