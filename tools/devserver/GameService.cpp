@@ -245,10 +245,50 @@ void GameService::Receive(uint64_t client, std::string_view text) {
             throw BadRequest("unknown type " + type);
         }
         const Json* data = Member(message, "data");
+        store_.TakeFault();
+        const uint64_t replied = replies_;
         Handle(client, found->second, type, data != nullptr ? *data : Json());
+        // A request the store failed under, that its handler left unanswered.
+        if (store_.TakeFault() && replies_ == replied) {
+            Log("Store failed: " + type);
+            Reply(client, "S2C_" + type.substr(4), Json(), StoreFailed);
+        }
     } catch (const std::exception& e) {
         Refuse(client, type.empty() ? std::string(e.what()) : type + ": " + e.what());
     }
+}
+
+std::optional<std::string> GameService::QuickReply(std::string_view text) const {
+    // Only a message of a heartbeat's size is read here, so that the network thread never
+    // parses a large one twice.
+    constexpr std::size_t MaxQuick = 256;
+    if (text.size() > MaxQuick || text.find("C2S_heartbeat") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    try {
+        const Json message = QuorelCore::SerializeUtil::Parse(text);
+        const Json* type = Member(message, "type");
+        if (type == nullptr || *type != "C2S_heartbeat") {
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return QuorelCore::SerializeUtil::Dump(
+        Json{{"type", "S2C_heartbeat"}, {"err", ""}, {"data", Json{{"time", Now()}}}});
+}
+
+std::string GameService::FailedForm(const std::string& reply) {
+    std::string type = "S2C_except";
+    try {
+        const Json message = QuorelCore::SerializeUtil::Parse(reply);
+        if (const Json* member = Member(message, "type"); member && member->is_string()) {
+            type = member->get<std::string>();
+        }
+    } catch (const std::exception&) {
+    }
+    return QuorelCore::SerializeUtil::Dump(
+        Json{{"type", type}, {"err", StoreFailed}, {"data", nullptr}});
 }
 
 void GameService::Refuse(uint64_t client, const std::string& fault) {
@@ -262,6 +302,7 @@ void GameService::Reply(uint64_t client, std::string_view type, const Json& data
     message["type"] = type;
     message["err"] = err;
     message["data"] = data;
+    ++replies_;
     transport_.Send(client, QuorelCore::SerializeUtil::Dump(message));
 }
 
@@ -412,7 +453,7 @@ std::optional<PlayerRecord> GameService::LoginPlayer(const Json& data, std::stri
         player->lastDay = day;
     }
     if (!store_.Save(*player)) {
-        refusal = "SERVER STORE FAILED";
+        refusal = StoreFailed;
         return std::nullopt;
     }
     return player;

@@ -1,6 +1,7 @@
 #include "devserver/PlayerStore.h"
 
 #include <system_error>
+#include <utility>
 
 #include "util/json/SerializeUtil.h"
 
@@ -26,7 +27,11 @@ CREATE TABLE IF NOT EXISTS timers (
 CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, body TEXT NOT NULL);
 )sql";
 
-// A prepared statement that finalises itself.
+// A statement failed on this thread since PlayerStore::TakeFault last looked (the store is
+// used from its one thread).
+thread_local bool storeFault = false;
+
+// A prepared statement that finalises itself; a step that fails marks the store's fault.
 class Statement {
   public:
     Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
@@ -47,7 +52,13 @@ class Statement {
         sqlite3_bind_double(stmt_, index, value);
         return *this;
     }
-    int Step() { return stmt_ != nullptr ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+    int Step() {
+        const int result = stmt_ != nullptr ? sqlite3_step(stmt_) : SQLITE_ERROR;
+        if (result != SQLITE_ROW && result != SQLITE_DONE) {
+            storeFault = true;
+        }
+        return result;
+    }
     std::string Text(int column) const {
         const auto* text = sqlite3_column_text(stmt_, column);
         return text != nullptr ? reinterpret_cast<const char*>(text) : std::string();
@@ -104,7 +115,68 @@ PlayerStore::~PlayerStore() {
 }
 
 bool PlayerStore::Exec(const char* sql) {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        storeFault = true;
+        return false;
+    }
+    return true;
+}
+
+bool PlayerStore::TakeFault() {
+    return std::exchange(storeFault, false);
+}
+
+void PlayerStore::BeginBatch() {
+    batch_ = true;
+    batchOpen_ = false;
+    batchFailed_ = false;
+}
+
+bool PlayerStore::EndBatch() {
+    batch_ = false;
+    if (!std::exchange(batchOpen_, false)) {
+        return true;
+    }
+    if (Exec("COMMIT;")) {
+        return true;
+    }
+    Exec("ROLLBACK;");
+    return false;
+}
+
+// A database another process holds fails the batch's first write after the busy wait; the
+// batch's other writes fail at once rather than each waiting again.
+bool PlayerStore::OpenBatch() {
+    if (!batchOpen_ && !batchFailed_) {
+        batchOpen_ = Exec("BEGIN IMMEDIATE;");
+        batchFailed_ = !batchOpen_;
+    }
+    if (batchFailed_) {
+        storeFault = true;
+    }
+    return batchOpen_;
+}
+
+bool PlayerStore::Transaction(const std::function<bool()>& writes) {
+    if (batch_) {
+        if (!OpenBatch() || !Exec("SAVEPOINT write;")) {
+            return false;
+        }
+        if (!writes()) {
+            Exec("ROLLBACK TO write;");
+            Exec("RELEASE write;");
+            return false;
+        }
+        return Exec("RELEASE write;");
+    }
+    if (!Exec("BEGIN IMMEDIATE;")) {
+        return false;
+    }
+    if (!writes() || !Exec("COMMIT;")) {
+        Exec("ROLLBACK;");
+        return false;
+    }
+    return true;
 }
 
 std::optional<PlayerRecord> PlayerStore::Find(const std::string& uid) {
@@ -159,24 +231,19 @@ bool PlayerStore::Save(const std::vector<PlayerWrite>& writes, const NamedDocume
 
 bool PlayerStore::Save(const std::vector<PlayerWrite>& writes,
                        const std::vector<NamedDocument>& documents) {
-    if (!Exec("BEGIN IMMEDIATE;")) {
-        return false;
-    }
-    bool written = true;
-    for (const PlayerWrite& write : writes) {
-        written = written && WritePlayer(*write.player);
-        for (const LedgerEntry& entry : write.entries) {
-            written = written && WriteLedger(write.player->uid, entry);
+    return Transaction([&] {
+        bool written = true;
+        for (const PlayerWrite& write : writes) {
+            written = written && WritePlayer(*write.player);
+            for (const LedgerEntry& entry : write.entries) {
+                written = written && WriteLedger(write.player->uid, entry);
+            }
         }
-    }
-    for (const NamedDocument& document : documents) {
-        written = written && WriteDocument(document);
-    }
-    if (!written) {
-        Exec("ROLLBACK;");
-        return false;
-    }
-    return Exec("COMMIT;");
+        for (const NamedDocument& document : documents) {
+            written = written && WriteDocument(document);
+        }
+        return written;
+    });
 }
 
 bool PlayerStore::WritePlayer(const PlayerRecord& player) {
@@ -219,7 +286,7 @@ bool PlayerStore::WriteDocument(const NamedDocument& document) {
 }
 
 bool PlayerStore::PutDocument(const NamedDocument& document) {
-    return WriteDocument(document);
+    return Transaction([&] { return WriteDocument(document); });
 }
 
 Json PlayerStore::Document(const std::string& name) {
@@ -267,29 +334,29 @@ std::vector<TimerRecord> PlayerStore::Timers(const std::string& uid) {
 }
 
 bool PlayerStore::PutTimer(const std::string& uid, const TimerRecord& timer) {
-    Statement upsert(db_,
-                     "INSERT OR REPLACE INTO timers (uid, id, timeout, due, data) VALUES "
-                     "(?, ?, ?, ?, ?)");
-    upsert.Bind(1, uid)
-        .Bind(2, timer.id)
-        .Bind(3, int64_t{timer.timeout})
-        .Bind(4, timer.due)
-        .Bind(5, QuorelCore::SerializeUtil::Dump(timer.data));
-    return upsert.Step() == SQLITE_DONE;
+    return Transaction([&] {
+        Statement upsert(db_,
+                         "INSERT OR REPLACE INTO timers (uid, id, timeout, due, data) VALUES "
+                         "(?, ?, ?, ?, ?)");
+        upsert.Bind(1, uid)
+            .Bind(2, timer.id)
+            .Bind(3, int64_t{timer.timeout})
+            .Bind(4, timer.due)
+            .Bind(5, QuorelCore::SerializeUtil::Dump(timer.data));
+        return upsert.Step() == SQLITE_DONE;
+    });
 }
 
 bool PlayerStore::DeleteTimers(const std::string& uid, const std::vector<std::string>& ids) {
-    if (!Exec("BEGIN IMMEDIATE;")) {
-        return false;
-    }
-    for (const std::string& id : ids) {
-        Statement remove(db_, "DELETE FROM timers WHERE uid = ? AND id = ?");
-        if (remove.Bind(1, uid).Bind(2, id).Step() != SQLITE_DONE) {
-            Exec("ROLLBACK;");
-            return false;
+    return Transaction([&] {
+        for (const std::string& id : ids) {
+            Statement remove(db_, "DELETE FROM timers WHERE uid = ? AND id = ?");
+            if (remove.Bind(1, uid).Bind(2, id).Step() != SQLITE_DONE) {
+                return false;
+            }
         }
-    }
-    return Exec("COMMIT;");
+        return true;
+    });
 }
 
 }  // namespace DevServer

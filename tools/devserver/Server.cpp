@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "devserver/ServerImpl.h"
 
@@ -36,35 +37,96 @@ Server::Impl::Impl(const DevServerOptions& options, FrameCodec& codec)
       plainAcceptRetry_(io_) {}
 
 void Server::Impl::Send(uint64_t client, const std::string& json) {
-    if (auto connection = Find(client)) {
-        connection->Send(json);
-    }
+    held_.push_back({Held::Kind::Send, client, json, 0});
 }
 
 void Server::Impl::Drop(uint64_t client) {
-    if (auto connection = Find(client)) {
-        connection->Drop();
-    }
+    held_.push_back({Held::Kind::Drop, client, {}, 0});
 }
 
 void Server::Impl::Silence(uint64_t client, int seconds) {
-    if (auto connection = Find(client)) {
-        connection->Silence(seconds);
+    held_.push_back({Held::Kind::Silence, client, {}, seconds});
+}
+
+void Server::Impl::Deliver(uint64_t client, std::string text) {
+    if (!inFlight_.contains(client)) {
+        if (std::optional<std::string> quick = service_->QuickReply(text)) {
+            if (auto connection = Find(client)) {
+                connection->Send(*quick);
+            }
+            return;
+        }
+    }
+    OnStore([this, client, text = std::move(text)] { service_->Receive(client, text); }, client);
+}
+
+void Server::Impl::Refused(uint64_t client, std::string fault) {
+    OnStore([this, client, fault = std::move(fault)] { service_->Refuse(client, fault); }, client);
+}
+
+void Server::Impl::OnStore(std::function<void()> call, std::optional<uint64_t> client) {
+    if (client) {
+        ++inFlight_[*client];
+    }
+    storeThread_->Post([this, call = std::move(call), client] {
+        call();
+        if (client) {
+            answered_.push_back(*client);
+        }
+    });
+}
+
+// After the batch's commit: its command answers are printed, and what it sent leaves on the
+// network thread; a failed commit turns each reply into its StoreFailed form.
+void Server::Impl::Settle(bool committed) {
+    std::vector<Held> held = std::exchange(held_, {});
+    for (Held& item : held) {
+        if (!committed && item.kind == Held::Kind::Send) {
+            item.text = GameService::FailedForm(item.text);
+        }
+        if (item.kind == Held::Kind::Print) {
+            std::printf("%s\n", committed ? item.text.c_str() : "error: the store failed");
+            std::fflush(stdout);
+        }
+    }
+    asio::post(io_, [this, held = std::move(held), answered = std::exchange(answered_, {})] {
+        Release(held, answered);
+    });
+}
+
+void Server::Impl::Release(const std::vector<Held>& held, const std::vector<uint64_t>& answered) {
+    for (const Held& item : held) {
+        auto connection = item.kind != Held::Kind::Print ? Find(item.client) : nullptr;
+        if (!connection) {
+            continue;
+        }
+        if (item.kind == Held::Kind::Send) {
+            connection->Send(item.text);
+        } else if (item.kind == Held::Kind::Drop) {
+            connection->Drop();
+        } else {
+            connection->Silence(item.seconds);
+        }
+    }
+    for (const uint64_t client : answered) {
+        const auto found = inFlight_.find(client);
+        if (found != inFlight_.end() && --found->second == 0) {
+            inFlight_.erase(found);
+        }
     }
 }
 
 uint64_t Server::Impl::Add(std::weak_ptr<detail::Connection> connection, bool secure) {
     const uint64_t id = ++lastId_;
     connections_[id] = std::move(connection);
-    if (service_ != nullptr) {
-        service_->Connected(id, secure);
-    }
+    OnStore([this, id, secure] { service_->Connected(id, secure); });
     return id;
 }
 
 void Server::Impl::Remove(uint64_t id) {
-    if (connections_.erase(id) > 0 && service_ != nullptr) {
-        service_->Disconnected(id);
+    if (connections_.erase(id) > 0) {
+        inFlight_.erase(id);
+        OnStore([this, id] { service_->Disconnected(id); });
     }
 }
 
@@ -164,7 +226,7 @@ void Server::Impl::Tick() {
         if (error || stopping_) {
             return;
         }
-        service_->Tick();
+        OnStore([this] { service_->Tick(); });
         Tick();
     });
 }
@@ -196,16 +258,18 @@ void Server::Impl::ReadControl() {
                 line.pop_back();
             }
             asio::post(io_, [this, line] {
-                const std::string answer = service_->Command(line);
-                std::printf("%s\n", answer.c_str());
-                std::fflush(stdout);
+                OnStore([this, line] {
+                    held_.push_back({Held::Kind::Print, 0, service_->Command(line), 0});
+                });
             });
         }
     }).detach();
 }
 
-void Server::Impl::Run(GameService& service) {
+void Server::Impl::Run(GameService& service, PlayerStore& store) {
     service_ = &service;
+    storeThread_ =
+        std::make_unique<StoreThread>(store, [this](bool committed) { Settle(committed); });
     signals_.async_wait([this](error_code error, int) {
         if (!error) {
             detail::Log("Stopping");
@@ -225,6 +289,8 @@ void Server::Impl::Run(GameService& service) {
         ReadControl();
     }
     io_.run();
+    // What is still queued (the closed connections' ends) runs before the thread ends.
+    storeThread_.reset();
     service_ = nullptr;
 }
 
@@ -249,8 +315,8 @@ Transport& Server::Network() {
     return *impl_;
 }
 
-void Server::Run(GameService& service) {
-    impl_->Run(service);
+void Server::Run(GameService& service, PlayerStore& store) {
+    impl_->Run(service, store);
 }
 
 }  // namespace DevServer

@@ -76,6 +76,6 @@ int main(int argc, char** argv) {
     }
     DevServer::GameService service(std::move(*content), *store, server.Network(), server.Port(),
                                    options->configSet == "builtin", settings.StoreSigningKey);
-    server.Run(service);
+    server.Run(service, *store);
     return 0;
 }
