@@ -1,11 +1,12 @@
-// The local game server under load: N concurrent clients (1 to 100) log in
-// over TLS, first as new players and then as returning ones, and send
-// heartbeats one after another; beside it, a bare Beast TLS WebSocket echo
-// peer in this process is measured the same way, as the floor of what the
-// transport costs. Prints logins per second, handshakes per second and the
-// round trips (median and 99th percentile).
+// The local game server under load: N clients (1 to 100) on persistent TLS
+// connections log in again and again, first as new players and then as
+// returning ones; then N clients send heartbeats one after another while other
+// connections keep logging new players in. Beside it, a bare Beast TLS
+// WebSocket echo peer in this process is measured the same way, as the floor
+// of what the transport costs. Prints logins per second and the round trips
+// (median and 99th percentile).
 //
-// bench_devserver [--clients N] [--beats K]
+// bench_devserver [--clients N] [--logins L] [--beats K] [--loggers M] [--server PATH]
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -94,7 +95,7 @@ Percentiles Of(std::vector<double> micros) {
 // brixel_devserver on a free port with a data folder of its own.
 class ServerProcess {
   public:
-    explicit ServerProcess(const std::filesystem::path& dataDir) {
+    ServerProcess(const std::string& program, const std::filesystem::path& dataDir) {
         int output[2];
         if (pipe(output) != 0) {
             return;
@@ -110,10 +111,10 @@ class ServerProcess {
         if (pid_ == 0) {
             dup2(output[1], STDOUT_FILENO);
             close(output[0]);
-            execl(BRIXEL_DEVSERVER_PATH, BRIXEL_DEVSERVER_PATH, "--port", "0", "--data-dir",
-                  dataDir.c_str(), "--content", content.c_str(), "--server-content",
-                  serverContent.c_str(), "--settings", settings.c_str(), "--cert", cert.c_str(),
-                  "--key", key.c_str(), static_cast<char*>(nullptr));
+            execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataDir.c_str(),
+                  "--content", content.c_str(), "--server-content", serverContent.c_str(),
+                  "--settings", settings.c_str(), "--cert", cert.c_str(), "--key", key.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         close(output[1]);
@@ -219,13 +220,22 @@ class EchoPeer {
     std::thread thread_;
 };
 
-int ArgumentOr(int argc, char** argv, const char* name, int fallback) {
+const char* TextArgument(int argc, char** argv, const char* name) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], name) == 0) {
-            return std::atoi(argv[i + 1]);
+            return argv[i + 1];
         }
     }
-    return fallback;
+    return nullptr;
+}
+
+int ArgumentOr(int argc, char** argv, const char* name, int fallback) {
+    const char* text = TextArgument(argc, argv, name);
+    return text != nullptr ? std::atoi(text) : fallback;
+}
+
+double Micros(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
 std::string Login(const nlohmann::json& uid, const nlohmann::json& heldSet) {
@@ -239,103 +249,160 @@ std::string Login(const nlohmann::json& uid, const nlohmann::json& heldSet) {
         .dump();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const int clients = std::clamp(ArgumentOr(argc, argv, "--clients", 20), 1, 100);
-    const int beats = std::max(1, ArgumentOr(argc, argv, "--beats", 50));
+// The server's side of the run: persistent clients logging in, then beating while others log
+// new players in.
+int MeasureServer(const std::string& program, ssl::context& tls, int clients, int logins, int beats,
+                  int loggers) {
     const std::filesystem::path dataDir =
         std::filesystem::temp_directory_path() / ("bench-devserver-" + std::to_string(getpid()));
     std::filesystem::remove_all(dataDir);
-    ssl::context tls(ssl::context::tls_client);
-    tls.load_verify_file((Certs / "ca.pem").string());
-    tls.set_verify_mode(ssl::verify_peer);
     int status = 0;
     {
-        ServerProcess server(dataDir);
+        ServerProcess server(program, dataDir);
         if (server.Port() == 0) {
             std::fprintf(stderr, "bench_devserver: the server did not start\n");
             return 1;
         }
-        std::vector<std::string> uids(static_cast<std::size_t>(clients));
-        std::vector<double> rtts;
-        std::mutex mutex;
         std::atomic<int> failures{0};
+        std::mutex mutex;
         std::string heldSet;
-        // Phases: new players log in; returning ones log in; returning ones
-        // log in again and beat (only the beats are timed).
-        const auto loginPhase = [&](bool returning, bool beating) {
+        std::vector<std::string> uids(static_cast<std::size_t>(clients));
+        std::vector<std::unique_ptr<asio::io_context>> ios;
+        std::vector<std::unique_ptr<Socket>> sockets;
+        for (int i = 0; i < clients; ++i) {
+            ios.push_back(std::make_unique<asio::io_context>());
+            sockets.push_back(Open(*ios.back(), tls, server.Port()));
+        }
+        // One login on a client's connection; the uid it was given.
+        const auto logIn = [&](Socket& ws, const nlohmann::json& uid) {
+            std::string held;
+            {
+                std::lock_guard lock(mutex);
+                held = heldSet;
+            }
+            const auto reply = nlohmann::json::parse(
+                Exchange(ws, Login(uid, uid.is_null() || held.empty() ? nlohmann::json()
+                                                                      : nlohmann::json(held))));
+            const auto& data = reply.at("data");
+            if (reply.value("err", "") != "" || !data.is_object()) {
+                throw std::runtime_error("login refused");
+            }
+            std::lock_guard lock(mutex);
+            if (heldSet.empty() && data.at("game_settings_info").is_object()) {
+                heldSet = data["game_settings_info"]["hash"].get<std::string>();
+            }
+            return data.at("uid").get<std::string>();
+        };
+        const auto loginPhase = [&](bool returning) {
             return Concurrently(clients, [&](int i) {
                 try {
-                    asio::io_context io;
-                    auto ws = Open(io, tls, server.Port());
-                    const nlohmann::json held =
-                        returning && !heldSet.empty() ? nlohmann::json(heldSet) : nlohmann::json();
-                    const auto reply = nlohmann::json::parse(Exchange(
-                        *ws, Login(returning ? nlohmann::json(uids[i]) : nlohmann::json(), held)));
-                    const auto& data = reply.at("data");
-                    if (!returning) {
-                        uids[i] = data.at("uid").get<std::string>();
-                    }
-                    std::vector<double> mine;
-                    if (beating) {
-                        for (int b = 0; b < beats; ++b) {
-                            const auto start = Clock::now();
-                            Exchange(*ws, R"({"type":"C2S_heartbeat","data":null})");
-                            mine.push_back(
-                                std::chrono::duration<double, std::micro>(Clock::now() - start)
-                                    .count());
-                        }
-                    }
-                    std::lock_guard lock(mutex);
-                    rtts.insert(rtts.end(), mine.begin(), mine.end());
-                    if (heldSet.empty() && data.at("game_settings_info").is_object()) {
-                        heldSet = data["game_settings_info"]["hash"].get<std::string>();
+                    for (int n = 0; n < logins; ++n) {
+                        const std::string uid = logIn(
+                            *sockets[i], returning ? nlohmann::json(uids[i]) : nlohmann::json());
+                        uids[i] = uid;
                     }
                 } catch (const std::exception&) {
                     ++failures;
                 }
             });
         };
-        const double fresh = loginPhase(false, false);
-        const double returning = loginPhase(true, false);
-        loginPhase(true, true);
+        const double fresh = loginPhase(false);
+        const double returning = loginPhase(true);
+        std::printf(
+            "devserver: %d clients on their connections, %d logins each: %.1f new logins/s, "
+            "%.1f returning logins/s\n",
+            clients, logins, clients * logins / fresh, clients * logins / returning);
+
+        // Beats while `loggers` other connections log new players in without pause.
+        std::atomic<bool> beating{true};
+        std::atomic<int> newDuring{0};
+        std::vector<std::thread> loggerThreads;
+        for (int l = 0; l < loggers; ++l) {
+            loggerThreads.emplace_back([&] {
+                try {
+                    asio::io_context io;
+                    auto ws = Open(io, tls, server.Port());
+                    while (beating) {
+                        logIn(*ws, nlohmann::json());
+                        ++newDuring;
+                    }
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+            });
+        }
+        std::vector<double> rtts;
+        const double beatTime = Concurrently(clients, [&](int i) {
+            std::vector<double> mine;
+            try {
+                for (int b = 0; b < beats; ++b) {
+                    const auto start = Clock::now();
+                    Exchange(*sockets[i], R"({"type":"C2S_heartbeat","data":null})");
+                    mine.push_back(Micros(start));
+                }
+            } catch (const std::exception&) {
+                ++failures;
+            }
+            std::lock_guard lock(mutex);
+            rtts.insert(rtts.end(), mine.begin(), mine.end());
+        });
+        beating = false;
+        for (std::thread& thread : loggerThreads) {
+            thread.join();
+        }
         const Percentiles beat = Of(rtts);
-        std::printf("devserver: %d clients: %.1f new logins/s, %.1f returning logins/s\n", clients,
-                    clients / fresh, clients / returning);
-        std::printf("devserver: heartbeat round trip: median %.0f us, p99 %.0f us (%zu beats)\n",
-                    beat.median, beat.p99, rtts.size());
+        std::printf(
+            "devserver: heartbeat round trip at %d clients while %d connections log new "
+            "players in (%.1f/s): median %.0f us, p99 %.0f us (%zu beats)\n",
+            clients, loggers, newDuring / beatTime, beat.median, beat.p99, rtts.size());
         if (failures > 0) {
             std::printf("devserver: %d clients failed\n", failures.load());
             status = 1;
         }
     }
-    {
-        EchoPeer peer;
-        std::vector<double> rtts;
-        std::mutex mutex;
-        const double handshakes = Concurrently(clients, [&](int) {
-            try {
-                asio::io_context io;
-                auto ws = Open(io, tls, peer.Port());
-                std::vector<double> mine;
-                for (int b = 0; b < beats; ++b) {
-                    const auto start = Clock::now();
-                    Exchange(*ws, R"({"type":"C2S_heartbeat","data":null})");
-                    mine.push_back(
-                        std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-                }
-                std::lock_guard lock(mutex);
-                rtts.insert(rtts.end(), mine.begin(), mine.end());
-            } catch (const std::exception&) {
-            }
-        });
-        const Percentiles echo = Of(rtts);
-        std::printf("bare TLS echo: %d clients: %.1f handshakes/s (with %d echoes each)\n", clients,
-                    clients / handshakes, beats);
-        std::printf("bare TLS echo: round trip: median %.0f us, p99 %.0f us (%zu echoes)\n",
-                    echo.median, echo.p99, rtts.size());
-    }
     std::filesystem::remove_all(dataDir);
+    return status;
+}
+
+void MeasureEcho(ssl::context& tls, int clients, int beats) {
+    EchoPeer peer;
+    std::vector<double> rtts;
+    std::mutex mutex;
+    const double handshakes = Concurrently(clients, [&](int) {
+        try {
+            asio::io_context io;
+            auto ws = Open(io, tls, peer.Port());
+            std::vector<double> mine;
+            for (int b = 0; b < beats; ++b) {
+                const auto start = Clock::now();
+                Exchange(*ws, R"({"type":"C2S_heartbeat","data":null})");
+                mine.push_back(Micros(start));
+            }
+            std::lock_guard lock(mutex);
+            rtts.insert(rtts.end(), mine.begin(), mine.end());
+        } catch (const std::exception&) {
+        }
+    });
+    const Percentiles echo = Of(rtts);
+    std::printf("bare TLS echo: %d clients: %.1f handshakes/s (with %d echoes each)\n", clients,
+                clients / handshakes, beats);
+    std::printf("bare TLS echo: round trip: median %.0f us, p99 %.0f us (%zu echoes)\n",
+                echo.median, echo.p99, rtts.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int clients = std::clamp(ArgumentOr(argc, argv, "--clients", 100), 1, 100);
+    const int logins = std::max(1, ArgumentOr(argc, argv, "--logins", 20));
+    const int beats = std::max(1, ArgumentOr(argc, argv, "--beats", 50));
+    const int loggers = std::max(0, ArgumentOr(argc, argv, "--loggers", 10));
+    const char* program = TextArgument(argc, argv, "--server");
+    ssl::context tls(ssl::context::tls_client);
+    tls.load_verify_file((Certs / "ca.pem").string());
+    tls.set_verify_mode(ssl::verify_peer);
+    const int status = MeasureServer(program != nullptr ? program : BRIXEL_DEVSERVER_PATH, tls,
+                                     clients, logins, beats, loggers);
+    MeasureEcho(tls, clients, beats);
     return status;
 }

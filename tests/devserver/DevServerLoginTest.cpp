@@ -423,5 +423,35 @@ TEST_F(DevServerLogin, EachLoginRequestIsPrintedAsItCame) {
     EXPECT_EQ(*printed, request);
 }
 
+// The uid is the player's identity: the server's log shows a returning player's request with the
+// uid masked as the client masks it, and no line of the log carries the uid.
+TEST_F(DevServerLogin, TheLoggedLoginRequestMasksTheUid) {
+    StartServer();
+    auto client = Connect();
+    ASSERT_TRUE(client);
+    const std::string uid = LogIn(*client, std::nullopt).value("uid", "");
+    ASSERT_FALSE(uid.empty());
+    const Json request = LoginRequest(uid);
+    const std::size_t from = server.Lines().size();
+    ASSERT_TRUE(Send(*client, "C2S_reg_login", request));
+    ASSERT_TRUE(NextOf(*client, "S2C_reg_login"));
+    ASSERT_TRUE(server.WaitForLine("Login request: ", from));
+    const std::vector<std::string> lines = server.Lines();
+    std::optional<Json> printed;
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        const std::size_t at = lines[i].find("Login request: ");
+        if (at != std::string::npos) {
+            printed = QuorelCore::SerializeUtil::Parse(lines[i].substr(at + 15));
+        }
+    }
+    ASSERT_TRUE(printed);
+    Json expected = request;
+    expected["crypt_info"]["uid"] = "***";
+    EXPECT_EQ(*printed, expected);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find(uid), std::string::npos) << line;
+    }
+}
+
 }  // namespace
 }  // namespace DevServerTests

@@ -49,6 +49,9 @@ class DevServerProcess {
     // SIGKILL: no chance to close anything.
     void Kill();
     bool Running() const { return pid_ > 0; }
+    // The running server's process id (-1 when none runs), for tests that look at or limit the
+    // process from outside.
+    pid_t Pid() const { return pid_; }
     // The exit code of the last process that ended (-1 when a signal ended it).
     int ExitCode() const { return exitCode_; }
 

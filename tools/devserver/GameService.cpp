@@ -8,6 +8,7 @@
 #include <limits>
 #include <regex>
 
+#include "core/prefs/PrefsUtil.h"
 #include "data/player/GameData.h"
 #include "data/player/Preferences.h"
 #include "devserver/CashAmount.h"
@@ -187,6 +188,17 @@ std::string SourceFault(const Json& position, const std::string& from) {
 // The ledger lines that count paid cash rewards per server day.
 constexpr const char* CashRewardKind = "cash_reward";
 
+// A login request as the log shows it: the uid identifies the player and is logged masked, as
+// the client logs it.
+Json MaskedLogin(const Json& data) {
+    Json shown = data;
+    if (shown.contains("crypt_info") && shown["crypt_info"].is_object() &&
+        shown["crypt_info"].contains("uid") && !shown["crypt_info"]["uid"].is_null()) {
+        shown["crypt_info"]["uid"] = QuorelCore::PrefsUtil::MaskText;
+    }
+    return shown;
+}
+
 const Json& ObjectData(const Json& data, std::string_view type) {
     if (!data.is_object()) {
         throw BadRequest(std::string(type) + " needs an object as data");
@@ -274,10 +286,50 @@ void GameService::Receive(uint64_t client, std::string_view text) {
             throw BadRequest("unknown type " + type);
         }
         const Json* data = Member(message, "data");
+        store_.TakeFault();
+        const uint64_t replied = replies_;
         Handle(client, found->second, type, data != nullptr ? *data : Json());
+        // A request the store failed under, that its handler left unanswered.
+        if (store_.TakeFault() && replies_ == replied) {
+            Log("Store failed: " + type);
+            Reply(client, "S2C_" + type.substr(4), Json(), StoreFailed);
+        }
     } catch (const std::exception& e) {
         Refuse(client, type.empty() ? std::string(e.what()) : type + ": " + e.what());
     }
+}
+
+std::optional<std::string> GameService::QuickReply(std::string_view text) const {
+    // Only a message of a heartbeat's size is read here, so that the network thread never
+    // parses a large one twice.
+    constexpr std::size_t MaxQuick = 256;
+    if (text.size() > MaxQuick || text.find("C2S_heartbeat") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    try {
+        const Json message = QuorelCore::SerializeUtil::Parse(text);
+        const Json* type = Member(message, "type");
+        if (type == nullptr || *type != "C2S_heartbeat") {
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return QuorelCore::SerializeUtil::Dump(
+        Json{{"type", "S2C_heartbeat"}, {"err", ""}, {"data", Json{{"time", Now()}}}});
+}
+
+std::string GameService::FailedForm(const std::string& reply) {
+    std::string type = "S2C_except";
+    try {
+        const Json message = QuorelCore::SerializeUtil::Parse(reply);
+        if (const Json* member = Member(message, "type"); member && member->is_string()) {
+            type = member->get<std::string>();
+        }
+    } catch (const std::exception&) {
+    }
+    return QuorelCore::SerializeUtil::Dump(
+        Json{{"type", type}, {"err", StoreFailed}, {"data", nullptr}});
 }
 
 void GameService::Refuse(uint64_t client, const std::string& fault) {
@@ -291,6 +343,7 @@ void GameService::Reply(uint64_t client, std::string_view type, const Json& data
     message["type"] = type;
     message["err"] = err;
     message["data"] = data;
+    ++replies_;
     transport_.Send(client, QuorelCore::SerializeUtil::Dump(message));
 }
 
@@ -355,8 +408,8 @@ void GameService::Handle(uint64_t client, Session& session, const std::string& t
 }
 
 void GameService::Login(uint64_t client, Session& session, const Json& data) {
-    // The request as it came, for the tests that check what the client sends.
-    Log("Login request: " + QuorelCore::SerializeUtil::Dump(data));
+    // The request as it came, for the tests that check what the client sends, but the uid.
+    Log("Login request: " + QuorelCore::SerializeUtil::Dump(MaskedLogin(data)));
     const LoginFault fault = std::exchange(loginFault_, LoginFault{});
     if (fault.reloginDelay) {
         Reply(client, "S2C_reg_login", Json{{"must_delay", *fault.reloginDelay}},
@@ -405,7 +458,8 @@ void GameService::Login(uint64_t client, Session& session, const Json& data) {
     if (fault.updateOffer) {
         reply["update"] = update;
     }
-    Log("Login " + player->uid + " login_cnt " + std::to_string(player->loginCnt));
+    Log(std::string("Login ") + QuorelCore::PrefsUtil::MaskText + " login_cnt " +
+        std::to_string(player->loginCnt));
     Reply(client, "S2C_reg_login", reply);
     PushExpired(client, player->uid);
 }
@@ -440,7 +494,7 @@ std::optional<PlayerRecord> GameService::LoginPlayer(const Json& data, std::stri
         player->lastDay = day;
     }
     if (!store_.Save(*player)) {
-        refusal = "SERVER STORE FAILED";
+        refusal = StoreFailed;
         return std::nullopt;
     }
     return player;
@@ -455,7 +509,7 @@ PlayerRecord GameService::NewPlayer(const std::string& uid) {
     player.regTime = Now();
     player.basic = content_.newPlayer.value("basic", Json::object());
     player.personal = content_.newPlayer.value("personal", Json::object());
-    Log("New player " + uid);
+    Log(std::string("New player ") + QuorelCore::PrefsUtil::MaskText);
     return player;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -48,8 +49,10 @@ class BadRequest : public std::runtime_error {
 };
 
 // The game server's behaviour: the player state behind the requests, the
-// replies and pushes, and the control lines. Owned by the one I/O thread;
-// every reply that changes state is sent after its commit.
+// replies and pushes, and the control lines. Owned by the server's store thread
+// (its services with it), but for QuickReply, Now, Frames and ConfigDocument,
+// which the network thread calls; every reply that changes state leaves after
+// its commit, and a request whose store fails is answered with StoreFailed.
 class GameService {
   public:
     static constexpr int MinTimeout = 60;
@@ -57,6 +60,8 @@ class GameService {
     // at int64's end would leave the next save nowhere to go.
     static constexpr int64_t MostDataVer = int64_t{1} << 53;
     static constexpr int MaxTimers = 30;
+    // The error of a reply whose request the store could not serve.
+    static constexpr const char* StoreFailed = "SERVER STORE FAILED";
 
     // Store purchases verify only for tokens signed under `storeSigningKey` (none when empty).
     static constexpr int64_t SubscriptionSeconds = 7 * 86400;
@@ -70,6 +75,11 @@ class GameService {
     void Receive(uint64_t client, std::string_view text);
     // A frame that could not be read: answered with S2C_except.
     void Refuse(uint64_t client, const std::string& fault);
+    // The reply the network thread sends itself, for a request that needs neither the player
+    // nor the store (a heartbeat); none for any other.
+    std::optional<std::string> QuickReply(std::string_view text) const;
+    // The form of a reply when the commit it waited for failed: its type with StoreFailed.
+    static std::string FailedForm(const std::string& reply);
     // A control line, answered "ok" or "error: ...".
     std::string Command(std::string_view line);
     // Once a second: pushes the timers that expired.
@@ -77,7 +87,7 @@ class GameService {
 
     // Server time in seconds (the real clock moved by `clock`).
     int64_t Now() const;
-    FrameMode Frames() const { return frames_; }
+    FrameMode Frames() const { return frames_.load(); }
     // The configuration document served at "/config/{name}.json"; null for
     // any other name.
     const std::string* ConfigDocument(std::string_view name) const;
@@ -142,8 +152,10 @@ class GameService {
     std::string storeSigningKey_;
     std::map<uint64_t, Session> sessions_;
     LoginFault loginFault_;
-    FrameMode frames_ = FrameMode::Enciphered;
-    int64_t clockOffset_ = 0;
+    std::atomic<FrameMode> frames_{FrameMode::Enciphered};
+    std::atomic<int64_t> clockOffset_{0};
+    // Replies sent so far, to tell whether a request was answered.
+    uint64_t replies_ = 0;
     std::mt19937_64 random_;
     RaffleService raffle_;
     GiftService gifts_;

@@ -1,6 +1,7 @@
 #include "devserver/PlayerStore.h"
 
 #include <system_error>
+#include <utility>
 
 #include "util/json/SerializeUtil.h"
 
@@ -29,7 +30,11 @@ CREATE TABLE IF NOT EXISTS card_payouts (
   PRIMARY KEY (uid, card));
 )sql";
 
-// A prepared statement that finalises itself.
+// A statement failed on this thread since PlayerStore::TakeFault last looked (the store is
+// used from its one thread).
+thread_local bool storeFault = false;
+
+// A prepared statement that finalises itself; a step that fails marks the store's fault.
 class Statement {
   public:
     Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
@@ -50,7 +55,13 @@ class Statement {
         sqlite3_bind_double(stmt_, index, value);
         return *this;
     }
-    int Step() { return stmt_ != nullptr ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+    int Step() {
+        const int result = stmt_ != nullptr ? sqlite3_step(stmt_) : SQLITE_ERROR;
+        if (result != SQLITE_ROW && result != SQLITE_DONE) {
+            storeFault = true;
+        }
+        return result;
+    }
     std::string Text(int column) const {
         const auto* text = sqlite3_column_text(stmt_, column);
         return text != nullptr ? reinterpret_cast<const char*>(text) : std::string();
@@ -107,7 +118,68 @@ PlayerStore::~PlayerStore() {
 }
 
 bool PlayerStore::Exec(const char* sql) {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        storeFault = true;
+        return false;
+    }
+    return true;
+}
+
+bool PlayerStore::TakeFault() {
+    return std::exchange(storeFault, false);
+}
+
+void PlayerStore::BeginBatch() {
+    batch_ = true;
+    batchOpen_ = false;
+    batchFailed_ = false;
+}
+
+bool PlayerStore::EndBatch() {
+    batch_ = false;
+    if (!std::exchange(batchOpen_, false)) {
+        return true;
+    }
+    if (Exec("COMMIT;")) {
+        return true;
+    }
+    Exec("ROLLBACK;");
+    return false;
+}
+
+// A database another process holds fails the batch's first write after the busy wait; the
+// batch's other writes fail at once rather than each waiting again.
+bool PlayerStore::OpenBatch() {
+    if (!batchOpen_ && !batchFailed_) {
+        batchOpen_ = Exec("BEGIN IMMEDIATE;");
+        batchFailed_ = !batchOpen_;
+    }
+    if (batchFailed_) {
+        storeFault = true;
+    }
+    return batchOpen_;
+}
+
+bool PlayerStore::Transaction(const std::function<bool()>& writes) {
+    if (batch_) {
+        if (!OpenBatch() || !Exec("SAVEPOINT write;")) {
+            return false;
+        }
+        if (!writes()) {
+            Exec("ROLLBACK TO write;");
+            Exec("RELEASE write;");
+            return false;
+        }
+        return Exec("RELEASE write;");
+    }
+    if (!Exec("BEGIN IMMEDIATE;")) {
+        return false;
+    }
+    if (!writes() || !Exec("COMMIT;")) {
+        Exec("ROLLBACK;");
+        return false;
+    }
+    return true;
 }
 
 std::optional<PlayerRecord> PlayerStore::Find(const std::string& uid) {
@@ -162,14 +234,7 @@ bool PlayerStore::Save(const std::vector<PlayerWrite>& writes, const NamedDocume
 
 bool PlayerStore::Save(const std::vector<PlayerWrite>& writes,
                        const std::vector<NamedDocument>& documents) {
-    if (!Exec("BEGIN IMMEDIATE;")) {
-        return false;
-    }
-    if (!WriteAll(writes, documents)) {
-        Exec("ROLLBACK;");
-        return false;
-    }
-    return Exec("COMMIT;");
+    return Transaction([&] { return WriteAll(writes, documents); });
 }
 
 bool PlayerStore::WriteAll(const std::vector<PlayerWrite>& writes,
@@ -189,20 +254,22 @@ bool PlayerStore::WriteAll(const std::vector<PlayerWrite>& writes,
 
 PayoutSave PlayerStore::SavePayout(const CardPayout& payout, const std::vector<PlayerWrite>& writes,
                                    const std::vector<NamedDocument>& documents) {
-    if (!Exec("BEGIN IMMEDIATE;")) {
-        return PayoutSave::Failed;
-    }
-    Statement insert(db_, "INSERT INTO card_payouts (uid, card, road, time) VALUES (?, ?, ?, ?)");
-    const int step = insert.Bind(1, payout.uid)
-                         .Bind(2, payout.card)
-                         .Bind(3, payout.road)
-                         .Bind(4, payout.time)
-                         .Step();
-    if (step != SQLITE_DONE || !WriteAll(writes, documents)) {
-        Exec("ROLLBACK;");
-        return step == SQLITE_CONSTRAINT ? PayoutSave::PaidBefore : PayoutSave::Failed;
-    }
-    return Exec("COMMIT;") ? PayoutSave::Saved : PayoutSave::Failed;
+    PayoutSave refused = PayoutSave::Failed;
+    const bool saved = Transaction([&] {
+        Statement insert(db_, "INSERT INTO card_payouts (uid, card, road, time) VALUES (?, ?, ?, ?)");
+        const int step = insert.Bind(1, payout.uid)
+                             .Bind(2, payout.card)
+                             .Bind(3, payout.road)
+                             .Bind(4, payout.time)
+                             .Step();
+        if (step != SQLITE_DONE) {
+            // The row's key is the player and the card: a second payout of one card breaks it.
+            refused = step == SQLITE_CONSTRAINT ? PayoutSave::PaidBefore : PayoutSave::Failed;
+            return false;
+        }
+        return WriteAll(writes, documents);
+    });
+    return saved ? PayoutSave::Saved : refused;
 }
 
 std::optional<CardPayout> PlayerStore::FindCardPayout(const std::string& uid, int64_t card) {
@@ -253,7 +320,7 @@ bool PlayerStore::WriteDocument(const NamedDocument& document) {
 }
 
 bool PlayerStore::PutDocument(const NamedDocument& document) {
-    return WriteDocument(document);
+    return Transaction([&] { return WriteDocument(document); });
 }
 
 Json PlayerStore::Document(const std::string& name) {
@@ -301,29 +368,29 @@ std::vector<TimerRecord> PlayerStore::Timers(const std::string& uid) {
 }
 
 bool PlayerStore::PutTimer(const std::string& uid, const TimerRecord& timer) {
-    Statement upsert(db_,
-                     "INSERT OR REPLACE INTO timers (uid, id, timeout, due, data) VALUES "
-                     "(?, ?, ?, ?, ?)");
-    upsert.Bind(1, uid)
-        .Bind(2, timer.id)
-        .Bind(3, int64_t{timer.timeout})
-        .Bind(4, timer.due)
-        .Bind(5, QuorelCore::SerializeUtil::Dump(timer.data));
-    return upsert.Step() == SQLITE_DONE;
+    return Transaction([&] {
+        Statement upsert(db_,
+                         "INSERT OR REPLACE INTO timers (uid, id, timeout, due, data) VALUES "
+                         "(?, ?, ?, ?, ?)");
+        upsert.Bind(1, uid)
+            .Bind(2, timer.id)
+            .Bind(3, int64_t{timer.timeout})
+            .Bind(4, timer.due)
+            .Bind(5, QuorelCore::SerializeUtil::Dump(timer.data));
+        return upsert.Step() == SQLITE_DONE;
+    });
 }
 
 bool PlayerStore::DeleteTimers(const std::string& uid, const std::vector<std::string>& ids) {
-    if (!Exec("BEGIN IMMEDIATE;")) {
-        return false;
-    }
-    for (const std::string& id : ids) {
-        Statement remove(db_, "DELETE FROM timers WHERE uid = ? AND id = ?");
-        if (remove.Bind(1, uid).Bind(2, id).Step() != SQLITE_DONE) {
-            Exec("ROLLBACK;");
-            return false;
+    return Transaction([&] {
+        for (const std::string& id : ids) {
+            Statement remove(db_, "DELETE FROM timers WHERE uid = ? AND id = ?");
+            if (remove.Bind(1, uid).Bind(2, id).Step() != SQLITE_DONE) {
+                return false;
+            }
         }
-    }
-    return Exec("COMMIT;");
+        return true;
+    });
 }
 
 }  // namespace DevServer

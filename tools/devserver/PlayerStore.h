@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,7 +77,9 @@ enum class PayoutSave { Saved, PaidBefore, Failed };
 
 // The players' state in SQLite ("devserver.sqlite" in the data folder; WAL,
 // synchronous FULL), so that a reply that leaves after a commit is never lost.
-// Owned by the server's one I/O thread.
+// Owned by the server's store thread. Every write goes through Transaction: alone it
+// commits at once; inside a batch (BeginBatch .. EndBatch) it is a savepoint of the
+// batch's one transaction, which EndBatch commits.
 class PlayerStore {
   public:
     static constexpr const char* FileName = "devserver.sqlite";
@@ -121,6 +124,14 @@ class PlayerStore {
     // The number of a kind's gains on one server day.
     int64_t GainCount(const std::string& uid, const std::string& kind, int64_t day);
 
+    // From here to EndBatch, writes join one transaction, opened by the first of them.
+    void BeginBatch();
+    // Commits the batch's writes; false, with nothing kept, when the commit fails.
+    bool EndBatch();
+    // Whether a statement failed (a busy or broken database, not a missing row) since the
+    // last call; clears it.
+    bool TakeFault();
+
     std::vector<TimerRecord> Timers(const std::string& uid);
     bool PutTimer(const std::string& uid, const TimerRecord& timer);
     bool DeleteTimers(const std::string& uid, const std::vector<std::string>& ids);
@@ -128,6 +139,9 @@ class PlayerStore {
   private:
     explicit PlayerStore(sqlite3* db);
     bool Exec(const char* sql);
+    // Runs `writes` all or nothing: its own transaction, or a savepoint inside a batch's.
+    bool Transaction(const std::function<bool()>& writes);
+    bool OpenBatch();
     bool WritePlayer(const PlayerRecord& player);
     bool WriteLedger(const std::string& uid, const LedgerEntry& entry);
     bool WriteDocument(const NamedDocument& document);
@@ -135,6 +149,10 @@ class PlayerStore {
                   const std::vector<NamedDocument>& documents);
 
     sqlite3* db_ = nullptr;
+    bool batch_ = false;
+    // The batch's transaction is open; it failed to open (the database is busy) for this batch.
+    bool batchOpen_ = false;
+    bool batchFailed_ = false;
 };
 
 }  // namespace DevServer

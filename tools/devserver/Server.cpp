@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "devserver/ServerImpl.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 // Said to the open connections when the server stops.
 constexpr std::uint16_t GoingAway = 1001;
+// The pause before accepting again after a failed accept.
+constexpr std::chrono::milliseconds AcceptRetry{50};
 
 }  // namespace
 
@@ -29,38 +32,101 @@ Server::Impl::Impl(const DevServerOptions& options, FrameCodec& codec)
       tlsAcceptor_(io_),
       plainAcceptor_(io_),
       signals_(io_, SIGINT, SIGTERM),
-      tick_(io_) {}
+      tick_(io_),
+      tlsAcceptRetry_(io_),
+      plainAcceptRetry_(io_) {}
 
 void Server::Impl::Send(uint64_t client, const std::string& json) {
-    if (auto connection = Find(client)) {
-        connection->Send(json);
-    }
+    held_.push_back({Held::Kind::Send, client, json, 0});
 }
 
 void Server::Impl::Drop(uint64_t client) {
-    if (auto connection = Find(client)) {
-        connection->Drop();
-    }
+    held_.push_back({Held::Kind::Drop, client, {}, 0});
 }
 
 void Server::Impl::Silence(uint64_t client, int seconds) {
-    if (auto connection = Find(client)) {
-        connection->Silence(seconds);
+    held_.push_back({Held::Kind::Silence, client, {}, seconds});
+}
+
+void Server::Impl::Deliver(uint64_t client, std::string text) {
+    if (!inFlight_.contains(client)) {
+        if (std::optional<std::string> quick = service_->QuickReply(text)) {
+            if (auto connection = Find(client)) {
+                connection->Send(*quick);
+            }
+            return;
+        }
+    }
+    OnStore([this, client, text = std::move(text)] { service_->Receive(client, text); }, client);
+}
+
+void Server::Impl::Refused(uint64_t client, std::string fault) {
+    OnStore([this, client, fault = std::move(fault)] { service_->Refuse(client, fault); }, client);
+}
+
+void Server::Impl::OnStore(std::function<void()> call, std::optional<uint64_t> client) {
+    if (client) {
+        ++inFlight_[*client];
+    }
+    storeThread_->Post([this, call = std::move(call), client] {
+        call();
+        if (client) {
+            answered_.push_back(*client);
+        }
+    });
+}
+
+// After the batch's commit: its command answers are printed, and what it sent leaves on the
+// network thread; a failed commit turns each reply into its StoreFailed form.
+void Server::Impl::Settle(bool committed) {
+    std::vector<Held> held = std::exchange(held_, {});
+    for (Held& item : held) {
+        if (!committed && item.kind == Held::Kind::Send) {
+            item.text = GameService::FailedForm(item.text);
+        }
+        if (item.kind == Held::Kind::Print) {
+            std::printf("%s\n", committed ? item.text.c_str() : "error: the store failed");
+            std::fflush(stdout);
+        }
+    }
+    asio::post(io_, [this, held = std::move(held), answered = std::exchange(answered_, {})] {
+        Release(held, answered);
+    });
+}
+
+void Server::Impl::Release(const std::vector<Held>& held, const std::vector<uint64_t>& answered) {
+    for (const Held& item : held) {
+        auto connection = item.kind != Held::Kind::Print ? Find(item.client) : nullptr;
+        if (!connection) {
+            continue;
+        }
+        if (item.kind == Held::Kind::Send) {
+            connection->Send(item.text);
+        } else if (item.kind == Held::Kind::Drop) {
+            connection->Drop();
+        } else {
+            connection->Silence(item.seconds);
+        }
+    }
+    for (const uint64_t client : answered) {
+        const auto found = inFlight_.find(client);
+        if (found != inFlight_.end() && --found->second == 0) {
+            inFlight_.erase(found);
+        }
     }
 }
 
 uint64_t Server::Impl::Add(std::weak_ptr<detail::Connection> connection, bool secure) {
     const uint64_t id = ++lastId_;
     connections_[id] = std::move(connection);
-    if (service_ != nullptr) {
-        service_->Connected(id, secure);
-    }
+    OnStore([this, id, secure] { service_->Connected(id, secure); });
     return id;
 }
 
 void Server::Impl::Remove(uint64_t id) {
-    if (connections_.erase(id) > 0 && service_ != nullptr) {
-        service_->Disconnected(id);
+    if (connections_.erase(id) > 0) {
+        inFlight_.erase(id);
+        OnStore([this, id] { service_->Disconnected(id); });
     }
 }
 
@@ -113,8 +179,17 @@ bool Server::Impl::Listen(std::string& fault) {
 
 void Server::Impl::Accept(tcp::acceptor& acceptor, bool secure) {
     acceptor.async_accept(io_, [this, &acceptor, secure](error_code error, tcp::socket socket) {
-        if (error || stopping_) {
+        if (stopping_ || !acceptor.is_open()) {
             return;
+        }
+        int& failures = secure ? tlsAcceptFailures_ : plainAcceptFailures_;
+        if (error) {
+            AcceptFailed(acceptor, secure, error);
+            return;
+        }
+        if (failures > 0) {
+            detail::Log("Accepting again after " + std::to_string(failures) + " failed accepts");
+            failures = 0;
         }
         socket.set_option(tcp::no_delay(true), error);
         if (secure) {
@@ -126,13 +201,32 @@ void Server::Impl::Accept(tcp::acceptor& acceptor, bool secure) {
     });
 }
 
+// Any failed accept (a full descriptor table, a connection reset in the backlog) leaves the
+// listener open: it is logged once per run of failures and accepting goes on after a pause, since
+// a full table stays full for a while and a retry at once would only spin.
+void Server::Impl::AcceptFailed(tcp::acceptor& acceptor, bool secure, const error_code& error) {
+    int& failures = secure ? tlsAcceptFailures_ : plainAcceptFailures_;
+    if (failures++ == 0) {
+        detail::Log(std::string("Accept failed on 127.0.0.1:") +
+                    std::to_string(secure ? port : plainPort) + ": " + error.message() +
+                    "; accepting goes on");
+    }
+    asio::steady_timer& retry = secure ? tlsAcceptRetry_ : plainAcceptRetry_;
+    retry.expires_after(AcceptRetry);
+    retry.async_wait([this, &acceptor, secure](error_code) {
+        if (!stopping_) {
+            Accept(acceptor, secure);
+        }
+    });
+}
+
 void Server::Impl::Tick() {
     tick_.expires_after(std::chrono::seconds(1));
     tick_.async_wait([this](error_code error) {
         if (error || stopping_) {
             return;
         }
-        service_->Tick();
+        OnStore([this] { service_->Tick(); });
         Tick();
     });
 }
@@ -143,6 +237,8 @@ void Server::Impl::Stop() {
     tlsAcceptor_.close(ignored);
     plainAcceptor_.close(ignored);
     tick_.cancel();
+    tlsAcceptRetry_.cancel();
+    plainAcceptRetry_.cancel();
     for (auto& [id, weak] : connections_) {
         if (auto connection = weak.lock()) {
             connection->Close(GoingAway);
@@ -162,9 +258,9 @@ void Server::Impl::ReadControl() {
                 line.pop_back();
             }
             asio::post(io_, [this, line] {
-                const std::string answer = service_->Command(line);
-                std::printf("%s\n", answer.c_str());
-                std::fflush(stdout);
+                OnStore([this, line] {
+                    held_.push_back({Held::Kind::Print, 0, service_->Command(line), 0});
+                });
             });
         }
         // The end of the input is the end of whoever drove the server (a test process that
@@ -180,8 +276,10 @@ void Server::Impl::StopAsAsked() {
     }
 }
 
-void Server::Impl::Run(GameService& service) {
+void Server::Impl::Run(GameService& service, PlayerStore& store) {
     service_ = &service;
+    storeThread_ =
+        std::make_unique<StoreThread>(store, [this](bool committed) { Settle(committed); });
     signals_.async_wait([this](error_code error, int) {
         if (!error) {
             StopAsAsked();
@@ -200,6 +298,8 @@ void Server::Impl::Run(GameService& service) {
         ReadControl();
     }
     io_.run();
+    // What is still queued (the closed connections' ends) runs before the thread ends.
+    storeThread_.reset();
     service_ = nullptr;
 }
 
@@ -224,8 +324,8 @@ Transport& Server::Network() {
     return *impl_;
 }
 
-void Server::Run(GameService& service) {
-    impl_->Run(service);
+void Server::Run(GameService& service, PlayerStore& store) {
+    impl_->Run(service, store);
 }
 
 }  // namespace DevServer

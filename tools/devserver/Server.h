@@ -9,12 +9,14 @@ namespace DevServer {
 
 class GameService;
 class FrameCodec;
+class PlayerStore;
 class Transport;
 
 // The network side: TLS and cleartext listeners on 127.0.0.1, WebSocket
 // upgrades at "/8006/" and "/8056/", the HTTPS configuration download, the
-// signals and the control lines, all on one I/O thread that also runs the
-// game service.
+// signals and the control lines, on one I/O thread; the game service and its
+// store run on a store thread of their own (StoreThread), so that the network
+// never waits for the database.
 class Server {
   public:
     Server(const DevServerOptions& options, FrameCodec& codec);
@@ -29,8 +31,9 @@ class Server {
     int PlainPort() const;
     // What the game service sends through.
     Transport& Network();
-    // Runs until SIGTERM or SIGINT; the game service must be attached first.
-    void Run(GameService& service);
+    // Runs until SIGTERM or SIGINT, the service on the store thread with `store`, the store
+    // the service was made with.
+    void Run(GameService& service, PlayerStore& store);
 
     class Impl;
 

@@ -58,6 +58,8 @@ class WsConnection final : public Connection,
     uint64_t id_ = 0;
     boost::beast::flat_buffer buffer_;
     std::deque<Frame> queue_;
+    // The bytes of the frames in the queue, the one being written included.
+    std::size_t queued_ = 0;
     bool writing_ = false;
     bool silent_ = false;
     bool readPaused_ = false;

@@ -48,11 +48,13 @@ void WsConnection<Stream>::Close(std::uint16_t code) {
     if (writing_) {
         // The frame being written stays alive until its write completes.
         queue_.erase(queue_.begin() + 1, queue_.end());
+        queued_ = queue_.front().bytes.size();
         // The close waits for the frame being written.
         pendingClose_ = code;
         return;
     }
     queue_.clear();
+    queued_ = 0;
     CloseNow(code);
 }
 

@@ -35,17 +35,16 @@ template <class Stream>
 void WsConnection<Stream>::Received() {
     const auto data = buffer_.cdata();
     const auto* bytes = static_cast<const uint8_t*>(data.data());
-    GameService* service = server_.Service();
     if (ws_.got_text()) {
-        service->Receive(id_, std::string_view(reinterpret_cast<const char*>(bytes), data.size()));
+        server_.Deliver(id_, std::string(reinterpret_cast<const char*>(bytes), data.size()));
     } else {
         std::string fault;
-        const std::optional<std::string> text =
+        std::optional<std::string> text =
             server_.Codec().DecodeClient(std::span<const uint8_t>(bytes, data.size()), fault);
         if (text) {
-            service->Receive(id_, *text);
+            server_.Deliver(id_, std::move(*text));
         } else {
-            service->Refuse(id_, fault);
+            server_.Refused(id_, std::move(fault));
         }
     }
     buffer_.consume(buffer_.size());

@@ -12,6 +12,9 @@ namespace DevServer::detail {
 
 template <class Stream>
 void WsConnection<Stream>::Send(const std::string& json) {
+    if (closing_ || gone_) {
+        return;
+    }
     Frame frame;
     if (secure_) {
         frame.text = true;
@@ -19,7 +22,15 @@ void WsConnection<Stream>::Send(const std::string& json) {
     } else {
         frame.bytes = server_.Codec().EncodeServer(json, server_.Service()->Frames());
     }
+    queued_ += frame.bytes.size();
     queue_.push_back(std::move(frame));
+    if (queued_ > MaxQueued) {
+        // A client that does not read its replies cannot make the server hold them all.
+        Log("Closed a connection: over " + std::to_string(MaxQueued >> 20) +
+            " MiB of replies waiting to be written");
+        Close(PolicyViolation);
+        return;
+    }
     Write();
 }
 
@@ -45,6 +56,7 @@ void WsConnection<Stream>::Write() {
                             return;
                         }
                         if (!self->queue_.empty()) {
+                            self->queued_ -= self->queue_.front().bytes.size();
                             self->queue_.pop_front();
                         }
                         self->Write();

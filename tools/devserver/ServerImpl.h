@@ -7,13 +7,17 @@
 #include <boost/asio/steady_timer.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "devserver/GameService.h"
 #include "devserver/Server.h"
 #include "devserver/ServerLog.h"
+#include "devserver/StoreThread.h"
 
 namespace DevServer {
 
@@ -23,6 +27,10 @@ namespace detail {
 
 // The largest frame a connection takes in.
 constexpr std::size_t MaxFrame = 16u << 20;
+// The most a connection's replies may wait to be written before it is closed with
+// PolicyViolation: what the socket's own buffers do not take waits here.
+constexpr std::size_t MaxQueued = 4u << 20;
+constexpr std::uint16_t PolicyViolation = 1008;
 
 using DevServer::Log;
 
@@ -48,11 +56,17 @@ class Server::Impl : public Transport {
     Impl(const DevServerOptions& options, FrameCodec& codec);
 
     bool Listen(std::string& fault);
-    void Run(GameService& service);
+    void Run(GameService& service, PlayerStore& store);
 
+    // The service's side, on the store thread: held until the batch's commit (Settle).
     void Send(uint64_t client, const std::string& json) override;
     void Drop(uint64_t client) override;
     void Silence(uint64_t client, int seconds) override;
+
+    // A connection's message for the service, or the fault of one that did not read; a
+    // heartbeat of a connection with nothing on the store thread is answered at once.
+    void Deliver(uint64_t client, std::string text);
+    void Refused(uint64_t client, std::string fault);
 
     // For the connections.
     boost::asio::io_context& Io() { return io_; }
@@ -67,10 +81,24 @@ class Server::Impl : public Transport {
     int plainPort = 0;
 
   private:
+    // What the service did in a batch, done on the network thread once the batch committed.
+    struct Held {
+        enum class Kind { Send, Drop, Silence, Print } kind = Kind::Send;
+        uint64_t client = 0;
+        std::string text;
+        int seconds = 0;
+    };
+
     std::shared_ptr<detail::Connection> Find(uint64_t client);
+    // Runs a service call on the store thread; for `client`'s message, counted in flight.
+    void OnStore(std::function<void()> call, std::optional<uint64_t> client = std::nullopt);
+    void Settle(bool committed);
+    void Release(const std::vector<Held>& held, const std::vector<uint64_t>& answered);
     bool Bind(boost::asio::ip::tcp::acceptor& acceptor, int requested, int& bound,
               std::string& fault);
     void Accept(boost::asio::ip::tcp::acceptor& acceptor, bool secure);
+    void AcceptFailed(boost::asio::ip::tcp::acceptor& acceptor, bool secure,
+                      const boost::system::error_code& error);
     void Tick();
     void Stop();
     // SIGTERM, SIGINT and the end of the control input: once, with its log line.
@@ -86,8 +114,20 @@ class Server::Impl : public Transport {
     boost::asio::signal_set signals_;
     boost::asio::steady_timer tick_;
     GameService* service_ = nullptr;
+    std::unique_ptr<StoreThread> storeThread_;
+    // Store thread only: what the batch did, and whose messages it answered.
+    std::vector<Held> held_;
+    std::vector<uint64_t> answered_;
+    // Network thread only: each connection's messages posted to the store thread and not yet
+    // answered; a heartbeat waits behind them, so that replies keep their order.
+    std::map<uint64_t, int> inFlight_;
     std::map<uint64_t, std::weak_ptr<detail::Connection>> connections_;
     uint64_t lastId_ = 0;
+    // Failed accepts in a row, per listener: the first of a run is logged.
+    int tlsAcceptFailures_ = 0;
+    int plainAcceptFailures_ = 0;
+    boost::asio::steady_timer tlsAcceptRetry_;
+    boost::asio::steady_timer plainAcceptRetry_;
     bool stopping_ = false;
 };
 

@@ -86,6 +86,6 @@ int main(int argc, char** argv) {
     }
     DevServer::GameService service(std::move(*content), *store, server.Network(), server.Port(),
                                    options->configSet == "builtin", storeKey);
-    server.Run(service);
+    server.Run(service, *store);
     return 0;
 }

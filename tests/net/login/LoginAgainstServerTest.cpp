@@ -24,9 +24,9 @@
 #include "engine/app/LogConsole.h"
 #include "net/LoginCtrl.h"
 #include "net/LoginLocalCache.h"
-#include "net/account/UpdateUIData.h"
 #include "net/WSNetMgr.h"
 #include "net/WSNetProxyMgr.h"
+#include "net/account/UpdateUIData.h"
 #include "net/session/LoginModel.h"
 #include "support/DevServerProcess.h"
 
@@ -247,7 +247,9 @@ TEST_F(LoginAgainstServerTest, ASecondLoginOfTheRunIsAReloginOfTheSamePlayerWith
     const std::vector<Json> requests = LoginRequests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1]["relogin"], true);
-    EXPECT_EQ(requests[1]["crypt_info"]["uid"], uid);
+    // The server logs the uid masked: a uid was sent, and the same player's invite code and
+    // second login below show that it was this player's.
+    EXPECT_EQ(requests[1]["crypt_info"]["uid"], QuorelCore::PrefsUtil::MaskText);
     EXPECT_FALSE(requests[1]["game_settings_info"]["hash"].is_null());
     EXPECT_FALSE(requests[1]["conf_hash"].is_null());
     EXPECT_EQ(Model()->loginData->uid, uid);
