@@ -59,8 +59,9 @@ struct Write {
 
 const std::vector<Write>& Writes() {
     static const std::vector<Write> writes = {
-        {"update_credit",
-         Json{{"change", 1000}, {"from", "test"}, {"conf_pos", {"CoinTask1", 3, "reward"}}}},
+        {"update_credit", Json{{"change", 1000},
+                               {"from", "CoinTask1_3_reward"},
+                               {"conf_pos", {"CoinTask1", 3, "reward"}}}},
         {"preferences", Json{{"data_ver", 2}, {"gpCardCurrentLevel", 4}}},
         {"set_personal", Json{{"nick", "Locked"}}},
         {"timer_add", Json{{"id", "locked"}, {"timeout", 120}, {"data", {{"tag", "t"}}}}},

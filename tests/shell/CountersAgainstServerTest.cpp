@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "native/common/CommonGlobal.h"
 #include "shell/PlayAgainstServerFixture.h"
 
 namespace {
@@ -15,6 +16,9 @@ class CountersAgainstServerTest : public BrixelTest::PlayAgainstServerFixture {}
 TEST_F(CountersAgainstServerTest, ALevelPassShowsTheServersBalancesOnTheTitleBar) {
     StartAndLaunch();
     ASSERT_TRUE(RunUntil([&] { return GameStarted() && Bar() != nullptr; }, 60s));
+    // With the gift switch off the level's chest pays coins: declining its cash pays nothing.
+    ASSERT_EQ(server.Command("gifts-switch off"), "ok");
+    ASSERT_TRUE(RunUntil([] { return !ProjectApp::CommonGlobal::Instance()->GiftSwitch(); }));
     ASSERT_TRUE(IntoPlay());
     ASSERT_TRUE(PassLevel()) << "level 1 did not end in its chest";
     const int32_t before = ProjectApp::PreferencesMgr::Instance()->credit;
@@ -30,6 +34,8 @@ TEST_F(CountersAgainstServerTest, ALevelPassShowsTheServersBalancesOnTheTitleBar
     EXPECT_EQ(Refusals(), 0);
 
     // Cash the server pushes reaches the cash counter in the frame that reads it.
+    ASSERT_EQ(server.Command("gifts-switch on"), "ok");
+    ASSERT_TRUE(RunUntil([] { return ProjectApp::CommonGlobal::Instance()->GiftSwitch(); }));
     const std::string cash = CashText();
     ASSERT_EQ(server.Command("cash 2"), "ok");
     ASSERT_TRUE(RunUntil([&] { return CashBalance() != cash; }, 10s));

@@ -110,12 +110,10 @@ class PlayAgainstServerFixture : public GameAgainstServerFixture {
     }
     // The chest offers cash in place of its coins first; the player declines it for the coins,
     // and collects them once the collect button shows.
+    // The chest's coins; a chest that offers cash has none (declining its cash pays nothing).
     bool CollectChestCoins() {
         if (ChestOffersCash()) {
-            Chest()->btn_close->FireClick(false);
-            if (!RunUntil([] { return Chest() != nullptr && !ChestOffersCash(); })) {
-                return false;
-            }
+            return false;
         }
         ProjectApp::CommonCongratulationUI* chest = Chest();
         if (!RunUntil([&] { return chest->btn_second->Visible(); })) {

@@ -649,6 +649,11 @@ void GameService::SaveDocument(uint64_t client, const std::string& uid, const Js
     try {
         // The result must still read as the client's document.
         if (preferences) {
+            // What arrives must fit its members as it was sent: the game's own reader
+            // quietly gives a field that does not fit its default, so the stored copy
+            // would hold what no game reads.
+            ProjectApp::Data::Preferences sent{};
+            QuorelCore::JsonCodec::ReadApart(data, sent);
             QuorelCore::JsonCodec::Read<ProjectApp::Data::Preferences>(merged);
         } else {
             QuorelCore::JsonCodec::Read<ProjectApp::Data::GameData>(merged);

@@ -61,9 +61,11 @@ class WakeUpUITest : public InviteFixture {
 TEST_F(WakeUpUITest, OpeningAsksForTheCommissionListOnceAndShowsZerosBeforeAnyInfo) {
     Start();
     Info()->infoData->invite_wakeup.reset();
+    // The game start asks for info of its own (the redeem-by-friends record): count from here.
+    const int before = Sent("C2S_info");
     WakeUpUI* screen = OpenWakeUp();
     ASSERT_NE(nullptr, screen);
-    ASSERT_EQ(1, Sent("C2S_info"));
+    ASSERT_EQ(1, Sent("C2S_info") - before);
     EXPECT_NE(std::string::npos, LastSent("C2S_info").find(R"("fields":["rank_commision"])"));
     for (Toolkit::TextField* text : {screen->text_allFriends, screen->text_activedNumber,
                                      screen->text_receivedReward, screen->text_pendingReward}) {
@@ -75,7 +77,7 @@ TEST_F(WakeUpUITest, OpeningAsksForTheCommissionListOnceAndShowsZerosBeforeAnyIn
     QuorelCore::UICtrlDispatcher::Instance()->Dispatch(UICtrlMsg::C_OpenWakeUpUI);
     Step(0.1);
     EXPECT_EQ(screen, Ctrl()->ui());
-    EXPECT_EQ(1, Sent("C2S_info")) << "no second request while open";
+    EXPECT_EQ(1, Sent("C2S_info") - before) << "no second request while open";
 }
 
 TEST_F(WakeUpUITest, TheFiguresAndTheFreeButtonFollowEachInfoUpdate) {
