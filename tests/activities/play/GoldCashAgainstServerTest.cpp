@@ -19,12 +19,12 @@ TEST_F(GoldCashAgainstServerTest, EachGoldBlockOfALevelPaysItsCashOnce) {
     ASSERT_GT(goldBlocks, 0) << "the levels had no gold block";
     const std::vector<BrixelTest::LedgerRow> rows = SettledLedger();
     EXPECT_EQ(taken.goldCash, goldBlocks) << "the gift switch stayed on";
-    EXPECT_EQ(CountRows(rows, IsGoldCash), goldBlocks);
+    EXPECT_EQ(CountRows(rows, IsFixedCash), goldBlocks);
     EXPECT_EQ(CountRows(rows, IsGoldCoins), 0);
     double gold = 0;
     double drawn = 0;
     for (const BrixelTest::LedgerRow& row : rows) {
-        gold += IsGoldCash(row) ? row.change : 0;
+        gold += IsFixedCash(row) ? row.change : 0;
         drawn += IsDrawnCash(row) ? row.change : 0;
     }
     EXPECT_GT(gold, 0);

@@ -6,6 +6,7 @@
 #include <any>
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,8 +18,10 @@
 #include "core/msg/UICtrlMsg.h"
 #include "data/TableRows.h"
 #include "data/state/PreferencesMgr.h"
+#include "data/tables/app/AppCommonVOStatic.h"
 #include "data/tables/puzzle/TargetScoresVOModel.h"
 #include "money/cash/GpCardCtrl.h"
+#include "native/common/CommonGlobal.h"
 #include "presentation/windows/CommonCongratulateData.h"
 #include "presentation/windows/CommonCongratulationUI.h"
 #include "presentation/windows/CommonCongratulationUICtrl.h"
@@ -28,11 +31,20 @@
 #include "puzzle/board/LevelEntity.h"
 #include "puzzle/board/Vector2Int.h"
 #include "puzzle/rewards/ChestUI.h"
+#include "puzzle/rewards/PassLevelRewardUI.h"
+#include "puzzle/rewards/PassLevelRewardUICtrl.h"
 #include "puzzle/rewards/RandomChestUICtrl.h"
+#include "puzzle/screens/FlightItemUI.h"
+#include "puzzle/screens/FlightItemUICtrl.h"
 #include "puzzle/screens/PropPushUI.h"
 #include "puzzle/screens/PropPushUICtrl.h"
 #include "puzzle/screens/binders/G008_propPush/com_propPush.h"
+#include "puzzle/screens/binders/G105_passLevel/btn_passItem.h"
+#include "puzzle/screens/binders/G105_passLevel/btn_rewardItem.h"
+#include "puzzle/screens/binders/G105_passLevel/com_passLevelReward.h"
 #include "puzzle/screens/binders/G502_randomChest/com_chest.h"
+#include "puzzle/screens/binders/MM307_FlightReward/com_FlightItem.h"
+#include "puzzle/screens/binders/MM307_FlightReward/com_Item.h"
 #include "shell/MainUI.h"
 #include "shell/MainUICtrl.h"
 #include "shell/ui/MM508_main/com_main.h"
@@ -48,6 +60,7 @@ namespace BrixelTest {
 class PlayAgainstServerFixture : public GameAgainstServerFixture {
   protected:
     using Data = ProjectApp::CommonCongratulateData;
+    using Common = ProjectApp::Data::AppCommonVOStatic;
 
     // What the player took, as ledger rows the server should hold.
     struct Taken {
@@ -55,6 +68,14 @@ class PlayAgainstServerFixture : public GameAgainstServerFixture {
         int goldCoins = 0;
         int drawnCash = 0;
         int coins = 0;
+        int giftCash = 0;
+    };
+    // A flying gift's surprise window as the run answered it: the prizes its cards revealed and
+    // the server's cash rows written while it was answered (no board is played meanwhile).
+    struct GiftWindow {
+        bool giftSwitch = false;
+        std::vector<float> prizes;
+        std::vector<LedgerRow> cashRows;
     };
 
     ~PlayAgainstServerFixture() override {
@@ -94,6 +115,10 @@ class PlayAgainstServerFixture : public GameAgainstServerFixture {
                 Run(0.3);
                 continue;
             }
+            if (takeGifts && FlyingGift() != nullptr) {
+                TakeGift();
+                continue;
+            }
             if (!TapLargestGroup()) {
                 Run(0.2);
             }
@@ -107,7 +132,7 @@ class PlayAgainstServerFixture : public GameAgainstServerFixture {
         RunUntil(
             [this] {
                 const std::vector<LedgerRow> rows = NewRows();
-                return CountRows(rows, IsGoldCash) >= taken.goldCash &&
+                return CountRows(rows, IsFixedCash) >= taken.goldCash + taken.giftCash &&
                        CountRows(rows, IsGoldCoins) >= taken.goldCoins;
             },
             std::chrono::seconds(20));
@@ -128,9 +153,9 @@ class PlayAgainstServerFixture : public GameAgainstServerFixture {
         }
         return n;
     }
-    // A gold block's cash is justified by the fixed cash cell; a drawn cash reward by a table's
-    // reward range.
-    static bool IsGoldCash(const LedgerRow& row) {
+    // A gold block's cash and a surprise window's prize are justified by the fixed cash cell; a
+    // drawn cash reward by a table's reward range.
+    static bool IsFixedCash(const LedgerRow& row) {
         return row.kind == "spec_coin" && row.source.rfind("MMGpCardConst_", 0) == 0;
     }
     static bool IsDrawnCash(const LedgerRow& row) {
@@ -156,6 +181,36 @@ class PlayAgainstServerFixture : public GameAgainstServerFixture {
         button->DispatchEvent(Toolkit::EventType::Click);
     }
 
+    // The player stays on the board, answering what shows, until a flying gift comes; false when
+    // none came within two of its intervals on the game's clock.
+    bool WaitForGift() {
+        const double limit = 2.0 * std::max(Common::bigGiftTime1, Common::bigGiftTime2) + 10.0;
+        for (double waited = 0; waited < limit && FlyingGift() == nullptr && !stuck;) {
+            if (!AnswerScreens()) {
+                Run(0.25);
+                waited += 0.25;
+            }
+        }
+        return FlyingGift() != nullptr;
+    }
+    // The flying gift is left alone until its flight across the board ends.
+    void LetGiftGo() {
+        for (int steps = 0; steps < 200 && FlyingGift() != nullptr; ++steps) {
+            Run(0.1);
+        }
+        EXPECT_EQ(FlyingGift(), nullptr) << "a flight that does not end";
+        ++giftsIgnored;
+    }
+    // Taps the flying gift (twice, when hurried) and answers the surprise window it opens.
+    void TakeGift() {
+        ProjectApp::FlightItemUI* gift = FlyingGift();
+        ASSERT_NE(gift, nullptr);
+        Tap(gift->flightAnim->btn_getReward);
+        ASSERT_TRUE(RunUntil([] { return GiftWindowShown() != nullptr; }, std::chrono::seconds(5)))
+            << "the tapped gift opens no surprise window";
+        AnswerGiftWindow(*GiftWindowShown());
+    }
+
     // How the next cash offers are answered, in turn; once used up, cash is collected.
     std::vector<bool> declineCash;
     // Every reward button is tapped twice, as a hurried player does.
@@ -167,6 +222,13 @@ class PlayAgainstServerFixture : public GameAgainstServerFixture {
     int offersClosed = 0;
     int nextLevels = 0;
     int clears = 0;
+    // A flying gift that comes during play is tapped.
+    bool takeGifts = false;
+    int giftsIgnored = 0;
+    int giftWindowsOpened = 0;
+    // Prizes revealed while the gift switch was off, which the server refuses.
+    int giftCashRefused = 0;
+    std::vector<GiftWindow> giftWindows;
 
   private:
     void Record() {
@@ -183,6 +245,9 @@ class PlayAgainstServerFixture : public GameAgainstServerFixture {
                 ++goldBlocks;
                 ++(ProjectApp::GoldFlySystem::IsPaypleReward() ? taken.goldCash : taken.goldCoins);
             });
+        Listen(QuorelCore::UICtrlDispatcher::Instance(),
+               ProjectApp::UICtrlMsg::MM_PassLevelRewardUI_Open,
+               [this](const std::any&) { ++giftWindowsOpened; });
         Listen(QuorelCore::GameDispatcher::Instance(), GamePlayMsg::NextLevel,
                [this](const std::any&) { ++nextLevels; });
         Listen(QuorelCore::GameDispatcher::Instance(), GamePlayMsg::EliminateEnd,
@@ -216,6 +281,10 @@ class PlayAgainstServerFixture : public GameAgainstServerFixture {
 
     // Answers the reward screen that shows; false when none does.
     bool AnswerScreens() {
+        if (ProjectApp::PassLevelRewardUI* surprise = GiftWindowShown()) {
+            AnswerGiftWindow(*surprise);
+            return true;
+        }
         if (ProjectApp::CommonCongratulationUI* window = RewardWindow()) {
             if (lastWindow == answered) {
                 ADD_FAILURE() << "a reward window stays after its answer";
@@ -269,6 +338,75 @@ class PlayAgainstServerFixture : public GameAgainstServerFixture {
         }
         // The flight lands and the window closes before the next answer.
         RunUntil([] { return RewardWindow() == nullptr; }, std::chrono::seconds(15));
+    }
+    static ProjectApp::FlightItemUI* FlyingGift() {
+        auto* ctrl = QuorelCore::ModuleMgr::Instance()->GetUICtrl<ProjectApp::FlightItemUICtrl>(
+            "FlightItemUICtrl");
+        ProjectApp::FlightItemUI* ui = ctrl != nullptr ? ctrl->ui() : nullptr;
+        return ui != nullptr && ui->IsHasReward() ? ui : nullptr;
+    }
+    static ProjectApp::PassLevelRewardUICtrl* GiftWindowCtrl() {
+        return QuorelCore::ModuleMgr::Instance()->GetUICtrl<ProjectApp::PassLevelRewardUICtrl>(
+            "PassLevelRewardUICtrl");
+    }
+    static ProjectApp::PassLevelRewardUI* GiftWindowShown() {
+        ProjectApp::PassLevelRewardUICtrl* ctrl = GiftWindowCtrl();
+        return ctrl != nullptr ? ctrl->ui() : nullptr;
+    }
+    // Every card is tapped once the cards take taps; those behind a video open if the host's
+    // video answers in time. The bonus chest is tapped too (it pays only once all four are open),
+    // then the window is closed: every other window once its prizes' flights have landed, the
+    // others at once, with the cards still turning. The prizes shown are the first of the reveal
+    // order, one per card opened.
+    void AnswerGiftWindow(ProjectApp::PassLevelRewardUI& window) {
+        GiftWindow record;
+        record.giftSwitch = ProjectApp::CommonGlobal::Instance()->GiftSwitch();
+        RunUntil([&window] { return window.isClose || window.IsReady(); },
+                 std::chrono::seconds(10));
+        // Gold trails still flying when the window opened land before its prizes are counted.
+        RunUntil(
+            [this] { return CountRows(NewRows(), IsFixedCash) >= taken.goldCash + taken.giftCash; },
+            std::chrono::seconds(10));
+        const std::size_t before = NewRows().size();
+        const std::deque<ProjectApp::PassItemData> order = GiftWindowCtrl()->passItemDataQueue;
+        for (int32_t card = 0; card < ProjectApp::PassLevelRewardUI::Cards && !window.isClose;
+             ++card) {
+            const int32_t opened = window.count();
+            Tap(window.Card(card));
+            EXPECT_LE(window.count(), opened + 1) << "one tap on a card opens it once";
+        }
+        const auto cashSince = [this, before] {
+            std::vector<LedgerRow> rows = NewRows();
+            rows.erase(rows.begin(),
+                       rows.begin() + static_cast<std::ptrdiff_t>(std::min(before, rows.size())));
+            std::erase_if(rows, [](const LedgerRow& row) { return row.kind != "spec_coin"; });
+            return rows;
+        };
+        const auto opened = [&window, &record] {
+            return record.giftSwitch && !window.isClose ? static_cast<std::size_t>(window.count())
+                                                        : 0;
+        };
+        if (giftWindows.size() % 2 == 0) {
+            RunReal(std::chrono::seconds(3));
+            RunUntil([&] { return cashSince().size() >= opened(); }, std::chrono::seconds(15));
+            RunReal(std::chrono::seconds(2));
+        }
+        if (!window.isClose) {
+            for (int32_t i = 0; i < window.count() && i < static_cast<int32_t>(order.size()); ++i) {
+                record.prizes.push_back(order[static_cast<std::size_t>(i)].reward);
+            }
+            Tap(window.ui->btn_rewardItem);
+            Tap(window.ui->btn_close);
+        }
+        EXPECT_TRUE(RunUntil([] { return GiftWindowShown() == nullptr; }, std::chrono::seconds(5)))
+            << "the surprise window stays after its close";
+        (record.giftSwitch ? taken.giftCash : giftCashRefused) +=
+            static_cast<int>(record.prizes.size());
+        const std::size_t paid = record.giftSwitch ? record.prizes.size() : 0;
+        RunUntil([&] { return cashSince().size() >= paid; }, std::chrono::seconds(15));
+        RunReal(std::chrono::seconds(2));
+        record.cashRows = cashSince();
+        giftWindows.push_back(std::move(record));
     }
     void Tap(Toolkit::Button* button) {
         Click(button);
