@@ -89,10 +89,14 @@ std::string CardPayouts::LimitFault(const Json& row, int64_t card, int64_t now,
         !limits->is_array()) {
         return "the card has no countries or limits";
     }
+    const auto named = [countries](const std::string& name) {
+        return std::find_if(countries->begin(), countries->end(), [&name](const Json& item) {
+            return item.is_string() && item.get_ref<const std::string&>() == name;
+        });
+    };
     const std::string key = ipCountry_.empty() ? "All" : ipCountry_;
-    const auto listed = std::find(countries->begin(), countries->end(), Json(key));
-    const std::string entry = listed != countries->end() ? key : AllEntry;
-    const auto found = std::find(countries->begin(), countries->end(), Json(entry));
+    const std::string entry = named(key) != countries->end() ? key : AllEntry;
+    const auto found = named(entry);
     if (found == countries->end()) {
         return "the card is not offered in " + key;
     }
